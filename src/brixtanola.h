@@ -1,0 +1,9 @@
+// Everything a program written on the library needs, in one header.
+#pragma once
+
+#include "runtime/dos.h"
+#include "runtime/conio.h"
+#include "runtime/dosio.h"
+#include "console/console.h"
+#include "mouse/tmouse.h"
+#include "host/launcher/launcher.h"

@@ -1,0 +1,36 @@
+// What a host gives the emulated PC: input and presentation at poll points,
+// the wait of an idle PC, and the program's outputs. The PC calls it; the
+// host never runs on another thread of the PC's.
+#pragma once
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "speaker.h"
+#include "types.h"
+
+namespace pc {
+
+class Machine;
+
+constexpr Nanos kNever = std::numeric_limits<Nanos>::max();
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // The PC time at which the host next wants `service` (kNever: none).
+    virtual Nanos next_service() const { return kNever; }
+    // Take input, present a frame, run a script step. May throw ProgramExit.
+    virtual void service(Machine&) {}
+    // Real time only: the PC has nothing to do before PC time `until`.
+    // Block until then, or until input arrives (then return early).
+    virtual void idle(Machine&, Nanos until);
+
+    virtual void on_speaker(const SpeakerChange&) {}
+    virtual void on_video_mode(Nanos at, std::uint8_t mode) {}
+    // Bytes the program wrote to its standard output or error.
+    virtual void on_output(int handle, std::string_view bytes);
+};
+
+}  // namespace pc

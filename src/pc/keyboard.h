@@ -1,0 +1,59 @@
+// The keyboard and the BIOS keyboard services: key make and break codes go
+// through the BIOS translation (US layout) into the buffer in the BIOS data
+// area, and keep the shift-state byte true.
+#pragma once
+#include <cstdint>
+
+namespace pc {
+
+class Memory;
+
+// Scan codes (set 1) of the keys that have no character of their own.
+namespace scan {
+constexpr std::uint8_t kEsc = 0x01, kBackspace = 0x0E, kTab = 0x0F, kEnter = 0x1C;
+constexpr std::uint8_t kCtrl = 0x1D, kLShift = 0x2A, kRShift = 0x36, kAlt = 0x38;
+constexpr std::uint8_t kSpace = 0x39, kCapsLock = 0x3A;
+constexpr std::uint8_t kF1 = 0x3B, kF10 = 0x44, kF11 = 0x57, kF12 = 0x58;
+constexpr std::uint8_t kNumLock = 0x45, kScrollLock = 0x46;
+constexpr std::uint8_t kHome = 0x47, kUp = 0x48, kPgUp = 0x49, kLeft = 0x4B;
+constexpr std::uint8_t kRight = 0x4D, kEnd = 0x4F, kDown = 0x50, kPgDn = 0x51;
+constexpr std::uint8_t kIns = 0x52, kDel = 0x53;
+}  // namespace scan
+
+// Bits of the shift-state byte at 0040:0017h.
+namespace shift {
+constexpr std::uint8_t kRShift = 0x01, kLShift = 0x02, kCtrl = 0x04, kAlt = 0x08;
+constexpr std::uint8_t kScroll = 0x10, kNum = 0x20, kCaps = 0x40, kInsert = 0x80;
+}  // namespace shift
+
+class Keyboard {
+public:
+    explicit Keyboard(Memory& mem);
+
+    void reset();
+
+    // A key went down or up. Returns true if a word entered the buffer.
+    // `extended` marks the grey keys (E0 prefix): arrows, right CTRL/ALT...
+    bool press(std::uint8_t scan_code, bool extended = false);
+    void release(std::uint8_t scan_code, bool extended = false);
+
+    // Puts a ready BIOS word (scan code high, character low) in the buffer,
+    // for hosts that receive keys already decoded. False when full.
+    bool push(std::uint16_t word);
+
+    // The word that `press` would store for a key with the given shift state,
+    // 0 when the combination gives nothing.
+    static std::uint16_t translate(std::uint8_t scan_code, bool extended, std::uint8_t shift_state);
+
+    bool empty() const;
+    std::uint16_t peek() const;  // 0 when empty
+    std::uint16_t pop();         // 0 when empty
+
+    std::uint8_t shift_state() const;
+    void set_shift_bits(std::uint8_t bits, bool down);
+
+private:
+    Memory& mem_;
+};
+
+}  // namespace pc

@@ -1,0 +1,138 @@
+// The emulated PC. One thread runs the program on it; every read of
+// something that changes with time is a poll point, where due interrupts are
+// delivered, the host is served, and a PC that only waits is moved straight
+// on to its next event (virtual time) or put to sleep until then (real time).
+#pragma once
+#include <chrono>
+#include <cstdint>
+
+#include "config.h"
+#include "host.h"
+#include "interrupts.h"
+#include "keyboard.h"
+#include "memory.h"
+#include "mouse_driver.h"
+#include "pit.h"
+#include "speaker.h"
+#include "types.h"
+#include "vga.h"
+
+namespace pc {
+
+class Machine {
+public:
+    explicit Machine(const Config& config = {}, Host* host = nullptr);
+    ~Machine();
+    Machine(const Machine&) = delete;
+    Machine& operator=(const Machine&) = delete;
+
+    // The machine the program runs on (the last one constructed and alive).
+    static Machine& current() { return *current_; }
+    static bool exists() { return current_ != nullptr; }
+
+    const Config& config() const { return config_; }
+    Host& host() { return *host_; }
+    void set_host(Host* host);
+
+    Memory memory;
+    Keyboard keyboard{memory};
+    Vga vga;
+    MouseDriver mouse;
+    Pit pit;
+    Speaker speaker;
+    InterruptTable vectors{memory};
+
+    // ---- what the program does --------------------------------------------
+    std::uint8_t in(std::uint16_t port);
+    void out(std::uint16_t port, std::uint8_t value);
+    void interrupt(std::uint8_t n, Registers& r);
+
+    // BIOS data area reads that change with time are poll points too.
+    std::uint32_t ticks();
+    std::uint8_t shift_state();
+
+    void disable_interrupts() { interrupts_enabled_ = false; }
+    void enable_interrupts() { interrupts_enabled_ = true; }
+    bool interrupts_enabled() const { return interrupts_enabled_; }
+
+    // Busy-waits (as a DOS delay loop would) until PC time `t`.
+    void wait_until(Nanos t);
+    // Waits for whatever can happen next: an interrupt, a retrace edge,
+    // host input.
+    void idle();
+
+    // ---- time --------------------------------------------------------------
+    Nanos now() const { return now_; }
+
+    // One poll point. `changed` tells whether what the program read differs
+    // from the last read of its kind (a run without change is a wait).
+    void poll(bool changed) {
+        now_ += config_.poll_cost;
+        if (changed)
+            quiet_polls_ = 0;
+        else if (++quiet_polls_ >= kSpinLimit)
+            idle();
+        if (now_ >= next_event_) run_due_events();
+    }
+
+    // Something the program did that a waiting program would not do.
+    void activity() { quiet_polls_ = 0; }
+
+    // Host time in PC nanoseconds (real time: the host clock times --speed).
+    Nanos real_now() const;
+
+    // The video BIOS and others call these.
+    void notify_mode_change();
+    void output(int handle, std::string_view bytes) { host_->on_output(handle, bytes); }
+    [[noreturn]] void exit_program(int code);
+
+    // Time of day at power-on, in seconds after midnight, and the date.
+    int start_year() const { return year_; }
+    int start_month() const { return month_; }
+    int start_day() const { return day_; }
+
+    static constexpr int kSpinLimit = 16;
+
+private:
+    void power_on();
+    void run_due_events();
+    void deliver_irq0();
+    void reschedule();
+    void update_speaker();
+    Nanos next_event_time() const;
+
+    static Machine* current_;
+    Machine* previous_ = nullptr;
+
+    Config config_;
+    Host default_host_;
+    Host* host_;
+
+    Nanos now_ = 0;
+    Nanos next_event_ = 0;
+    Nanos next_irq0_ = 0;
+    int quiet_polls_ = 0;
+    bool interrupts_enabled_ = true;
+    bool irq0_in_service_ = false;
+    bool in_events_ = false;
+    std::uint8_t port61_ = 0;
+    std::uint8_t last_3da_ = 0;
+    std::uint32_t last_ticks_ = 0;
+    std::uint8_t last_shift_ = 0;
+    std::chrono::steady_clock::time_point real_start_;
+    Nanos real_offset_ = 0;
+    int year_ = 0, month_ = 0, day_ = 0;
+};
+
+// Shorthand for the machine the program runs on.
+inline Machine& machine() { return Machine::current(); }
+
+// The services behind the software interrupts (one source file each).
+void video_bios(Machine& m, Registers& r);
+void keyboard_bios(Machine& m, Registers& r);
+void dos_services(Machine& m, Registers& r);
+void time_services(Machine& m, Registers& r);
+void bios_timer_handler();   // the default handler of vector 08h
+void iret_handler();         // a handler that does nothing (vector 1Ch and others)
+
+}  // namespace pc

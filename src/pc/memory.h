@@ -1,0 +1,83 @@
+// The PC's first megabyte, flat: interrupt vectors at 0, the BIOS data area
+// at 400h, colour text screen memory at B8000h.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace pc {
+
+constexpr std::uint32_t linear(std::uint16_t seg, std::uint16_t off) {
+    return (std::uint32_t(seg) << 4) + off;
+}
+
+// BIOS data area fields (offsets from 0040:0000).
+namespace bda {
+constexpr std::uint16_t kSegment = 0x40;
+constexpr std::uint16_t kShiftState = 0x17;
+constexpr std::uint16_t kShiftState2 = 0x18;
+constexpr std::uint16_t kKeyHead = 0x1A;
+constexpr std::uint16_t kKeyTail = 0x1C;
+constexpr std::uint16_t kKeyBufferStart = 0x1E;
+constexpr std::uint16_t kKeyBufferEnd = 0x3E;
+constexpr std::uint16_t kVideoMode = 0x49;
+constexpr std::uint16_t kColumns = 0x4A;
+constexpr std::uint16_t kPageSize = 0x4C;
+constexpr std::uint16_t kCursorPos = 0x50;  // 8 pages x (column, row)
+constexpr std::uint16_t kCursorShape = 0x60;  // end line, start line
+constexpr std::uint16_t kActivePage = 0x62;
+constexpr std::uint16_t kCrtcPort = 0x63;
+constexpr std::uint16_t kModeControl = 0x65;
+constexpr std::uint16_t kTicks = 0x6C;
+constexpr std::uint16_t kMidnight = 0x70;
+constexpr std::uint16_t kKeyBufStartPtr = 0x80;
+constexpr std::uint16_t kKeyBufEndPtr = 0x82;
+constexpr std::uint16_t kRows = 0x84;  // rows - 1
+constexpr std::uint16_t kCharHeight = 0x85;
+}  // namespace bda
+
+constexpr std::uint32_t kTextScreen = 0xB8000;
+constexpr std::uint32_t kTextScreenSize = 32 * 1024;
+constexpr std::uint32_t kTicksPerDay = 0x1800B0;
+
+class Memory {
+public:
+    static constexpr std::uint32_t kSize = 0x100000;
+
+    std::uint8_t* data() { return bytes_.data(); }
+    const std::uint8_t* data() const { return bytes_.data(); }
+
+    // Addresses wrap at 1 MiB as on an 8086.
+    std::uint8_t* at(std::uint32_t addr) { return &bytes_[addr & (kSize - 1)]; }
+    const std::uint8_t* at(std::uint32_t addr) const { return &bytes_[addr & (kSize - 1)]; }
+    std::uint8_t* at(std::uint16_t seg, std::uint16_t off) { return at(linear(seg, off)); }
+
+    std::uint8_t byte(std::uint32_t addr) const { return *at(addr); }
+    void set_byte(std::uint32_t addr, std::uint8_t v) { *at(addr) = v; }
+    std::uint16_t word(std::uint32_t addr) const { return byte(addr) | (byte(addr + 1) << 8); }
+    void set_word(std::uint32_t addr, std::uint16_t v) {
+        set_byte(addr, v & 0xFF);
+        set_byte(addr + 1, v >> 8);
+    }
+    std::uint32_t dword(std::uint32_t addr) const { return word(addr) | (std::uint32_t(word(addr + 2)) << 16); }
+    void set_dword(std::uint32_t addr, std::uint32_t v) {
+        set_word(addr, v & 0xFFFF);
+        set_word(addr + 2, v >> 16);
+    }
+
+    // BIOS data area shorthands.
+    std::uint8_t bda_byte(std::uint16_t off) const { return byte(linear(bda::kSegment, off)); }
+    void set_bda_byte(std::uint16_t off, std::uint8_t v) { set_byte(linear(bda::kSegment, off), v); }
+    std::uint16_t bda_word(std::uint16_t off) const { return word(linear(bda::kSegment, off)); }
+    void set_bda_word(std::uint16_t off, std::uint16_t v) { set_word(linear(bda::kSegment, off), v); }
+
+    std::uint8_t* text_screen() { return at(kTextScreen); }
+    const std::uint8_t* text_screen() const { return at(kTextScreen); }
+
+    void clear() { bytes_.fill(0); }
+
+private:
+    std::array<std::uint8_t, kSize> bytes_{};
+};
+
+}  // namespace pc

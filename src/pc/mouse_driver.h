@@ -1,0 +1,74 @@
+// The mouse driver of interrupt 33h: its state and the calls it answers.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "types.h"
+
+namespace pc {
+
+class Machine;
+
+struct PointerShape {
+    std::array<std::uint16_t, 16> screen_mask{};
+    std::array<std::uint16_t, 16> cursor_mask{};
+    int hot_x = 0, hot_y = 0;
+};
+
+class MouseDriver {
+public:
+    explicit MouseDriver(bool installed) : installed_(installed) {}
+
+    bool installed() const { return installed_; }
+
+    // Interrupt 33h. `mode` lets the driver know the coordinate space.
+    void call(Registers& r, Machine& m);
+
+    // The pointer as the host should draw it.
+    bool pointer_visible() const { return installed_ && counter_ == 0; }
+    int x() const { return x_; }
+    int y() const { return y_; }
+    int buttons() const { return buttons_; }
+    const PointerShape& graphics_shape() const { return graphics_shape_; }
+    std::uint16_t text_screen_mask() const { return text_screen_mask_; }
+    std::uint16_t text_cursor_mask() const { return text_cursor_mask_; }
+    int counter() const { return counter_; }
+
+    // The driver's coordinate space in the current mode (exclusive maxima):
+    // 640x200 in text modes, the mode's pixels in graphics modes, with x
+    // doubled in 320-wide modes.
+    struct Extent { int width, height; };
+    Extent extent() const { return extent_; }
+
+    // Host input, in driver coordinates; the position is kept in range.
+    // Return true when anything changed.
+    bool host_move(int x, int y);
+    bool host_buttons(int mask);
+
+    // The video BIOS tells the driver of every mode set.
+    void mode_changed(bool text, int width, int height);
+
+    // Calls counted for tests: how often each function was raised.
+    std::array<std::uint32_t, 0x20> calls{};
+
+private:
+    void reset_state();
+    void clamp();
+    void check_hide_region();
+
+    bool installed_;
+    int counter_ = -1;  // pointer shown while 0
+    int x_ = 0, y_ = 0;
+    int buttons_ = 0;
+    int min_x_ = 0, max_x_ = 639, min_y_ = 0, max_y_ = 199;
+    bool region_active_ = false;
+    int rx1_ = 0, ry1_ = 0, rx2_ = 0, ry2_ = 0;
+    std::uint16_t text_screen_mask_ = 0x77FF, text_cursor_mask_ = 0x7700;
+    PointerShape graphics_shape_;
+    Extent extent_{640, 200};
+};
+
+// The driver's own arrow, in place after a reset.
+const PointerShape& default_pointer_shape();
+
+}  // namespace pc

@@ -1,0 +1,32 @@
+// The PC speaker: a square wave at PIT channel 2's frequency while both low
+// bits of port 61h are set.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "types.h"
+
+namespace pc {
+
+struct SpeakerChange {
+    Nanos at;
+    std::uint32_t hz;  // 0: silent
+};
+
+class Speaker {
+public:
+    // Called with the new state; returns the change if the tone changed.
+    bool update(Nanos now, bool gate, double hz);
+    std::uint32_t hz() const { return hz_; }
+
+    // Every change since power-on, in order (kept for tests and traces).
+    const std::vector<SpeakerChange>& log() const { return log_; }
+    void clear_log() { log_.clear(); }
+
+private:
+    std::uint32_t hz_ = 0;
+    std::vector<SpeakerChange> log_;
+};
+
+}  // namespace pc
