@@ -1,0 +1,19 @@
+// Options of the hosts, from the command line.
+#pragma once
+#include <string>
+
+namespace host {
+
+struct HostOptions {
+    std::string program_name = "brixdemo";
+    std::string script;     // --script=FILE ("" none)
+    std::string snap_dir = ".";
+    double speed = 1.0;     // --speed (real-time hosts)
+    int volume = 50;        // --volume=0-100
+    bool mute = false;      // --mute
+    int scale = 0;          // --scale=N (0: the largest that fits)
+    bool aspect = false;    // --aspect: 4:3 for 400-line modes
+    bool fullscreen = false;
+};
+
+}  // namespace host
