@@ -129,6 +129,8 @@ inline Machine& machine() { return Machine::current(); }
 
 // The services behind the software interrupts (one source file each).
 void video_bios(Machine& m, Registers& r);
+// The palette, DAC, border, blink and refresh services (AH = 0Bh, 10h, 12h).
+void video_bios_palette(Machine& m, Registers& r);
 void keyboard_bios(Machine& m, Registers& r);
 void dos_services(Machine& m, Registers& r);
 void time_services(Machine& m, Registers& r);
