@@ -236,7 +236,6 @@ const char* getmodename(int mode_number) {
 }
 
 void graphdefaults() {
-    bgi::State& st = state();
     if (!started_here()) return;
     bgi::reset_settings();
     setallpalette(&kDefaultPalette);
