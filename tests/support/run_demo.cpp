@@ -30,7 +30,7 @@ DemoRun run_demo(const std::string& script, const std::vector<std::string>& extr
     r.dir = mkdtemp(tmpl);
     std::ofstream(r.dir + "/script.txt") << script;
     const char* bin = std::getenv("BRIXDEMO");
-    std::string cmd = "cd " + quote(r.dir) + " && " + quote(bin ? bin : "brixdemo") + " --script=script.txt --snap-dir=.";
+    std::string cmd = "cd " + quote(r.dir) + " && " + quote(bin ? bin : BRIXDEMO_PATH) + " --script=script.txt --snap-dir=.";
     for (const auto& e : extra) cmd += " " + quote(e);
     cmd += " >out.txt 2>err.txt </dev/null";
     int rc = std::system(cmd.c_str());

@@ -12,7 +12,8 @@ struct DemoRun {
 
 // Writes `script` to a file in a fresh folder and runs
 //   brixdemo --script=FILE --snap-dir=FOLDER EXTRA...
-// there. The binary comes from the environment variable BRIXDEMO.
+// there (the binary of this build, or the one the environment variable
+// BRIXDEMO names).
 DemoRun run_demo(const std::string& script, const std::vector<std::string>& extra = {});
 
 // The contents of a file (empty when missing).
