@@ -19,12 +19,13 @@ wide ceil_div(wide a, wide b) {
 }
 
 // Walks pixels lo..hi of a line whose major axis advances `major` bytes a
-// pixel and whose minor axis advances `minor` bytes each time the error
-// term wraps. Branch-free in the minor step, so random slopes cost no
-// mispredictions.
+// pixel and whose minor axis advances `minor` bytes more each time the
+// error term r (0 <= r < two_n) wraps. The wrap is a sign mask, not a
+// branch, so random slopes cost no mispredictions.
 template <bool Xor, bool Patterned>
 void walk(std::uint8_t* p, std::int64_t lo, std::int64_t hi, std::ptrdiff_t major, std::ptrdiff_t minor,
           std::int64_t r, std::int64_t two_dm, std::int64_t two_n, std::uint8_t color, std::uint16_t pattern) {
+    const std::int64_t wrap_step = two_dm - two_n;
     for (std::int64_t i = lo; i <= hi; ++i) {
         if (!Patterned || (pattern >> (15 - (i & 15)) & 1)) {
             if constexpr (Xor)
@@ -32,10 +33,37 @@ void walk(std::uint8_t* p, std::int64_t lo, std::int64_t hi, std::ptrdiff_t majo
             else
                 *p = color;
         }
-        r += two_dm;
-        std::ptrdiff_t wrap = -std::ptrdiff_t(r >= two_n);
-        r -= two_n & wrap;
-        p += major + (minor & wrap);
+        std::int64_t wrapped = r + wrap_step;
+        std::int64_t stays = wrapped >> 63;  // all ones when the error does not wrap
+        r = wrapped + (two_n & stays);
+        p += major + (minor & ~stays);
+    }
+}
+
+// The same walk with each pixel's minor position computed afresh from its
+// step: q(i) = (2*i*dm + n) div 2n as a multiplication by a reciprocal of 2n,
+// exact while numerators stay below 2^32. Nothing but i is carried from one
+// pixel to the next, so the pixels of a line go down the pipeline side by
+// side.
+template <bool Xor, bool Patterned>
+void walk_reciprocal(std::uint8_t* p, std::int64_t lo, std::int64_t hi, std::ptrdiff_t major, std::ptrdiff_t minor,
+                     std::uint64_t num, std::uint64_t two_dm, std::uint64_t two_n, std::uint8_t color,
+                     std::uint16_t pattern) {
+    // ceil(2^64 / 2n): its excess over 2^64 / 2n is below 1, and below 2^-32
+    // once multiplied by a numerator under 2^32 and divided by 2^64, too
+    // little to carry any quotient past a whole number.
+    const std::uint64_t inverse = ~std::uint64_t(0) / two_n + 1;
+    auto quotient = [inverse](std::uint64_t x) { return std::uint64_t((unsigned __int128)x * inverse >> 64); };
+    const std::uint64_t q0 = quotient(num);
+    for (std::int64_t i = lo; i <= hi; ++i, num += two_dm) {
+        std::ptrdiff_t q = std::ptrdiff_t(quotient(num) - q0);
+        std::uint8_t* at = p + (i - lo) * major + q * minor;
+        if (!Patterned || (pattern >> (15 - (i & 15)) & 1)) {
+            if constexpr (Xor)
+                *at ^= color;
+            else
+                *at = color;
+        }
     }
 }
 
@@ -56,25 +84,30 @@ void raster_line(const Surface& s, int x1, int y1, int x2, int y2, std::uint8_t 
 
     // Steps i = 0..n; pixel i sits at a0 + sa*i, b0 + sb*q(i) with
     // q(i) = (2*i*dm + n) div 2n, the nearest minor position.
-    std::int64_t lo = sa > 0 ? a_min - a0 : a0 - a_max;
-    std::int64_t hi = sa > 0 ? a_max - a0 : a0 - a_min;
-    lo = std::max<std::int64_t>(lo, 0);
-    hi = std::min(hi, n);
-    std::int64_t qa = sb > 0 ? b_min - b0 : b0 - b_max;
-    std::int64_t qb = sb > 0 ? b_max - b0 : b0 - b_min;
-    if (n == 0 || dm == 0) {
-        if (qa > 0 || qb < 0) return;
-    } else {
-        wide first = ceil_div(wide(2) * n * qa - n, wide(2) * dm);
-        wide last = ceil_div(wide(2) * n * (wide(qb) + 1) - n, wide(2) * dm) - 1;
-        if (first > lo) lo = first > hi ? hi + 1 : std::int64_t(first);
-        if (last < hi) hi = last < lo ? lo - 1 : std::int64_t(last);
-    }
-    if (lo > hi) return;
-
+    std::int64_t lo = 0, hi = n, q = 0, r = n;
     std::int64_t two_n = n == 0 ? 1 : 2 * n;
-    wide num = wide(2) * lo * dm + n;
-    std::int64_t q = std::int64_t(num / two_n), r = std::int64_t(num % two_n);
+    bool inside = s.inside(x1, y1) && s.inside(x2, y2);
+    if (!inside) {
+        // Clip along the major axis, then find the steps whose minor
+        // position is in range; start the walk part way along.
+        lo = std::max<std::int64_t>(sa > 0 ? a_min - a0 : a0 - a_max, 0);
+        hi = std::min(sa > 0 ? a_max - a0 : a0 - a_min, n);
+        std::int64_t qa = sb > 0 ? b_min - b0 : b0 - b_max;
+        std::int64_t qb = sb > 0 ? b_max - b0 : b0 - b_min;
+        if (n == 0 || dm == 0) {
+            if (qa > 0 || qb < 0) return;
+        } else {
+            wide first = ceil_div(wide(2) * n * qa - n, wide(2) * dm);
+            wide last = ceil_div(wide(2) * n * (wide(qb) + 1) - n, wide(2) * dm) - 1;
+            if (first > lo) lo = first > hi ? hi + 1 : std::int64_t(first);
+            if (last < hi) hi = last < lo ? lo - 1 : std::int64_t(last);
+        }
+        if (lo > hi) return;
+        wide num = wide(2) * lo * dm + n;
+        q = std::int64_t(num / two_n);
+        r = std::int64_t(num % two_n);
+    }
+
     std::int64_t a = a0 + sa * lo, b = b0 + sb * q;
     std::int64_t px = x_major ? a : b, py = x_major ? b : a;
     std::uint8_t* p = s.row(int(py)) + px;
@@ -86,6 +119,17 @@ void raster_line(const Surface& s, int x1, int y1, int x2, int y2, std::uint8_t 
         return;
     }
     bool patterned = pattern != 0xFFFF;
+    std::uint64_t first = std::uint64_t(2 * lo * dm + n), last = std::uint64_t(2 * hi * dm + n);
+    constexpr std::uint64_t kExact = std::uint64_t(1) << 32;
+    if (two_n > 1 && std::uint64_t(two_n) < kExact && last < kExact) {
+        if (xor_mode)
+            patterned ? walk_reciprocal<true, true>(p, lo, hi, major, minor, first, 2 * dm, two_n, color, pattern)
+                      : walk_reciprocal<true, false>(p, lo, hi, major, minor, first, 2 * dm, two_n, color, pattern);
+        else
+            patterned ? walk_reciprocal<false, true>(p, lo, hi, major, minor, first, 2 * dm, two_n, color, pattern)
+                      : walk_reciprocal<false, false>(p, lo, hi, major, minor, first, 2 * dm, two_n, color, pattern);
+        return;
+    }
     if (xor_mode)
         patterned ? walk<true, true>(p, lo, hi, major, minor, r, 2 * dm, two_n, color, pattern)
                   : walk<true, false>(p, lo, hi, major, minor, r, 2 * dm, two_n, color, pattern);
