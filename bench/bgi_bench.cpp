@@ -101,18 +101,3 @@ BENCHMARK(BM_FloodFill200x100);
 }  // namespace
 
 BENCHMARK_MAIN();
-namespace {
-void BM_PointLine(benchmark::State& state) {
-    Screen s;
-    for (auto _ : state) line(5, 5, 5, 5);
-}
-BENCHMARK(BM_PointLine);
-}
-namespace {
-void BM_DiagLine(benchmark::State& state) {
-    Screen s;
-    int k = int(state.range(0));
-    for (auto _ : state) line(0, 0, 479*k/4 + 100, 479);
-}
-BENCHMARK(BM_DiagLine)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(5);
-}

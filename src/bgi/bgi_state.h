@@ -23,6 +23,7 @@ struct ModeInfo {
 };
 
 constexpr int kMaxUserDrivers = 10;
+constexpr int kMaxWidth = 640;  // the widest mode
 constexpr int kFirstUserDriver = 11;
 
 struct UserDriver {
@@ -61,6 +62,10 @@ struct State {
     std::uint8_t fill_pixels[8][16] = {};
     bool fill_solid = true;
     std::uint8_t fill_value = 15;
+    // Rows of the pattern laid out along a whole screen line, each made when
+    // a fill first needs it (bit r of fill_lines_ready).
+    std::uint8_t fill_lines[8][kMaxWidth] = {};
+    std::uint8_t fill_lines_ready = 0;
     std::uint8_t user_fill[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
 
     // text

@@ -2,7 +2,11 @@
 // The layout is described in graphics.h; in the 16-colour modes the pixels
 // are kept as bit planes, so blocks match what the EGA/VGA driver stores.
 #include <algorithm>
+#include <array>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 #include "bgi/bitplanes.h"
@@ -11,6 +15,15 @@
 namespace {
 
 constexpr std::size_t kHeader = 4, kTrailer = 2;
+
+// Each byte with its bits in the opposite order.
+constexpr std::array<std::uint8_t, 256> kReversed = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        for (int k = 0; k < 8; ++k)
+            if (b >> k & 1) t[std::size_t(b)] |= std::uint8_t(0x80 >> k);
+    return t;
+}();
 
 bool planar() {
     const bgi::State& st = bgi::state();
@@ -46,11 +59,43 @@ std::uint64_t load8(const bgi::Surface& s, int x, int y) {
 
 void encode_planar_row(const bgi::Surface& s, int x, int y, int width, std::uint8_t* out) {
     int groups = (width + 7) / 8;
-    for (int g = 0; g < groups; ++g) {
+    std::uint8_t *p0 = out, *p1 = out + groups, *p2 = out + 2 * groups, *p3 = out + 3 * groups;
+    // Whole groups straight from the page while they lie on the screen.
+    bool row_on_screen = y >= 0 && y < s.height && x >= 0;
+    int direct = row_on_screen ? std::min(width / 8, (s.width - x) / 8) : 0;
+    const std::uint8_t* src = row_on_screen ? s.row(y) + x : nullptr;
+    int g = 0;
+#ifdef __SSE2__
+    // Sixteen pixels at a time: each plane's bit shifted to the top of its
+    // byte, then the tops gathered, leftmost pixel lowest, and reversed.
+    for (; g + 2 <= direct; g += 2) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 8 * g));
+        unsigned m0 = unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 7)));
+        unsigned m1 = unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 6)));
+        unsigned m2 = unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 5)));
+        unsigned m3 = unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 4)));
+        p0[g] = kReversed[m0 & 0xFF], p0[g + 1] = kReversed[m0 >> 8];
+        p1[g] = kReversed[m1 & 0xFF], p1[g + 1] = kReversed[m1 >> 8];
+        p2[g] = kReversed[m2 & 0xFF], p2[g + 1] = kReversed[m2 >> 8];
+        p3[g] = kReversed[m3 & 0xFF], p3[g + 1] = kReversed[m3 >> 8];
+    }
+#endif
+    for (; g < direct; ++g) {
+        std::uint64_t v;
+        std::memcpy(&v, src + 8 * g, 8);
+        p0[g] = bgi::gather_plane(v, 0);
+        p1[g] = bgi::gather_plane(v, 1);
+        p2[g] = bgi::gather_plane(v, 2);
+        p3[g] = bgi::gather_plane(v, 3);
+    }
+    for (g = direct; g < groups; ++g) {
         std::uint64_t v = load8(s, x + 8 * g, y);
         int left = width - 8 * g;
         if (left < 8) v &= (std::uint64_t(1) << (8 * left)) - 1;  // pixels past the block are 0
-        for (int p = 0; p < 4; ++p) out[p * groups + g] = bgi::gather_plane(v, p);
+        p0[g] = bgi::gather_plane(v, 0);
+        p1[g] = bgi::gather_plane(v, 1);
+        p2[g] = bgi::gather_plane(v, 2);
+        p3[g] = bgi::gather_plane(v, 3);
     }
 }
 

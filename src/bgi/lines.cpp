@@ -41,23 +41,32 @@ void walk(std::uint8_t* p, std::int64_t lo, std::int64_t hi, std::ptrdiff_t majo
 }
 
 // The same walk with each pixel's minor position computed afresh from its
-// step: q(i) = (2*i*dm + n) div 2n as a multiplication by a reciprocal of 2n,
-// exact while numerators stay below 2^32. Nothing but i is carried from one
-// pixel to the next, so the pixels of a line go down the pipeline side by
-// side.
-template <bool Xor, bool Patterned>
+// step: q(i) = (2*i*dm + n) div 2n, as a multiplication by a reciprocal of
+// 2n. Nothing but i is carried from one pixel to the next, so the pixels of
+// a line go down the pipeline side by side.
+//
+// With M = ceil(2^k / 2n), floor(num * M / 2^k) is num div 2n exactly while
+// num * 2n < 2^k: the excess of M over 2^k / 2n is below 1, too little to
+// carry a quotient past the next whole number. Screen-sized lines use
+// k = 40 in 64 bits, longer ones k = 64 in 128.
+template <bool Xor, bool Patterned, bool Wide>
 void walk_reciprocal(std::uint8_t* p, std::int64_t lo, std::int64_t hi, std::ptrdiff_t major, std::ptrdiff_t minor,
                      std::uint64_t num, std::uint64_t two_dm, std::uint64_t two_n, std::uint8_t color,
                      std::uint16_t pattern) {
-    // ceil(2^64 / 2n): its excess over 2^64 / 2n is below 1, and below 2^-32
-    // once multiplied by a numerator under 2^32 and divided by 2^64, too
-    // little to carry any quotient past a whole number.
-    const std::uint64_t inverse = ~std::uint64_t(0) / two_n + 1;
-    auto quotient = [inverse](std::uint64_t x) { return std::uint64_t((unsigned __int128)x * inverse >> 64); };
-    const std::uint64_t q0 = quotient(num);
-    for (std::int64_t i = lo; i <= hi; ++i, num += two_dm) {
-        std::ptrdiff_t q = std::ptrdiff_t(quotient(num) - q0);
-        std::uint8_t* at = p + (i - lo) * major + q * minor;
+    constexpr int k = Wide ? 64 : 40;
+    const std::uint64_t inverse = Wide ? ~std::uint64_t(0) / two_n + 1 : ((std::uint64_t(1) << 40) + two_n - 1) / two_n;
+    auto quotient = [inverse](std::uint64_t x) {
+        if constexpr (Wide)
+            return std::uint64_t((unsigned __int128)x * inverse >> 64);
+        else
+            return x * inverse >> k;
+    };
+    // The base is moved back by the first pixel's minor offset (it may then
+    // lie off the page, so it is kept as a number), and each pixel's address
+    // is the base plus its own two offsets.
+    std::uintptr_t base = reinterpret_cast<std::uintptr_t>(p) - std::uintptr_t(std::ptrdiff_t(quotient(num)) * minor);
+    for (std::int64_t i = lo; i <= hi; ++i, num += two_dm, base += std::uintptr_t(major)) {
+        auto* at = reinterpret_cast<std::uint8_t*>(base + std::uintptr_t(std::ptrdiff_t(quotient(num)) * minor));
         if (!Patterned || (pattern >> (15 - (i & 15)) & 1)) {
             if constexpr (Xor)
                 *at ^= color;
@@ -65,6 +74,18 @@ void walk_reciprocal(std::uint8_t* p, std::int64_t lo, std::int64_t hi, std::ptr
                 *at = color;
         }
     }
+}
+
+template <bool Wide>
+void walk_reciprocal(bool xor_mode, bool patterned, std::uint8_t* p, std::int64_t lo, std::int64_t hi,
+                     std::ptrdiff_t major, std::ptrdiff_t minor, std::uint64_t num, std::uint64_t two_dm,
+                     std::uint64_t two_n, std::uint8_t color, std::uint16_t pattern) {
+    if (xor_mode)
+        patterned ? walk_reciprocal<true, true, Wide>(p, lo, hi, major, minor, num, two_dm, two_n, color, pattern)
+                  : walk_reciprocal<true, false, Wide>(p, lo, hi, major, minor, num, two_dm, two_n, color, pattern);
+    else
+        patterned ? walk_reciprocal<false, true, Wide>(p, lo, hi, major, minor, num, two_dm, two_n, color, pattern)
+                  : walk_reciprocal<false, false, Wide>(p, lo, hi, major, minor, num, two_dm, two_n, color, pattern);
 }
 
 }  // namespace
@@ -120,14 +141,13 @@ void raster_line(const Surface& s, int x1, int y1, int x2, int y2, std::uint8_t 
     }
     bool patterned = pattern != 0xFFFF;
     std::uint64_t first = std::uint64_t(2 * lo * dm + n), last = std::uint64_t(2 * hi * dm + n);
-    constexpr std::uint64_t kExact = std::uint64_t(1) << 32;
-    if (two_n > 1 && std::uint64_t(two_n) < kExact && last < kExact) {
-        if (xor_mode)
-            patterned ? walk_reciprocal<true, true>(p, lo, hi, major, minor, first, 2 * dm, two_n, color, pattern)
-                      : walk_reciprocal<true, false>(p, lo, hi, major, minor, first, 2 * dm, two_n, color, pattern);
-        else
-            patterned ? walk_reciprocal<false, true>(p, lo, hi, major, minor, first, 2 * dm, two_n, color, pattern)
-                      : walk_reciprocal<false, false>(p, lo, hi, major, minor, first, 2 * dm, two_n, color, pattern);
+    std::uint64_t k2n = std::uint64_t(two_n);
+    if (two_n > 1 && last < (std::uint64_t(1) << 23) && last * k2n < (std::uint64_t(1) << 40)) {
+        walk_reciprocal<false>(xor_mode, patterned, p, lo, hi, major, minor, first, 2 * dm, k2n, color, pattern);
+        return;
+    }
+    if (two_n > 1 && k2n < (std::uint64_t(1) << 32) && last < (std::uint64_t(1) << 32)) {
+        walk_reciprocal<true>(xor_mode, patterned, p, lo, hi, major, minor, first, 2 * dm, k2n, color, pattern);
         return;
     }
     if (xor_mode)
