@@ -8,11 +8,9 @@
 namespace {
 
 void set_mode(pc::Machine& m, std::uint8_t mode) {
-    const pc::VideoModeInfo* info = pc::find_video_mode(mode);
-    m.vga.set_mode(*info);
-    m.mouse.mode_changed(info->text, info->width, info->height);
-    m.memory.set_bda_byte(pc::bda::kVideoMode, mode);
     pc::Registers r;
+    r.ax = mode;
+    m.interrupt(0x10, r);
     r.ax = 1;  // show the pointer
     m.mouse.call(r, m);
     m.mouse.host_move(300, 100);

@@ -14,12 +14,14 @@ class RenderTest : public ::testing::Test {
 protected:
     explicit RenderTest(std::uint8_t mode = 3) { set_mode(mode); }
 
+    // Sets the mode through the video BIOS, with the cursor off so that
+    // only the tests of the cursor see one.
     void set_mode(std::uint8_t mode) {
-        const pc::VideoModeInfo* info = pc::find_video_mode(mode);
-        ASSERT_NE(info, nullptr);
-        m.vga.set_mode(*info);
-        m.mouse.mode_changed(info->text, info->width, info->height);
-        m.memory.set_bda_byte(pc::bda::kVideoMode, mode);
+        pc::Registers r;
+        r.ax = mode;
+        m.interrupt(0x10, r);
+        ASSERT_EQ(m.vga.mode().number, mode);
+        m.vga.cursor_start = 0x20;
     }
 
     // Moves the PC's clock into display frame `f` (frames only go forward).
