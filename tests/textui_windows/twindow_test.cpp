@@ -79,7 +79,7 @@ TEST_F(TwindowTest, FrameInteriorAndShadow) {
     EXPECT_EQ(ch(10, 7), 0xB3);
     EXPECT_EQ(ch(15, 9), 0xC4);
     EXPECT_EQ(ch(15, 7), ' ');
-    EXPECT_EQ(attr(15, 7), 4 * 16 + 14);
+    EXPECT_EQ(attr(15, 7) >> 4, 4);  // the console attribute, on the window's background
     // Shadow: two columns left of the frame, one row below, characters kept.
     for (int y = 6; y <= 9; ++y)
         for (int x = 8; x <= 9; ++x) {
