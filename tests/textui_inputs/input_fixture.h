@@ -99,7 +99,7 @@ protected:
     }
     int beeps() {
         int n = 0;
-        for (const auto& change : m.speaker.log()) n += change.hz == 440;
+        for (const auto& change : m.speaker.log()) n += change.hz >= 439 && change.hz <= 441;
         return n;
     }
 };

@@ -89,10 +89,13 @@ TEST_F(TbuttonTest, MouseinInTheFortyColumnModeAndNoOther) {
     pointat(30, 15, 16);
     EXPECT_EQ(b.mousein(), 0);
 
-    setmode(7);
-    for (int units : {8, 16}) {
-        pointat(25, 15, units);
-        EXPECT_EQ(b.mousein(), 0) << units;
+    // The same screen shapes, but not modes 1 and 3: no hit.
+    for (int mode : {0, 2}) {
+        setmode(mode);
+        for (int units : {8, 16}) {
+            pointat(25, 15, units);
+            EXPECT_EQ(b.mousein(), 0) << "mode " << mode << " units " << units;
+        }
     }
 }
 

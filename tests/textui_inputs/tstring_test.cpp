@@ -76,8 +76,9 @@ TEST_F(TstringTest, FullFieldKeepsTheCursorOnItsLastCellAndBeeps) {
     // The refusal: 440 Hz for 100 ms, then 880 Hz for 100 ms, then silence.
     const auto& log = m.speaker.log();
     ASSERT_EQ(log.size(), 3u);
-    EXPECT_EQ(log[0].hz, 440u);
-    EXPECT_EQ(log[1].hz, 880u);
+    // The timer's divisor makes 880 Hz come out a little sharp.
+    EXPECT_NEAR(log[0].hz, 440, 1);
+    EXPECT_NEAR(log[1].hz, 880, 1);
     EXPECT_EQ(log[2].hz, 0u);
     EXPECT_NEAR(double(log[1].at - log[0].at), 100e6, 1e6);
     EXPECT_NEAR(double(log[2].at - log[1].at), 100e6, 1e6);
