@@ -31,6 +31,9 @@ public:
     static bool exists() { return current_ != nullptr; }
 
     const Config& config() const { return config_; }
+    // A number no other machine of this process had: state that belongs to
+    // the program on one machine (the console library's) notices a new one.
+    std::uint64_t serial() const { return serial_; }
     Host& host() { return *host_; }
     void set_host(Host* host);
 
@@ -73,6 +76,7 @@ public:
         else if (++quiet_polls_ >= kSpinLimit)
             idle();
         if (now_ >= next_event_) run_due_events();
+        if (real_time_ && ++busy_polls_ >= kSyncInterval) keep_pace();
     }
 
     // Something the program did that a waiting program would not do.
@@ -91,19 +95,29 @@ public:
     int start_month() const { return month_; }
     int start_day() const { return day_; }
 
+    // Midnights passed since power-on (the date moves on with them).
+    int days_passed = 0;
+
     static constexpr int kSpinLimit = 16;
+    static constexpr int kSyncInterval = 4096;
 
 private:
     void power_on();
     void run_due_events();
     void deliver_irq0();
+    bool irq0_deliverable() const;
     void reschedule();
     void update_speaker();
+    void dac_write(std::uint8_t value);
+    std::uint8_t dac_read();
     Nanos next_event_time() const;
+    void advance_to(Nanos target);
+    void keep_pace();
 
     static Machine* current_;
     Machine* previous_ = nullptr;
 
+    std::uint64_t serial_;
     Config config_;
     Host default_host_;
     Host* host_;
@@ -112,6 +126,13 @@ private:
     Nanos next_event_ = 0;
     Nanos next_irq0_ = 0;
     int quiet_polls_ = 0;
+    int busy_polls_ = 0;
+    bool real_time_ = false;
+    std::uint8_t pic_mask_ = 0;
+    std::uint8_t dac_index_ = 0;
+    int dac_component_ = 0;
+    bool dac_reading_ = false;
+    std::uint16_t last_mouse_[3] = {};
     bool interrupts_enabled_ = true;
     bool irq0_in_service_ = false;
     bool in_events_ = false;

@@ -50,7 +50,7 @@ public:
     int active_page = 0, visual_page = 0;
     std::uint8_t* page(int n) { return pixels_.data() + std::size_t(n) * page_size(); }
     const std::uint8_t* page(int n) const { return pixels_.data() + std::size_t(n) * page_size(); }
-    std::size_t page_size() const { return std::size_t(mode_->width) * mode_->height; }
+    std::size_t page_size() const { return mode_->text ? 0 : std::size_t(mode_->width) * mode_->height; }
 
     // Counts of DAC writes since power-on, for tests and traces.
     std::uint64_t dac_writes = 0;

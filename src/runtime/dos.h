@@ -76,6 +76,10 @@ void dos_srand(unsigned seed);
 int random(int n);        // 0 to n-1
 void randomize();         // seeds from the time of day
 
+// What the run time does before the program's main(): reads the DOS version
+// and starts the random generator at its fixed seed.
+void dos_startup();
+
 // Ends the program with an exit code (DOS function 4Ch): open files are
 // closed and output flushed as DOS would.
 [[noreturn]] void dos_exit(int code);

@@ -1,0 +1,1 @@
+#include "host/launcher/launcher.h"

@@ -1,0 +1,21 @@
+#include "pc/host.h"
+
+#include <cstdio>
+#include <thread>
+
+#include "pc/machine.h"
+
+namespace pc {
+
+void Host::idle(Machine& m, Nanos until) {
+    Nanos now = m.real_now();
+    if (until > now) std::this_thread::sleep_for(std::chrono::nanoseconds(until - now));
+}
+
+void Host::on_output(int handle, std::string_view bytes) {
+    std::FILE* f = handle == 2 ? stderr : stdout;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fflush(f);
+}
+
+}  // namespace pc

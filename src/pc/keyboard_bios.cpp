@@ -1,0 +1,43 @@
+// Interrupt 16h: read a key (waiting for one), look at the next, shift states.
+#include "pc/machine.h"
+
+namespace pc {
+
+void keyboard_bios(Machine& m, Registers& r) {
+    switch (r.ah()) {
+        case 0x00:
+        case 0x10: {
+            m.activity();
+            while (m.keyboard.empty()) m.idle();  // the PC sleeps until a key comes
+            std::uint16_t w = m.keyboard.pop();
+            // The classic call does not know the grey keys' E0h marks.
+            if (r.ah() == 0x00) {
+                if ((w >> 8) == 0xE0) w = std::uint16_t(0x1C00 | (w & 0xFF));
+                if ((w & 0xFF) == 0xE0) w &= 0xFF00;
+            }
+            r.ax = w;
+            break;
+        }
+        case 0x01:
+        case 0x11: {
+            bool waiting = !m.keyboard.empty();
+            m.poll(waiting);
+            waiting = !m.keyboard.empty();
+            std::uint16_t w = m.keyboard.peek();
+            if (r.ah() == 0x01 && waiting) {
+                if ((w >> 8) == 0xE0) w = std::uint16_t(0x1C00 | (w & 0xFF));
+                if ((w & 0xFF) == 0xE0) w &= 0xFF00;
+            }
+            r.ax = waiting ? w : 0;
+            r.flags = waiting ? (r.flags & ~0x40) : (r.flags | 0x40);  // ZF set: no key
+            break;
+        }
+        case 0x02:
+        case 0x12:
+            r.set_al(m.shift_state());
+            break;
+        default: break;
+    }
+}
+
+}  // namespace pc

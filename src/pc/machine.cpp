@@ -1,0 +1,314 @@
+#include "pc/machine.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace pc {
+
+Machine* Machine::current_ = nullptr;
+
+namespace {
+
+// Stand-ins for the ROM entry points of the services reached through int86:
+// they only give those vectors an address, as on a real PC.
+void video_bios_entry() {}
+void keyboard_bios_entry() {}
+void dos_entry() {}
+void time_bios_entry() {}
+void mouse_driver_entry() {}
+
+std::uint64_t next_serial() {
+    static std::uint64_t n = 0;
+    return ++n;
+}
+
+struct EventGuard {
+    bool& flag;
+    explicit EventGuard(bool& f) : flag(f) { flag = true; }
+    ~EventGuard() { flag = false; }
+};
+
+}  // namespace
+
+Machine::Machine(const Config& config, Host* host)
+    : mouse(config.mouse_installed),
+      serial_(next_serial()),
+      config_(config),
+      host_(host ? host : &default_host_),
+      real_time_(config.time == TimeMode::Real) {
+    previous_ = current_;
+    current_ = this;
+    power_on();
+}
+
+Machine::~Machine() { current_ = previous_; }
+
+void Machine::set_host(Host* host) { host_ = host ? host : &default_host_; reschedule(); }
+
+void Machine::power_on() {
+    memory.clear();
+    for (int i = 0; i < 256; ++i) vectors.set(std::uint8_t(i), iret_handler);
+    vectors.set(0x08, bios_timer_handler);
+    vectors.set(0x10, video_bios_entry);
+    vectors.set(0x16, keyboard_bios_entry);
+    vectors.set(0x1A, time_bios_entry);
+    vectors.set(0x21, dos_entry);
+    vectors.set(0x33, config_.mouse_installed ? mouse_driver_entry : nullptr);
+    keyboard.reset();
+
+    // The time of day: fixed in virtual time, the host's in real time.
+    int h = config_.start_hour, mi = config_.start_minute, s = config_.start_second;
+    year_ = config_.start_year, month_ = config_.start_month, day_ = config_.start_day;
+    if (config_.time == TimeMode::Real) {
+        std::time_t t = std::time(nullptr);
+        std::tm lt{};
+        localtime_r(&t, &lt);
+        h = lt.tm_hour, mi = lt.tm_min, s = lt.tm_sec;
+        year_ = lt.tm_year + 1900, month_ = lt.tm_mon + 1, day_ = lt.tm_mday;
+    }
+    long seconds = (long(h) * 60 + mi) * 60 + s;
+    auto ticks = std::uint32_t(double(seconds) * kPitHz / 65536.0);
+    memory.set_bda_word(bda::kCrtcPort, 0x3D4);
+    memory.set_dword(linear(bda::kSegment, bda::kTicks), std::min(ticks, kTicksPerDay - 1));
+
+    real_start_ = std::chrono::steady_clock::now();
+    now_ = 0;
+    next_irq0_ = pit.period(0);
+
+    Registers r;
+    r.ax = 0x0003;
+    video_bios(*this, r);
+    reschedule();
+}
+
+Nanos Machine::real_now() const {
+    auto elapsed = std::chrono::steady_clock::now() - real_start_;
+    double ns = double(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count());
+    return real_offset_ + Nanos(ns * config_.speed);
+}
+
+// ---- ports -----------------------------------------------------------------
+
+std::uint8_t Machine::in(std::uint16_t port) {
+    std::uint8_t v = 0xFF;
+    bool changed = false;
+    switch (port) {
+        case 0x3DA: {
+            bool retrace = vga.in_retrace(now_);
+            v = std::uint8_t((retrace ? 0x09 : 0x00));
+            changed = v != last_3da_;
+            last_3da_ = v;
+            break;
+        }
+        case 0x61: {
+            // Bit 4 toggles with each memory refresh (every 15 us); bit 5
+            // follows timer 2's output.
+            bool refresh = (now_ / 15085) & 1;
+            bool out2 = (now_ % pit.period(2)) < pit.period(2) / 2;
+            v = std::uint8_t((port61_ & 0x0F) | (refresh ? 0x10 : 0) | (out2 ? 0x20 : 0));
+            changed = true;
+            break;
+        }
+        case 0x40:
+        case 0x41:
+        case 0x42:
+            v = pit.read_data(port - 0x40, now_);
+            changed = true;
+            break;
+        case 0x20: v = irq0_in_service_ ? 0x01 : 0x00; break;
+        case 0x21: v = pic_mask_; break;
+        case 0x3C9: v = dac_read(); changed = true; break;
+        default: break;
+    }
+    poll(changed);
+    return v;
+}
+
+void Machine::out(std::uint16_t port, std::uint8_t value) {
+    activity();
+    switch (port) {
+        case 0x20:
+            if (value == 0x20) irq0_in_service_ = false;  // non-specific end of interrupt
+            break;
+        case 0x21: pic_mask_ = value; break;
+        case 0x40:
+        case 0x41:
+        case 0x42:
+            pit.write_data(port - 0x40, value);
+            if (pit.take_channel0_changed()) next_irq0_ = now_ + pit.period(0);
+            if (pit.take_channel2_changed()) update_speaker();
+            break;
+        case 0x43: pit.write_control(value); break;
+        case 0x61:
+            port61_ = value;
+            update_speaker();
+            break;
+        case 0x3C7: dac_index_ = value, dac_component_ = 0, dac_reading_ = true; break;
+        case 0x3C8: dac_index_ = value, dac_component_ = 0, dac_reading_ = false; break;
+        case 0x3C9: dac_write(value); break;
+        default: break;
+    }
+    reschedule();
+    if (now_ >= next_event_) run_due_events();
+}
+
+void Machine::dac_write(std::uint8_t value) {
+    Rgb6& c = vga.dac[dac_index_];
+    std::uint8_t v = value & 0x3F;
+    if (dac_component_ == 0) c.r = v;
+    if (dac_component_ == 1) c.g = v;
+    if (dac_component_ == 2) {
+        c.b = v;
+        ++vga.dac_writes;
+        ++dac_index_;
+    }
+    dac_component_ = (dac_component_ + 1) % 3;
+}
+
+std::uint8_t Machine::dac_read() {
+    const Rgb6& c = vga.dac[dac_index_];
+    std::uint8_t v = dac_component_ == 0 ? c.r : dac_component_ == 1 ? c.g : c.b;
+    if (dac_component_ == 2) ++dac_index_;
+    dac_component_ = (dac_component_ + 1) % 3;
+    return v;
+}
+
+void Machine::update_speaker() {
+    bool gate = (port61_ & 3) == 3;
+    if (speaker.update(now_, gate, pit.frequency(2))) host_->on_speaker(speaker.log().back());
+}
+
+// ---- interrupts --------------------------------------------------------------
+
+void Machine::interrupt(std::uint8_t n, Registers& r) {
+    switch (n) {
+        case 0x10: activity(); video_bios(*this, r); return;
+        case 0x16: keyboard_bios(*this, r); return;
+        case 0x1A: time_services(*this, r); return;
+        case 0x21: dos_services(*this, r); return;
+        case 0x33: {
+            if (!vectors.get(0x33) || !mouse.installed()) return;  // nothing serves it: AX stays
+            bool reads_state = r.ax == 3;
+            mouse.call(r, *this);
+            if (!reads_state) {
+                activity();
+                return;
+            }
+            bool changed = r.bx != last_mouse_[0] || r.cx != last_mouse_[1] || r.dx != last_mouse_[2];
+            last_mouse_[0] = r.bx, last_mouse_[1] = r.cx, last_mouse_[2] = r.dx;
+            poll(changed);
+            return;
+        }
+        default: {
+            // A program's own handler, or an IRET.
+            activity();
+            InterruptHandler h = vectors.get(n);
+            if (h) h();
+            return;
+        }
+    }
+}
+
+std::uint32_t Machine::ticks() {
+    std::uint32_t v = memory.dword(linear(bda::kSegment, bda::kTicks));
+    bool changed = v != last_ticks_;
+    last_ticks_ = v;
+    poll(changed);
+    return v;
+}
+
+std::uint8_t Machine::shift_state() {
+    std::uint8_t v = keyboard.shift_state();
+    bool changed = v != last_shift_;
+    last_shift_ = v;
+    poll(changed);
+    return v;
+}
+
+void Machine::deliver_irq0() {
+    irq0_in_service_ = true;
+    interrupts_enabled_ = false;
+    InterruptHandler h = vectors.get(0x08);
+    if (h) h();
+    interrupts_enabled_ = true;  // IRET restores the flag
+}
+
+bool Machine::irq0_deliverable() const {
+    return interrupts_enabled_ && !irq0_in_service_ && !(pic_mask_ & 1);
+}
+
+void Machine::reschedule() {
+    Nanos t = host_->next_service();
+    if (now_ >= next_irq0_) {
+        // Overdue: deliver as soon as the CPU and the PIC let it through.
+        if (irq0_deliverable()) t = now_;
+        else t = std::min(t, now_);
+    } else {
+        t = std::min(t, next_irq0_);
+    }
+    next_event_ = t;
+}
+
+void Machine::run_due_events() {
+    if (in_events_) return;
+    EventGuard guard(in_events_);
+    if (now_ >= next_irq0_ && irq0_deliverable()) {
+        next_irq0_ += pit.period(0);
+        // A PC that fell far behind (a stopped host) does not replay every tick.
+        if (next_irq0_ + kSecond < now_) next_irq0_ = now_ + pit.period(0);
+        deliver_irq0();
+    }
+    if (now_ >= host_->next_service()) host_->service(*this);
+    reschedule();
+}
+
+Nanos Machine::next_event_time() const {
+    Nanos t = std::min(vga.next_retrace_edge(now_), host_->next_service());
+    if (irq0_deliverable()) t = std::min(t, std::max(next_irq0_, now_));
+    return t;
+}
+
+void Machine::advance_to(Nanos target) {
+    if (config_.time == TimeMode::Real) {
+        if (real_now() < target) host_->idle(*this, target);
+        Nanos r = real_now();
+        if (r > target + 100 * kMillisecond)
+            now_ = std::max(now_, r);  // far behind the host: catch up at once
+        else
+            now_ = std::max(now_, std::min(target, r));
+    } else {
+        now_ = std::max(now_, target);
+    }
+}
+
+// Real time: a PC that never waits must still not run ahead of the host.
+void Machine::keep_pace() {
+    busy_polls_ = 0;
+    Nanos r = real_now();
+    if (now_ > r + 20 * kMillisecond) host_->idle(*this, now_);
+}
+
+void Machine::idle() {
+    quiet_polls_ = 0;
+    advance_to(next_event_time());
+    run_due_events();
+}
+
+void Machine::wait_until(Nanos t) {
+    activity();
+    while (now_ < t) {
+        advance_to(std::min(t, next_event_time()));
+        run_due_events();
+    }
+}
+
+void Machine::notify_mode_change() {
+    mouse.mode_changed(vga.text_mode(), vga.mode().width, vga.mode().height);
+    host_->on_video_mode(now_, vga.mode().number);
+}
+
+void Machine::exit_program(int code) { throw ProgramExit{code}; }
+
+void iret_handler() {}
+
+}  // namespace pc

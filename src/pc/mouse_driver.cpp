@@ -1,0 +1,140 @@
+#include "pc/mouse_driver.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "pc/machine.h"
+
+namespace pc {
+
+const PointerShape& default_pointer_shape() {
+    // An arrow, tip at the top left.
+    static const PointerShape shape = {
+        {0x3FFF, 0x1FFF, 0x0FFF, 0x07FF, 0x03FF, 0x01FF, 0x00FF, 0x007F,
+         0x003F, 0x001F, 0x01FF, 0x10FF, 0x30FF, 0xF87F, 0xF87F, 0xFC7F},
+        {0x0000, 0x4000, 0x6000, 0x7000, 0x7800, 0x7C00, 0x7E00, 0x7F00,
+         0x7F80, 0x7C00, 0x6C00, 0x4600, 0x0600, 0x0300, 0x0300, 0x0000},
+        0, 0};
+    return shape;
+}
+
+void MouseDriver::mode_changed(bool text, int width, int height) {
+    if (text)
+        extent_ = {640, 200};
+    else
+        extent_ = {width == 320 ? 640 : width, height};
+    // A mode set resets the driver's view of the screen, as the driver
+    // notices it: ranges cover the new mode, the pointer is centred.
+    min_x_ = 0, max_x_ = extent_.width - 1, min_y_ = 0, max_y_ = extent_.height - 1;
+    clamp();
+}
+
+void MouseDriver::reset_state() {
+    counter_ = -1;
+    buttons_ = 0;
+    min_x_ = 0, max_x_ = extent_.width - 1, min_y_ = 0, max_y_ = extent_.height - 1;
+    x_ = extent_.width / 2;
+    y_ = extent_.height / 2;
+    region_active_ = false;
+    text_screen_mask_ = 0x77FF;
+    text_cursor_mask_ = 0x7700;
+    graphics_shape_ = default_pointer_shape();
+}
+
+void MouseDriver::clamp() {
+    x_ = std::clamp(x_, min_x_, max_x_);
+    y_ = std::clamp(y_, min_y_, max_y_);
+}
+
+void MouseDriver::check_hide_region() {
+    if (region_active_ && counter_ == 0 && x_ >= rx1_ && x_ <= rx2_ && y_ >= ry1_ && y_ <= ry2_) {
+        --counter_;  // hidden until the next show
+        region_active_ = false;
+    }
+}
+
+bool MouseDriver::host_move(int x, int y) {
+    int ox = x_, oy = y_;
+    x_ = x;
+    y_ = y;
+    clamp();
+    check_hide_region();
+    return x_ != ox || y_ != oy;
+}
+
+bool MouseDriver::host_buttons(int mask) {
+    mask &= 7;
+    bool changed = mask != buttons_;
+    buttons_ = mask;
+    return changed;
+}
+
+void MouseDriver::call(Registers& r, Machine& m) {
+    std::uint16_t fn = r.ax;
+    if (fn < calls.size()) ++calls[fn];
+    switch (fn) {
+        case 0x00:
+            reset_state();
+            r.ax = 0xFFFF;
+            r.bx = 2;
+            break;
+        case 0x01:
+            if (counter_ < 0) ++counter_;
+            region_active_ = false;
+            break;
+        case 0x02:
+            --counter_;
+            break;
+        case 0x03:
+            r.bx = std::uint16_t(buttons_);
+            r.cx = std::uint16_t(x_);
+            r.dx = std::uint16_t(y_);
+            break;
+        case 0x04:
+            x_ = std::int16_t(r.cx);
+            y_ = std::int16_t(r.dx);
+            clamp();
+            check_hide_region();
+            break;
+        case 0x07:
+        case 0x08: {
+            int a = std::int16_t(r.cx), b = std::int16_t(r.dx);
+            if (a > b) std::swap(a, b);
+            if (fn == 0x07)
+                min_x_ = a, max_x_ = b;
+            else
+                min_y_ = a, max_y_ = b;
+            clamp();
+            break;
+        }
+        case 0x09:
+            graphics_shape_.hot_x = std::int16_t(r.bx);
+            graphics_shape_.hot_y = std::int16_t(r.cx);
+            if (r.far_ptr) {
+                const auto* words = static_cast<const std::uint16_t*>(r.far_ptr);
+                std::copy(words, words + 16, graphics_shape_.screen_mask.begin());
+                std::copy(words + 16, words + 32, graphics_shape_.cursor_mask.begin());
+            }
+            break;
+        case 0x0A:
+            if (r.bx == 0) {  // software cursor: AND and XOR masks
+                text_screen_mask_ = r.cx;
+                text_cursor_mask_ = r.dx;
+            }
+            break;
+        case 0x10: {
+            int x1 = std::int16_t(r.cx), y1 = std::int16_t(r.dx);
+            int x2 = std::int16_t(r.si), y2 = std::int16_t(r.di);
+            rx1_ = std::min(x1, x2), rx2_ = std::max(x1, x2);
+            ry1_ = std::min(y1, y2), ry2_ = std::max(y1, y2);
+            region_active_ = true;
+            check_hide_region();
+            break;
+        }
+        default:
+            break;  // functions the library does not use change nothing
+    }
+    (void)m;
+}
+
+}  // namespace pc

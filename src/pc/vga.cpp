@@ -1,0 +1,117 @@
+#include "pc/vga.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pc {
+namespace {
+
+// 400-line modes: 449 lines at 31.469 kHz; 480-line modes: 525 lines.
+constexpr Nanos kLine = 31778;  // ns
+constexpr Nanos kFrame70 = 449 * kLine;
+constexpr Nanos kFrame60 = 525 * kLine;
+constexpr Nanos kRetrace = 2 * kLine;
+
+constexpr VideoModeInfo kModes[] = {
+    {0x00, true, 40, 25, 720, 400, 16, 0, kFrame70, kRetrace, true},
+    {0x01, true, 40, 25, 720, 400, 16, 0, kFrame70, kRetrace, true},
+    {0x02, true, 80, 25, 720, 400, 16, 0, kFrame70, kRetrace, false},
+    {0x03, true, 80, 25, 720, 400, 16, 0, kFrame70, kRetrace, false},
+    {0x0D, false, 40, 25, 320, 200, 16, 2, kFrame70, kRetrace, false},
+    {0x0E, false, 80, 25, 640, 200, 16, 2, kFrame70, kRetrace, false},
+    {0x10, false, 80, 25, 640, 350, 16, 2, kFrame70, kRetrace, false},
+    {0x12, false, 80, 30, 640, 480, 16, 2, kFrame60, kRetrace, false},
+    {0x13, false, 40, 25, 320, 200, 256, 2, kFrame70, kRetrace, false},
+};
+
+constexpr std::uint8_t kDefaultPalette[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+
+// The 64 colours of an EGA-compatible DAC: bits 0-2 primary blue, green,
+// red (2/3 intensity), bits 3-5 secondary (1/3).
+Rgb6 ega_colour(int i) {
+    auto c = [&](int primary, int secondary) {
+        return std::uint8_t(((i >> primary) & 1) * 42 + ((i >> secondary) & 1) * 21);
+    };
+    return {c(2, 5), c(1, 4), c(0, 3)};
+}
+
+// The 256-colour default: the 16 colours, 16 grays, then 9 rings of 24
+// hues (three intensities by three saturations), then black.
+void default_256(std::array<Rgb6, 256>& dac) {
+    for (int i = 0; i < 16; ++i) dac[i] = ega_colour(kDefaultPalette[i]);
+    static constexpr std::uint8_t grays[16] = {0, 5, 8, 11, 14, 17, 20, 24, 28, 32, 36, 40, 45, 50, 56, 63};
+    for (int i = 0; i < 16; ++i) dac[16 + i] = {grays[i], grays[i], grays[i]};
+    static constexpr int high[3] = {63, 28, 16};
+    int n = 32;
+    for (int intensity = 0; intensity < 3; ++intensity) {
+        int hi = high[intensity];
+        for (int sat = 0; sat < 3; ++sat) {
+            int lo = hi * sat / 4 + (sat == 2 ? hi / 4 : 0);
+            lo = std::min(lo, hi);
+            // 24 hues around the colour wheel from blue: 4 steps per edge.
+            for (int h = 0; h < 24; ++h) {
+                int edge = h / 4, step = h % 4;
+                int up = lo + (hi - lo) * step / 4, down = hi - (hi - lo) * step / 4;
+                int r, g, b;
+                switch (edge) {
+                    case 0: r = up, g = lo, b = hi; break;
+                    case 1: r = hi, g = lo, b = down; break;
+                    case 2: r = hi, g = up, b = lo; break;
+                    case 3: r = down, g = hi, b = lo; break;
+                    case 4: r = lo, g = hi, b = up; break;
+                    default: r = lo, g = down, b = hi; break;
+                }
+                dac[n++] = {std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)};
+            }
+        }
+    }
+    while (n < 256) dac[n++] = {0, 0, 0};
+}
+
+}  // namespace
+
+const VideoModeInfo* find_video_mode(std::uint8_t mode) {
+    for (const auto& m : kModes)
+        if (m.number == mode) return &m;
+    return nullptr;
+}
+
+Vga::Vga() : mode_(find_video_mode(3)) { set_mode(*mode_); }
+
+void Vga::load_default_dac(int colors) {
+    if (colors == 256) {
+        default_256(dac);
+        return;
+    }
+    for (int i = 0; i < 64; ++i) dac[i] = ega_colour(i);
+    for (int i = 64; i < 256; ++i) dac[i] = {0, 0, 0};
+}
+
+void Vga::load_default_palette() {
+    for (int i = 0; i < 16; ++i) palette[i] = mode_->colors == 256 ? i : kDefaultPalette[i];
+    overscan = 0;
+}
+
+void Vga::set_mode(const VideoModeInfo& mode) {
+    mode_ = &mode;
+    load_default_dac(mode.colors);
+    load_default_palette();
+    blink = true;
+    display_on = true;
+    cursor_start = 6;
+    cursor_end = 7;
+    active_page = visual_page = 0;
+    if (mode.text)
+        pixels_.clear();
+    else
+        pixels_.assign(std::size_t(mode.pages) * mode.width * mode.height, 0);
+}
+
+Nanos Vga::next_retrace_edge(Nanos t) const {
+    Nanos phase = t % mode_->frame_period;
+    Nanos frame_start = t - phase;
+    return phase < mode_->retrace_length ? frame_start + mode_->retrace_length
+                                         : frame_start + mode_->frame_period;
+}
+
+}  // namespace pc

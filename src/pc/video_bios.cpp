@@ -1,0 +1,175 @@
+// Interrupt 10h: mode set, cursor, scrolling, characters, teletype, mode query.
+#include <algorithm>
+#include <cstring>
+
+#include "pc/machine.h"
+
+namespace pc {
+namespace {
+
+struct TextGeometry {
+    int columns, rows;
+};
+
+TextGeometry geometry(Machine& m) {
+    int columns = m.memory.bda_word(bda::kColumns);
+    return {columns ? columns : 80, m.memory.bda_byte(bda::kRows) + 1};
+}
+
+std::uint8_t* cell(Machine& m, int column, int row) {
+    return m.memory.text_screen() + (row * geometry(m).columns + column) * 2;
+}
+
+void set_cursor(Machine& m, int page, int column, int row) {
+    m.memory.set_bda_byte(std::uint16_t(bda::kCursorPos + page * 2), std::uint8_t(column));
+    m.memory.set_bda_byte(std::uint16_t(bda::kCursorPos + page * 2 + 1), std::uint8_t(row));
+}
+
+void set_mode(Machine& m, std::uint8_t al) {
+    bool keep_memory = al & 0x80;
+    const VideoModeInfo* info = find_video_mode(al & 0x7F);
+    if (!info) return;
+    if (!info->text && !m.config().graphics_available) return;  // no such adapter: nothing changes
+    m.vga.set_mode(*info);
+    Memory& mem = m.memory;
+    mem.set_bda_byte(bda::kVideoMode, info->number);
+    mem.set_bda_word(bda::kColumns, std::uint16_t(info->columns));
+    mem.set_bda_word(bda::kPageSize, std::uint16_t(info->text ? (info->columns == 40 ? 0x800 : 0x1000) : 0));
+    for (int p = 0; p < 8; ++p) set_cursor(m, p, 0, 0);
+    mem.set_bda_byte(bda::kCursorShape, 7);
+    mem.set_bda_byte(bda::kCursorShape + 1, 6);
+    mem.set_bda_byte(bda::kActivePage, 0);
+    mem.set_bda_byte(bda::kModeControl, 0x29);  // blink on
+    mem.set_bda_byte(bda::kRows, std::uint8_t(info->rows - 1));
+    mem.set_bda_byte(bda::kCharHeight, 16);
+    if (info->text && !keep_memory) {
+        std::uint8_t* s = mem.text_screen();
+        for (std::uint32_t i = 0; i < kTextScreenSize; i += 2) s[i] = 0x20, s[i + 1] = 0x07;
+    }
+    m.notify_mode_change();
+}
+
+void scroll(Machine& m, bool up, int lines, std::uint8_t attr, int top, int left, int bottom, int right) {
+    TextGeometry g = geometry(m);
+    right = std::min(right, g.columns - 1);
+    bottom = std::min(bottom, g.rows - 1);
+    if (top > bottom || left > right) return;
+    int height = bottom - top + 1, width = right - left + 1;
+    if (lines == 0 || lines > height) lines = height;
+    for (int i = 0; i < height - lines; ++i) {
+        int dst = up ? top + i : bottom - i;
+        int src = up ? dst + lines : dst - lines;
+        std::memmove(cell(m, left, dst), cell(m, left, src), std::size_t(width) * 2);
+    }
+    for (int i = 0; i < lines; ++i) {
+        int row = up ? bottom - i : top + i;
+        for (int c = left; c <= right; ++c) {
+            std::uint8_t* p = cell(m, c, row);
+            p[0] = ' ';
+            p[1] = attr;
+        }
+    }
+}
+
+void beep(Machine& m) {
+    // The BIOS's own beep: about 896 Hz for a quarter of a second.
+    m.out(0x43, 0xB6);
+    m.out(0x42, 1331 & 0xFF);
+    m.out(0x42, 1331 >> 8);
+    std::uint8_t old = m.in(0x61) & 0x0F;
+    m.out(0x61, old | 3);
+    m.wait_until(m.now() + 250 * kMillisecond);
+    m.out(0x61, old & ~3);
+}
+
+void teletype(Machine& m, std::uint8_t ch) {
+    if (!m.vga.text_mode()) return;  // characters in graphics modes are not drawn here
+    int page = 0;
+    TextGeometry g = geometry(m);
+    int column = m.memory.bda_byte(bda::kCursorPos), row = m.memory.bda_byte(bda::kCursorPos + 1);
+    switch (ch) {
+        case 7: beep(m); return;
+        case 8: if (column > 0) --column; break;
+        case 10: ++row; break;
+        case 13: column = 0; break;
+        default: {
+            std::uint8_t* p = cell(m, std::min(column, g.columns - 1), std::min(row, g.rows - 1));
+            p[0] = ch;
+            if (++column >= g.columns) column = 0, ++row;
+        }
+    }
+    if (row >= g.rows) {
+        std::uint8_t attr = cell(m, std::min(column, g.columns - 1), g.rows - 1)[1];
+        scroll(m, true, 1, attr, 0, 0, g.rows - 1, g.columns - 1);
+        row = g.rows - 1;
+    }
+    set_cursor(m, page, column, row);
+}
+
+}  // namespace
+
+void video_bios(Machine& m, Registers& r) {
+    Memory& mem = m.memory;
+    switch (r.ah()) {
+        case 0x00: set_mode(m, r.al()); break;
+        case 0x01:
+            m.vga.cursor_start = r.ch();
+            m.vga.cursor_end = r.cl();
+            mem.set_bda_byte(bda::kCursorShape, r.cl());
+            mem.set_bda_byte(bda::kCursorShape + 1, r.ch());
+            break;
+        case 0x02: set_cursor(m, r.bh() & 7, r.dl(), r.dh()); break;
+        case 0x03: {
+            int page = r.bh() & 7;
+            r.set_dl(mem.bda_byte(std::uint16_t(bda::kCursorPos + page * 2)));
+            r.set_dh(mem.bda_byte(std::uint16_t(bda::kCursorPos + page * 2 + 1)));
+            r.set_ch(m.vga.cursor_start);
+            r.set_cl(m.vga.cursor_end);
+            break;
+        }
+        case 0x05: mem.set_bda_byte(bda::kActivePage, r.al() & 7); break;
+        case 0x06:
+        case 0x07:
+            if (m.vga.text_mode())
+                scroll(m, r.ah() == 0x06, r.al(), r.bh(), r.ch(), r.cl(), r.dh(), r.dl());
+            break;
+        case 0x08: {
+            if (!m.vga.text_mode()) break;
+            std::uint8_t* p = cell(m, mem.bda_byte(bda::kCursorPos), mem.bda_byte(bda::kCursorPos + 1));
+            r.set_al(p[0]);
+            r.set_ah(p[1]);
+            break;
+        }
+        case 0x09:
+        case 0x0A: {
+            if (!m.vga.text_mode()) break;
+            TextGeometry g = geometry(m);
+            int start = mem.bda_byte(bda::kCursorPos + 1) * g.columns + mem.bda_byte(bda::kCursorPos);
+            int end = std::min(start + int(r.cx), g.columns * g.rows);
+            for (int i = start; i < end; ++i) {
+                std::uint8_t* p = mem.text_screen() + i * 2;
+                p[0] = r.al();
+                if (r.ah() == 0x09) p[1] = r.bl();
+            }
+            break;
+        }
+        case 0x0E: teletype(m, r.al()); break;
+        case 0x0F:
+            r.set_al(mem.bda_byte(bda::kVideoMode));
+            r.set_ah(std::uint8_t(mem.bda_word(bda::kColumns)));
+            r.set_bh(mem.bda_byte(bda::kActivePage));
+            break;
+        case 0x0B:
+        case 0x10:
+        case 0x12: video_bios_palette(m, r); break;
+        case 0x1A:
+            if (r.al() == 0) {  // display combination: a VGA with a colour display
+                r.set_al(0x1A);
+                r.bx = 0x0008;
+            }
+            break;
+        default: break;
+    }
+}
+
+}  // namespace pc

@@ -1,0 +1,268 @@
+#include "runtime/conio.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "pc/machine.h"
+#include "runtime/dos.h"
+
+namespace {
+
+// The console library's own state, as it lived in the program's data. A new
+// machine (a new run of the program) starts it afresh.
+struct Console {
+    std::uint64_t machine = 0;
+    int left = 1, top = 1, right = 80, bottom = 25;  // the text window, 1-based
+    std::uint8_t attribute = 0x07, normattr = 0x07;
+    int ungot = -1;          // the character given back with ungetch
+    int pending_scan = -1;   // the second half of an extended key
+};
+Console console_state;
+
+int screen_columns() {
+    int c = pc::machine().memory.bda_word(pc::bda::kColumns);
+    return c == 40 ? 40 : 80;
+}
+constexpr int kRows = 25;
+
+Console& con() {
+    pc::Machine& m = pc::machine();
+    if (console_state.machine != m.serial()) {
+        console_state = Console{};
+        console_state.machine = m.serial();
+        console_state.right = screen_columns();
+    }
+    return console_state;
+}
+
+std::uint8_t* cell(int x, int y) {  // 1-based screen position
+    return pc::machine().memory.text_screen() + ((y - 1) * screen_columns() + (x - 1)) * 2;
+}
+
+void bios_cursor(int& x, int& y) {  // 1-based screen position
+    REGS r{};
+    r.h.ah = 3;
+    int86(0x10, &r, &r);
+    x = r.h.dl + 1;
+    y = r.h.dh + 1;
+}
+
+void set_bios_cursor(int x, int y) {
+    REGS r{};
+    r.h.ah = 2;
+    r.h.dl = std::uint8_t(x - 1);
+    r.h.dh = std::uint8_t(y - 1);
+    int86(0x10, &r, &r);
+}
+
+void fill_row(int y, int from, int to, std::uint8_t attr) {
+    for (int x = from; x <= to; ++x) {
+        std::uint8_t* p = cell(x, y);
+        p[0] = ' ';
+        p[1] = attr;
+    }
+}
+
+void scroll_window_up(Console& c) {
+    int width = (c.right - c.left + 1) * 2;
+    for (int y = c.top; y < c.bottom; ++y) std::memmove(cell(c.left, y), cell(c.left, y + 1), width);
+    fill_row(c.bottom, c.left, c.right, c.attribute);
+}
+
+bool valid_block(int left, int top, int right, int bottom) {
+    int w = screen_columns();
+    return left >= 1 && top >= 1 && right <= w && bottom <= kRows && left <= right && top <= bottom;
+}
+
+}  // namespace
+
+int kbhit() {
+    Console& c = con();
+    if (c.ungot >= 0 || c.pending_scan >= 0) return 1;
+    REGS r{};
+    r.h.ah = 1;
+    int86(0x16, &r, &r);
+    return (r.x.flags & 0x40) ? 0 : 1;
+}
+
+int getch() {
+    Console& c = con();
+    if (c.ungot >= 0) {
+        int ch = c.ungot;
+        c.ungot = -1;
+        return ch;
+    }
+    if (c.pending_scan >= 0) {
+        int s = c.pending_scan;
+        c.pending_scan = -1;
+        return s;
+    }
+    REGS r{};
+    r.h.ah = 0;
+    int86(0x16, &r, &r);
+    if (r.h.al == 0) {
+        c.pending_scan = r.h.ah;
+        return 0;
+    }
+    return r.h.al;
+}
+
+int getche() {
+    int ch = getch();
+    if (ch) putch(ch);
+    return ch;
+}
+
+int ungetch(int ch) {
+    Console& c = con();
+    if (c.ungot >= 0) return EOF;
+    c.ungot = ch & 0xFF;
+    pc::machine().activity();
+    return c.ungot;
+}
+
+void gotoxy(int x, int y) {
+    Console& c = con();
+    int sx = c.left + x - 1, sy = c.top + y - 1;
+    if (x < 1 || y < 1 || sx > c.right || sy > c.bottom) return;  // outside the window: ignored
+    set_bios_cursor(sx, sy);
+}
+
+int wherex() {
+    int x, y;
+    bios_cursor(x, y);
+    return x - con().left + 1;
+}
+
+int wherey() {
+    int x, y;
+    bios_cursor(x, y);
+    return y - con().top + 1;
+}
+
+void window(int left, int top, int right, int bottom) {
+    Console& c = con();
+    if (!valid_block(left, top, right, bottom)) return;
+    c.left = left, c.top = top, c.right = right, c.bottom = bottom;
+    gotoxy(1, 1);
+}
+
+void textattr(int attr) { con().attribute = std::uint8_t(attr); }
+void textcolor(int color) { Console& c = con(); c.attribute = std::uint8_t((c.attribute & 0x70) | (color & 0x8F)); }
+void textbackground(int color) {
+    Console& c = con();
+    c.attribute = std::uint8_t((c.attribute & 0x8F) | ((color & 7) << 4));
+}
+
+void clrscr() {
+    Console& c = con();
+    for (int y = c.top; y <= c.bottom; ++y) fill_row(y, c.left, c.right, c.attribute);
+    pc::machine().activity();
+    gotoxy(1, 1);
+}
+
+void clreol() {
+    Console& c = con();
+    int x, y;
+    bios_cursor(x, y);
+    fill_row(y, x, c.right, c.attribute);
+}
+
+int putch(int ch) {
+    Console& c = con();
+    int x, y;
+    bios_cursor(x, y);
+    x = std::clamp(x, c.left, c.right);
+    y = std::clamp(y, c.top, c.bottom);
+    switch (ch) {
+        case '\a': {
+            REGS r{};
+            r.x.ax = 0x0E07;
+            int86(0x10, &r, &r);
+            return ch;
+        }
+        case '\b': if (x > c.left) --x; break;
+        case '\r': x = c.left; break;
+        case '\n': ++y; break;
+        default: {
+            std::uint8_t* p = cell(x, y);
+            p[0] = std::uint8_t(ch);
+            p[1] = c.attribute;
+            if (++x > c.right) x = c.left, ++y;
+        }
+    }
+    if (y > c.bottom) {
+        scroll_window_up(c);
+        y = c.bottom;
+    }
+    set_bios_cursor(x, y);
+    return ch & 0xFF;
+}
+
+int cputs(const char* s) {
+    int last = 0;
+    for (; *s; ++s) last = putch(std::uint8_t(*s));
+    return last;
+}
+
+int cprintf(const char* format, ...) {
+    char buf[1024];
+    va_list args;
+    va_start(args, format);
+    int n = std::vsnprintf(buf, sizeof buf, format, args);
+    va_end(args);
+    cputs(buf);
+    return n;
+}
+
+int gettext(int left, int top, int right, int bottom, void* dest) {
+    if (!valid_block(left, top, right, bottom) || !dest) return 0;
+    auto* out = static_cast<std::uint8_t*>(dest);
+    int width = (right - left + 1) * 2;
+    for (int y = top; y <= bottom; ++y, out += width) std::memcpy(out, cell(left, y), width);
+    return 1;
+}
+
+int puttext(int left, int top, int right, int bottom, const void* source) {
+    if (!valid_block(left, top, right, bottom) || !source) return 0;
+    const auto* in = static_cast<const std::uint8_t*>(source);
+    int width = (right - left + 1) * 2;
+    for (int y = top; y <= bottom; ++y, in += width) std::memcpy(cell(left, y), in, width);
+    pc::machine().activity();
+    return 1;
+}
+
+int movetext(int left, int top, int right, int bottom, int destleft, int desttop) {
+    int w = right - left, h = bottom - top;
+    if (!valid_block(left, top, right, bottom) || !valid_block(destleft, desttop, destleft + w, desttop + h))
+        return 0;
+    std::vector<std::uint8_t> buf(std::size_t(w + 1) * (h + 1) * 2);
+    gettext(left, top, right, bottom, buf.data());
+    return puttext(destleft, desttop, destleft + w, desttop + h, buf.data());
+}
+
+void gettextinfo(text_info* r) {
+    Console& c = con();
+    int x, y;
+    bios_cursor(x, y);
+    r->winleft = std::uint8_t(c.left), r->wintop = std::uint8_t(c.top);
+    r->winright = std::uint8_t(c.right), r->winbottom = std::uint8_t(c.bottom);
+    r->attribute = c.attribute, r->normattr = c.normattr;
+    r->currmode = pc::machine().memory.bda_byte(pc::bda::kVideoMode);
+    r->screenheight = kRows, r->screenwidth = std::uint8_t(screen_columns());
+    r->curx = std::uint8_t(x - c.left + 1), r->cury = std::uint8_t(y - c.top + 1);
+}
+
+void textmode(int mode) {
+    if (mode == LASTMODE) mode = C80;
+    REGS r{};
+    r.h.ah = 0;
+    r.h.al = std::uint8_t(mode);
+    int86(0x10, &r, &r);
+    Console& c = con();
+    c.left = 1, c.top = 1, c.right = screen_columns(), c.bottom = kRows;
+    c.attribute = c.normattr;
+}

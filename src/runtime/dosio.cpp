@@ -1,0 +1,123 @@
+#include "runtime/dosio.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "pc/machine.h"
+#include "runtime/dos.h"
+
+namespace {
+
+int write_raw(int handle, const char* bytes, std::size_t n) {
+    REGS r{};
+    r.h.ah = 0x40;
+    r.x.bx = std::uint16_t(handle);
+    r.x.cx = std::uint16_t(n);
+    SREGS s{};
+    int86x(0x21, &r, &r, &s, const_cast<char*>(bytes));
+    return int(n);
+}
+
+// The C run time's text mode: a newline goes out as CR LF.
+int write_handle(int handle, const char* bytes, std::size_t n) {
+    std::string out;
+    out.reserve(n + 8);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (bytes[i] == '\n') out += '\r';
+        out += bytes[i];
+    }
+    for (std::size_t at = 0; at < out.size(); at += 0xFFFF)
+        write_raw(handle, out.data() + at, std::min<std::size_t>(0xFFFF, out.size() - at));
+    return int(n);
+}
+
+// A DOS name is one or more components of letters, digits and the usual
+// punctuation, separated by '\' or '/'; nothing may climb out of the drive's
+// current directory or name another drive or the root.
+bool split_dos_name(const char* name, std::vector<std::string>& parts) {
+    if (!name || !*name) return false;
+    std::string part;
+    for (const char* p = name;; ++p) {
+        char c = *p;
+        if (c == '\\' || c == '/' || c == '\0') {
+            if (part.empty() || part == "." || part == "..") return false;
+            parts.push_back(part);
+            part.clear();
+            if (c == '\0') return true;
+            continue;
+        }
+        if (c == ':' || static_cast<unsigned char>(c) < 0x20) return false;
+        part += c;
+    }
+}
+
+// The entry of `dir` that matches `want` regardless of case (DOS names have
+// no case), or `want` itself when none does.
+std::string match_case(const std::string& dir, const std::string& want) {
+    struct stat st;
+    if (stat((dir + "/" + want).c_str(), &st) == 0) return want;
+    DIR* d = opendir(dir.c_str());
+    if (!d) return want;
+    std::string found = want;
+    while (dirent* e = readdir(d)) {
+        if (strcasecmp(e->d_name, want.c_str()) == 0) {
+            found = e->d_name;
+            break;
+        }
+    }
+    closedir(d);
+    return found;
+}
+
+}  // namespace
+
+int dos_vprintf(const char* format, std::va_list args) {
+    char buf[4096];
+    int n = std::vsnprintf(buf, sizeof buf, format, args);
+    if (n < 0) return n;
+    write_handle(1, buf, std::min<std::size_t>(std::size_t(n), sizeof buf - 1));
+    return n;
+}
+
+int dos_printf(const char* format, ...) {
+    std::va_list args;
+    va_start(args, format);
+    int n = dos_vprintf(format, args);
+    va_end(args);
+    return n;
+}
+
+int dos_puts(const char* s) {
+    write_handle(1, s, std::strlen(s));
+    write_handle(1, "\n", 1);
+    return 1;
+}
+
+int dos_putchar(int c) {
+    char ch = char(c);
+    write_handle(1, &ch, 1);
+    return c & 0xFF;
+}
+
+std::string dos_path(const char* name) {
+    std::vector<std::string> parts;
+    if (!split_dos_name(name, parts)) return "";
+    std::string dir = pc::machine().config().data_dir;
+    if (dir.empty()) dir = ".";
+    for (const std::string& p : parts) dir += "/" + match_case(dir, p);
+    return dir;
+}
+
+std::FILE* dos_fopen(const char* name, const char* mode) {
+    std::string path = dos_path(name);
+    if (path.empty()) {
+        errno = ENOENT;
+        return nullptr;
+    }
+    return std::fopen(path.c_str(), mode);
+}
