@@ -30,7 +30,9 @@ void expect_shows(const FakeTerminal& t, const TextScreen& s, int origin_col = 0
     for (int r = 0; r < s.rows; ++r)
         for (int c = 0; c < s.columns; ++c) {
             ASSERT_EQ(t.at(origin_col + c * cell_width, origin_row + r), s.at(c, r)) << "cell " << c << "," << r;
-            if (cell_width == 2) ASSERT_EQ(t.at(origin_col + c * 2 + 1, origin_row + r).bg, s.at(c, r).bg);
+            if (cell_width == 2) {
+                ASSERT_EQ(t.at(origin_col + c * 2 + 1, origin_row + r).bg, s.at(c, r).bg);
+            }
         }
     EXPECT_EQ(t.errors, "");
 }
