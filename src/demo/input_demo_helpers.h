@@ -1,0 +1,14 @@
+// Small steps that the input-object screens share.
+#pragma once
+#include <cstdint>
+
+namespace inputdemo {
+
+// Fills the screen with spaces in blue on blue, pauses, and slides `title`
+// along row 12 in two legs (to column `middle`, then to `end`), leaving the
+// shaded screen behind.
+void title_slide(const char* title, int16_t middle, int16_t end);
+// Prints `count` lines centred on the rows from `first_row` on.
+void print_lines(int16_t first_row, int16_t fg, int16_t bg, const char* const* lines, int count);
+
+}  // namespace inputdemo
