@@ -92,4 +92,19 @@ until exit within 5s
     EXPECT_EQ(run.cells("yes", 45, 13, 3), "[ ]");
 }
 
+TEST(FormScreen, ByKeysWithoutAMouseDriver) {
+    const ScreenRun run = run_screen("form", R"(
+until text "Mouse driver not found" within 10s
+key x
+)" + std::string(kReady) + R"(
+type "Ann"
+key UP
+key ENTER
+until exit within 5s
+)", "--no-mouse");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.returned());
+    EXPECT_EQ(run.cells("start", 57, 11, 8), "Complete");
+}
+
 }  // namespace

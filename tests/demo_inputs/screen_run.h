@@ -81,7 +81,7 @@ inline std::string cell(int column, int row) {
     return std::to_string((column - 1) * 8 + 4) + " " + std::to_string((row - 1) * 8 + 4);
 }
 
-inline ScreenRun run_screen(const std::string& screen, const std::string& script) {
+inline ScreenRun run_screen(const std::string& screen, const std::string& script, const std::string& extra = "") {
     namespace fs = std::filesystem;
     using namespace screen_run_detail;
     char pattern[] = "/tmp/brix-inputs-XXXXXX";
@@ -91,7 +91,7 @@ inline ScreenRun run_screen(const std::string& screen, const std::string& script
     const fs::path dir = made;
     std::ofstream(dir / "script.txt") << script;
     const std::string command = std::string(INPUT_SCREEN_RUNNER) + " " + screen +
-                                " --host=headless --max-time=600s --script=" + (dir / "script.txt").string() +
+                                " --host=headless --max-time=600s " + extra + " --script=" + (dir / "script.txt").string() +
                                 " --snap-dir=" + dir.string() + " --trace=" + (dir / "trace").string() + " >" + (dir / "out").string() + " 2>" +
                                 (dir / "err").string();
     const int raw = std::system(command.c_str());
