@@ -36,12 +36,7 @@ void buttons_screen() {
     waitticks(9);
 
     Twindow window;
-    window.init(5, 3, 76, 18, 15, 3, 1, 7);
-    window.setborder(DOUBLE);
-    window.zoom();
-    window.divider(HOR, DOUBLE, 2);
-    printc(4, 14, 3, "Buttons");
-    inputdemo::print_lines(7, 15, 3, kExplanation, 6);
+    inputdemo::open_explanation(window, 18, 15, "Buttons", kExplanation, 6);
     printc(13, 15, 3, "Give these buttons a try to get a feel for their use...");
 
     Tbutton one(20, 15, "Button 1", 1);

@@ -37,12 +37,7 @@ void checkboxes_screen() {
     waitticks(9);
 
     Twindow window;
-    window.init(5, 3, 76, 19, 15, 3, 1, 7);
-    window.setborder(DOUBLE);
-    window.zoom();
-    window.divider(HOR, DOUBLE, 2);
-    printc(4, 14, 3, "Checkboxes");
-    inputdemo::print_lines(7, 15, 3, kExplanation, 9);
+    inputdemo::open_explanation(window, 19, 15, "Checkboxes", kExplanation, 9);
 
     Tcheckbox boxes[kBoxes] = {{25, 17, 14, 3}, {40, 17, 14, 3}, {55, 17, 14, 3}};
     const char* const labels[kBoxes] = {"Check #1:", "Check #2:", "Continue:"};

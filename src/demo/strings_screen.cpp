@@ -58,12 +58,7 @@ void strings_screen() {
     inputdemo::title_slide("Strings", 37, 74);
 
     Twindow intro;
-    intro.init(5, 3, 76, 16, 0, 3, 1, 7);
-    intro.setborder(DOUBLE);
-    intro.zoom();
-    intro.divider(HOR, DOUBLE, 2);
-    printc(4, 14, 3, "String Input");
-    inputdemo::print_lines(7, 15, 3, kIntroduction, 8);
+    inputdemo::open_explanation(intro, 16, 0, "String Input", kIntroduction, 8);
     waitticks(90);
     printc(25, 143, 1, "Press <ENTER> to continue");
     wait_enter_or_leave();

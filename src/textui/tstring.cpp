@@ -83,14 +83,17 @@ Tstring& Tstring::inschar(int16_t index, char c) {
 
 // ---- drawing ---------------------------------------------------------------
 
+void Tstring::paintblank() {
+    if (blankshown) return;
+    waitretrace();
+    rowprint(x, y, fg, bg, blank);
+    blankshown = 1;
+}
+
 void Tstring::show() {
     escflag = enterflag = 0;
     the_mouse.hide();
-    if (!blankshown) {
-        waitretrace();
-        rowprint(x, y, fg, bg, blank);
-        blankshown = 1;
-    }
+    paintblank();
     waitretrace();
     rowprint(x, y, fg, bg, str);
     curx = int16_t(x + textlength());
@@ -209,25 +212,18 @@ bool Tstring::formended(bool tab_ends) const {
     return enterflag || escflag || upflag || downflag || (tab_ends && tabflag);
 }
 
+bool Tstring::leftdown() { return the_mouse.leftpressed(); }
+
 int Tstring::input() {
-    escflag = enterflag = tabflag = 0;
-    while (!enterflag && !escflag) poll();
-    return 1;
+    return keyloop([this] { poll(); });
 }
 
 int Tstring::forminput() {
-    clearflags();
-    while (!formended(true)) poll();
-    return 1;
+    return formloop([this] { poll(); }, true, false);
 }
 
 int Tstring::mouseinput() {
-    clearflags();
-    while (!formended(true)) {
-        if (the_mouse.leftpressed()) return 1;
-        poll();
-    }
-    return 1;
+    return formloop([this] { poll(); }, true, true);
 }
 
 int Tstring::mousein() {
