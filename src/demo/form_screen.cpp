@@ -63,8 +63,8 @@ Form::Form() {
 
 bool Form::wait() {
     for (;;) {
+        if (the_mouse.leftpressed()) return true;  // the button wins over a waiting key
         if (kbhit()) return false;
-        if (the_mouse.leftpressed()) return true;
     }
 }
 

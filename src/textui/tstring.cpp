@@ -192,7 +192,7 @@ void Tstring::key_character(int c) {
         beep();
         return;
     }
-    if (caps && c >= 'a' && c <= 'z') c = std::toupper(c);
+    if (caps == 1 && c >= 'a' && c <= 'z') c = std::toupper(c);
     if (curx == x + len) {
         str[len] = char(c);
         str[len + 1] = '\0';
