@@ -7,15 +7,15 @@
 
 int demo_main() {
     mouse_check();                 // 1
-    // 2  welcome_screen();
-    // 3  features_screen();
-    // 4  window_tutorial();
-    // 5  menu_screen();
-    // 6  strings_screen();
-    // 7  buttons_screen();
-    // 8  checkboxes_screen();
-    // 9  form_screen();
-    // 10 text_summary();
+    welcome_screen();              // 2
+    features_screen();             // 3
+    window_tutorial();             // 4
+    menu_screen();                 // 5
+    strings_screen();              // 6
+    buttons_screen();              // 7
+    checkboxes_screen();           // 8
+    form_screen();                 // 9
+    text_summary();                // 10
     // 11 vidbios_demo();
     // 12 the graphics demonstration
     // 13 the end: close the graphics system (restores the text mode), farewell.

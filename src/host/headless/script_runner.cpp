@@ -96,6 +96,7 @@ bool ScriptRunner::step(pc::Machine& m, const Command& c) {
         case Op::Snap: {
             std::string error;
             if (!write_snapshot(m, snap_dir_, c.text, error)) fail(c, error, 74);
+            if (snap_hook_) snap_hook_(m, snap_dir_, c.text);
             return true;
         }
     }

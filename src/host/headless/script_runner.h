@@ -1,6 +1,7 @@
 // Plays a script against the PC, from a host's service(): keys, the mouse,
 // waits, snapshots. Works in virtual and in real time.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "host/headless/script.h"
@@ -25,6 +26,11 @@ public:
     // text that never came, 74 for a snapshot that could not be written).
     void run_due(pc::Machine& m);
 
+    // Called after each snapshot the script wrote, with its directory and
+    // name (a window host adds the window's own pixels beside it).
+    using SnapHook = std::function<void(pc::Machine&, const std::string& dir, const std::string& name)>;
+    void set_snap_hook(SnapHook hook) { snap_hook_ = std::move(hook); }
+
     // How long a key or a button is held.
     static constexpr pc::Nanos kHold = 50 * pc::kMillisecond;
     // How often `until text` looks at the screen.
@@ -40,6 +46,7 @@ private:
     std::size_t index_ = 0;
     int phase_ = 0;
     pc::Nanos wake_ = 0, deadline_ = 0;
+    SnapHook snap_hook_;
 };
 
 }  // namespace host
