@@ -209,3 +209,9 @@ void putimage(int left, int top, const void* bitmap, int op) {
         apply(op, s.row(y + r) + x + c0, src, n, s.mask);
     }
 }
+
+unsigned imageblocksize(const void* bitmap) {
+    if (!bitmap) return 0;
+    auto* in = static_cast<const std::uint8_t*>(bitmap);
+    return imagesize(0, 0, int(get_word(in)), int(get_word(in + 2)));
+}
