@@ -140,13 +140,19 @@ void raster_line(const Surface& s, int x1, int y1, int x2, int y2, std::uint8_t 
         return;
     }
     bool patterned = pattern != 0xFFFF;
-    std::uint64_t first = std::uint64_t(2 * lo * dm + n), last = std::uint64_t(2 * hi * dm + n);
-    std::uint64_t k2n = std::uint64_t(two_n);
-    if (two_n > 1 && last < (std::uint64_t(1) << 23) && last * k2n < (std::uint64_t(1) << 40)) {
+    constexpr wide k32 = wide(1) << 32;
+    wide last_num = wide(2) * hi * dm + n;
+    std::uint64_t first = 0, last = 0, k2n = std::uint64_t(two_n);
+    bool reciprocal = two_n > 1 && wide(two_n) < k32 && last_num < k32;
+    if (reciprocal) {
+        first = std::uint64_t(wide(2) * lo * dm + n);
+        last = std::uint64_t(last_num);
+    }
+    if (reciprocal && last < (std::uint64_t(1) << 23) && last * k2n < (std::uint64_t(1) << 40)) {
         walk_reciprocal<false>(xor_mode, patterned, p, lo, hi, major, minor, first, 2 * dm, k2n, color, pattern);
         return;
     }
-    if (two_n > 1 && k2n < (std::uint64_t(1) << 32) && last < (std::uint64_t(1) << 32)) {
+    if (reciprocal) {
         walk_reciprocal<true>(xor_mode, patterned, p, lo, hi, major, minor, first, 2 * dm, k2n, color, pattern);
         return;
     }
