@@ -16,7 +16,7 @@ int demo_main() {
     // 8  checkboxes_screen();
     // 9  form_screen();
     text_summary();                // 10
-    // 11 vidbios_demo();
+    vidbios_demo();                // 11
     // 12 the graphics demonstration
     // 13 the end: close the graphics system (restores the text mode), farewell.
     dos_puts("Thank you for previewing the Brixtanola library from");
