@@ -1,5 +1,6 @@
 // The interlude of the graphics half: back in text mode, a list of what
 // else the library does.
+#include "bgi/graphics.h"
 #include "console/console.h"
 #include "demo/demo.h"
 #include "demo/text_prompts.h"
@@ -28,9 +29,7 @@ constexpr const char* kMore[] = {
 }  // namespace
 
 void thats_not_all() {
-    // The graphics library's restorecrtmode() belongs here, to return to the
-    // text mode that was active before graphics; it arrives with the
-    // graphics library.
+    restorecrtmode();  // the text mode that was active before graphics
     waitticks(18);
     cursoroff();
 

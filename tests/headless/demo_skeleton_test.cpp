@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "support/demo_keys.h"
 #include "support/run_demo.h"
 
 namespace {
@@ -21,26 +22,27 @@ TEST(DemoSkeleton, EscAtTheMousePromptEndsWithStatusOne) {
 
 TEST(DemoSkeleton, AnyOtherKeyGoesOnAndTypedAheadKeysAreDiscarded) {
     // The ESC typed before the program looks is flushed, not taken as the answer.
-    DemoRun r = run_demo("key ESC\nuntil text \"Press any other key\"\nkey x\nuntil exit\n", {"--no-mouse"});
+    DemoRun r = run_demo("key ESC\nuntil text \"Press any other key\"\nkey x\n" + script_through_the_demo() + "until exit\n",
+                        {"--no-mouse"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, std::string(kPrompt) + kFarewell);
 }
 
 TEST(DemoSkeleton, WithAMouseNothingIsWrittenAtStart) {
-    DemoRun r = run_demo("until exit\n");
+    DemoRun r = run_demo(script_through_the_demo() + "until exit\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.rfind("Mouse driver", 0), std::string::npos);
 }
 
 TEST(DemoSkeleton, TraceRecordsTheExit) {
-    DemoRun r = run_demo("until exit\n", {"--trace=trace.json"});
+    DemoRun r = run_demo(script_through_the_demo() + "until exit\n", {"--trace=trace.json"});
     EXPECT_EQ(r.status, 0);
     std::string trace = read_file(r.dir + "/trace.json");
     EXPECT_NE(trace.find("\"event\":\"exit\",\"code\":0"), std::string::npos) << trace;
 }
 
 TEST(DemoSkeleton, SnapshotWritesTheTextScreen) {
-    DemoRun r = run_demo("until text \"Mouse driver\"\nsnap prompt\nkey x\n", {"--no-mouse"});
+    DemoRun r = run_demo("until text \"Mouse driver\"\nsnap prompt\nkey x\n" + script_through_the_demo(), {"--no-mouse"});
     EXPECT_EQ(r.status, 0) << r.err;
     std::string text = read_file(r.dir + "/prompt.txt");
     EXPECT_EQ(text.rfind("Mouse driver not found.", 0), 0u) << text;
