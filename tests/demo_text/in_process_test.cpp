@@ -1,0 +1,100 @@
+// The demo run inside the test, on a headless PC with a script, to look at
+// what the program leaves behind: the screen, the palette, blinking, the
+// display and the cursor.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "demo/demo.h"
+#include "host/headless/headless_host.h"
+#include "host/headless/script.h"
+#include "mouse/tmouse.h"
+#include "pc/machine.h"
+#include "runtime/dos.h"
+#include "support/demo_keys.h"
+
+namespace {
+
+class CapturingHost : public host::HeadlessHost {
+public:
+    using HeadlessHost::HeadlessHost;
+    std::string out;
+    void on_output(int handle, std::string_view bytes) override {
+        if (handle == 1) out += bytes;
+    }
+};
+
+struct Ended {
+    int code = -1;
+    std::string out;
+};
+
+class InProcessRun : public ::testing::Test {
+protected:
+    std::unique_ptr<CapturingHost> host_;
+    std::unique_ptr<pc::Machine> m;
+
+    Ended run(const std::string& script_text) {
+        std::string error;
+        auto script = host::parse_script(script_text, error);
+        EXPECT_TRUE(script) << error;
+        if (!script) return {};
+        m.reset();  // one machine at a time: the last one built is the current one
+        host_ = std::make_unique<CapturingHost>(host::ScriptRunner(*script, ".", "brixdemo"),
+                                                3600 * pc::kSecond, "brixdemo");
+        m = std::make_unique<pc::Machine>(pc::Config{}, host_.get());
+        std::memset(static_cast<void*>(&the_mouse), 0, sizeof the_mouse);
+        Ended e;
+        try {
+            dos_startup();
+            e.code = demo_main();
+        } catch (const pc::ProgramExit& x) {
+            e.code = x.code;
+        }
+        e.out = host_->out;
+        return e;
+    }
+
+    // Every cell a space, light grey on black.
+    bool screen_cleared() const {
+        const std::uint8_t* s = m->memory.text_screen();
+        for (int i = 0; i < 2000; ++i)
+            if (s[2 * i] != ' ' || s[2 * i + 1] != 0x07) return false;
+        return true;
+    }
+};
+
+TEST_F(InProcessRun, EscAtTheStarsAndAtTheMenuPromptClearTheScreen) {
+    std::string stars = "until text \"Press any key to begin\"\nkey x\nuntil text \"Press <ENTER> to continue...\"\n";
+    for (int i = 0; i < 20; ++i) stars += "key ESC\nwait 100ms\n";
+    const std::string menu_prompt = R"(until text "Press any key to begin"
+key x
+until text "Press <ENTER> to continue..."
+key ENTER
+until text "The Tmenu class is descended" within 120s
+until text "Press <ENTER> to continue..." within 20s
+key ESC
+)";
+    for (const std::string& script : {stars, menu_prompt}) {
+        Ended e = run(script);
+        EXPECT_EQ(e.code, 0);
+        EXPECT_EQ(e.out, "");
+        EXPECT_TRUE(screen_cleared());
+    }
+}
+
+TEST_F(InProcessRun, TheWholeRunLeavesEveryEffectUndone) {
+    Ended e = run(script_through_the_demo());
+    EXPECT_EQ(e.code, 0);
+    EXPECT_EQ(e.out, "Thank you for previewing the Brixtanola library from\nTamberlyn\n");
+    pc::Vga standard;
+    EXPECT_EQ(m->vga.dac, standard.dac);
+    EXPECT_EQ(m->vga.palette, standard.palette);
+    EXPECT_TRUE(m->vga.blink);
+    EXPECT_TRUE(m->vga.display_on);
+    EXPECT_EQ(m->vga.cursor_start, 6);
+    EXPECT_EQ(m->vga.cursor_end, 7);
+    EXPECT_EQ(the_mouse.locked, 1);
+}
+
+}  // namespace
