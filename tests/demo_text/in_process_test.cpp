@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "bgi/graphics.h"
 #include "demo/demo.h"
 #include "host/headless/headless_host.h"
 #include "host/headless/script.h"
@@ -34,7 +35,7 @@ protected:
     std::unique_ptr<CapturingHost> host_;
     std::unique_ptr<pc::Machine> m;
 
-    Ended run(const std::string& script_text) {
+    Ended run(const std::string& script_text, int (*program)() = demo_main) {
         std::string error;
         auto script = host::parse_script(script_text, error);
         EXPECT_TRUE(script) << error;
@@ -47,7 +48,7 @@ protected:
         Ended e;
         try {
             dos_startup();
-            e.code = demo_main();
+            e.code = program();
         } catch (const pc::ProgramExit& x) {
             e.code = x.code;
         }
@@ -95,6 +96,33 @@ TEST_F(InProcessRun, TheWholeRunLeavesEveryEffectUndone) {
     EXPECT_EQ(m->vga.cursor_start, 6);
     EXPECT_EQ(m->vga.cursor_end, 7);
     EXPECT_EQ(the_mouse.locked, 1);
+}
+
+// The interlude is called from graphics mode and goes back to text itself.
+int interlude_from_graphics() {
+    registerbgidriver(EGAVGA_driver);
+    int driver = VGA, mode = VGAHI;
+    initgraph(&driver, &mode, "");
+    if (graphresult() != grOk) return 99;
+    thats_not_all();
+    return 0;
+}
+
+TEST_F(InProcessRun, InterludeReturnsToTextAndLeavesItsWindow) {
+    Ended e = run(R"(key x
+until text "Press any key..." within 20s
+wait 100ms
+key ENTER
+)", interlude_from_graphics);
+    ASSERT_EQ(e.code, 0);
+    EXPECT_EQ(m->vga.mode().number, 3);
+    EXPECT_EQ(m->vga.cursor_start, 0xFF);  // the cursor stays off
+    auto cell = [&](int x, int y) { return m->memory.text_screen() + ((y - 1) * 80 + (x - 1)) * 2; };
+    EXPECT_EQ(cell(5, 1)[0], 0xDA);
+    EXPECT_EQ(cell(5, 3)[0], 0xC6);  // the divider joins the single frame
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(cell(32, 2)), 1), "T");
+    EXPECT_EQ(cell(32, 2)[1], 0x1E);  // yellow on blue
+    EXPECT_EQ(cell(33, 21)[1], 0x9F);  // the prompt blinks, white on blue
 }
 
 }  // namespace
