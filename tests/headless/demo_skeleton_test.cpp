@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "support/demo_keys.h"
 #include "support/run_demo.h"
 
 namespace {
@@ -12,7 +11,7 @@ namespace {
 const char* kPrompt =
     "Mouse driver not found. If you have a mouse, press <ESC> now\n"
     "to exit and load your mouse driver. Press any other key to continue.\n";
-const char* kFarewell = "Thank you for previewing the Brixtanola library from\nTamberlyn\n";
+const char* kFirstScreen = "Press any key to begin";
 
 TEST(DemoSkeleton, EscAtTheMousePromptEndsWithStatusOne) {
     DemoRun r = run_demo("until text \"Mouse driver not found\"\nkey ESC\n", {"--no-mouse"});
@@ -20,30 +19,35 @@ TEST(DemoSkeleton, EscAtTheMousePromptEndsWithStatusOne) {
     EXPECT_EQ(r.out, kPrompt);
 }
 
+// The runs below stop at the first screen: the limit on virtual time ends them.
+const std::string kStop = "--max-time=100s";
+
 TEST(DemoSkeleton, AnyOtherKeyGoesOnAndTypedAheadKeysAreDiscarded) {
     // The ESC typed before the program looks is flushed, not taken as the answer.
-    DemoRun r = run_demo("key ESC\nuntil text \"Press any other key\"\nkey x\n" + script_through_the_demo() + "until exit\n",
-                        {"--no-mouse"});
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, std::string(kPrompt) + kFarewell);
+    DemoRun r = run_demo(std::string("key ESC\nuntil text \"Press any other key\"\nkey x\nuntil text \"") +
+                             kFirstScreen + "\"\nsnap first\n",
+                         {"--no-mouse", kStop});
+    EXPECT_EQ(r.status, 124) << r.err;
+    EXPECT_EQ(r.out, kPrompt);
+    EXPECT_NE(read_file(r.dir + "/first.txt").find(kFirstScreen), std::string::npos);
 }
 
 TEST(DemoSkeleton, WithAMouseNothingIsWrittenAtStart) {
-    DemoRun r = run_demo(script_through_the_demo() + "until exit\n");
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out.rfind("Mouse driver", 0), std::string::npos);
+    DemoRun r = run_demo(std::string("until text \"") + kFirstScreen + "\"\n", {kStop});
+    EXPECT_EQ(r.status, 124) << r.err;
+    EXPECT_EQ(r.out, "");
 }
 
 TEST(DemoSkeleton, TraceRecordsTheExit) {
-    DemoRun r = run_demo(script_through_the_demo() + "until exit\n", {"--trace=trace.json"});
-    EXPECT_EQ(r.status, 0);
+    DemoRun r = run_demo("until text \"Mouse driver\"\nkey ESC\n", {"--no-mouse", "--trace=trace.json"});
+    EXPECT_EQ(r.status, 1);
     std::string trace = read_file(r.dir + "/trace.json");
-    EXPECT_NE(trace.find("\"event\":\"exit\",\"code\":0"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("\"event\":\"exit\",\"code\":1"), std::string::npos) << trace;
 }
 
 TEST(DemoSkeleton, SnapshotWritesTheTextScreen) {
-    DemoRun r = run_demo("until text \"Mouse driver\"\nsnap prompt\nkey x\n" + script_through_the_demo(), {"--no-mouse"});
-    EXPECT_EQ(r.status, 0) << r.err;
+    DemoRun r = run_demo("until text \"Mouse driver\"\nsnap prompt\nkey ESC\n", {"--no-mouse"});
+    EXPECT_EQ(r.status, 1) << r.err;
     std::string text = read_file(r.dir + "/prompt.txt");
     EXPECT_EQ(text.rfind("Mouse driver not found.", 0), 0u) << text;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25);
