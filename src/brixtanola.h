@@ -6,4 +6,7 @@
 #include "runtime/dosio.h"
 #include "console/console.h"
 #include "mouse/tmouse.h"
+#include "textui/twindow.h"
+#include "textui/tmenu.h"
+#include "video/vidbios.h"
 #include "host/launcher/launcher.h"
