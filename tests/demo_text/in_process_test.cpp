@@ -66,16 +66,10 @@ protected:
 };
 
 TEST_F(InProcessRun, EscAtTheStarsAndAtTheMenuPromptClearTheScreen) {
-    std::string stars = "until text \"Press any key to begin\"\nkey x\nuntil text \"Press <ENTER> to continue...\"\n";
+    std::string stars = script_to_the_stars();
     for (int i = 0; i < 20; ++i) stars += "key ESC\nwait 100ms\n";
-    const std::string menu_prompt = R"(until text "Press any key to begin"
-key x
-until text "Press <ENTER> to continue..."
-key ENTER
-until text "The Tmenu class is descended" within 120s
-until text "Press <ENTER> to continue..." within 20s
-key ESC
-)";
+    const std::string menu_prompt = script_to_the_stars() + script_stars_to_window_tutorial() +
+                                    script_window_tutorial_to_menu_prompt() + "key ESC\n";
     for (const std::string& script : {stars, menu_prompt}) {
         Ended e = run(script);
         EXPECT_EQ(e.code, 0);

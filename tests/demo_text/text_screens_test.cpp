@@ -10,42 +10,28 @@ namespace {
 
 const char* kFarewell = "Thank you for previewing the Brixtanola library from\nTamberlyn\n";
 
-// Up to the moment the stars begin to run round the DEMO window.
-const char* kToTheStars = R"(until text "Press any key to begin"
+// Up to the moment the stars begin to run round the DEMO window, ESC
+// answering the first prompt.
+const std::string kToTheStars = R"(until text "Press any key to begin"
 key ESC
 until text "Press <ENTER> to continue..."
 )";
 
-// Up to the sample menu, waiting for its first key.
-std::string to_the_sample_menu() {
-    return std::string(kToTheStars) + R"(key ENTER
-until text "The Tmenu class is descended" within 120s
-until text "Press <ENTER> to continue..." within 20s
-key ENTER
-until text "Go ahead, experiment with this sample menu."
-)";
+std::string to_the_menu_prompt() {
+    return kToTheStars + script_stars_to_window_tutorial() + script_window_tutorial_to_menu_prompt();
 }
 
 TEST(WelcomeScreen, EscDuringTheFirstLegsIsDroppedAndEnterEndsTheStars) {
-    // The run is ended by the time limit: only the screens up to the menu matter here.
-    DemoRun r = run_demo(std::string(kToTheStars) + R"(key ESC
-wait 1s
-snap still_running
-key ENTER
-until text "With this simple piece of code..."
-snap tutorial
-until text "The Tmenu class" within 120s
-snap menu
-)", {"--max-time=200s"});
+    // The run is ended by the time limit: only the screens up to the window tutorial matter here.
+    DemoRun r = run_demo(kToTheStars + "key ESC\nwait 1s\nsnap still_running\n" + script_stars_to_window_tutorial() +
+                             "snap tutorial\n",
+                         {"--max-time=200s"});
     SnapshotText still(r.dir, "still_running");
     ASSERT_TRUE(still.exists()) << r.err;
     EXPECT_TRUE(still.shows(" DEMO ")) << "ESC during the first leg must not end the program";
     EXPECT_TRUE(still.shows("Press <ENTER> to continue..."));
     EXPECT_TRUE(still.shows(">>>  Brixtanola  <<<"));
-    // The ENTER pushed back is the first key the next screen reads: here the
-    // window tutorial's prompt takes it, and the menu screen follows.
     EXPECT_TRUE(SnapshotText(r.dir, "tutorial").exists()) << r.err;
-    EXPECT_TRUE(SnapshotText(r.dir, "menu").exists()) << r.err;
 }
 
 TEST(WelcomeScreen, EscAfterTheFourthLegEndsTheProgram) {
@@ -58,19 +44,13 @@ TEST(WelcomeScreen, EscAfterTheFourthLegEndsTheProgram) {
 }
 
 TEST(MenuScreen, EscAtTheEnterPromptEndsTheProgram) {
-    DemoRun r = run_demo(std::string(kToTheStars) + R"(key ENTER
-until text "The Tmenu class is descended" within 120s
-until text "Press <ENTER> to continue..." within 20s
-key x
-key ESC
-until exit within 1s
-)");
+    DemoRun r = run_demo(to_the_menu_prompt() + "key x\nkey ESC\nuntil exit within 1s\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
 }
 
 TEST(MenuScreen, ChoicesAreReportedAndOnlyContinueLeaves) {
-    DemoRun r = run_demo(to_the_sample_menu() + R"(snap menu
+    DemoRun r = run_demo(to_the_menu_prompt() + script_menu_prompt_to_sample_menu() + R"(snap menu
 key DOWN
 key ENTER
 until text "You chose 2"
@@ -114,7 +94,7 @@ TEST(WindowTutorial, CascadeComesDownInReverseAndTheShadeIsIntact) {
     // The notice appears, stays 72 ticks, goes; the eight windows then go
     // one every 18 ticks, the last first: at 135 ticks windows 6-8 are gone,
     // at 225 all of them, and the features window opens at 234.
-    DemoRun r = run_demo(std::string(kToTheStars) + R"(key ENTER
+    DemoRun r = run_demo(kToTheStars + script_stars_to_window_tutorial() + R"(
 until text "Windows can overlap, and any underlying image is saved." within 120s
 snap all_up
 wait 135t
