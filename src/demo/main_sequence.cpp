@@ -8,13 +8,13 @@
 int demo_main() {
     mouse_check();                 // 1
     welcome_screen();              // 2
-    // 3  features_screen();
+    features_screen();             // 3
     window_tutorial();             // 4
     menu_screen();                 // 5
-    // 6  strings_screen();
-    // 7  buttons_screen();
-    // 8  checkboxes_screen();
-    // 9  form_screen();
+    strings_screen();              // 6
+    buttons_screen();              // 7
+    checkboxes_screen();           // 8
+    form_screen();                 // 9
     text_summary();                // 10
     vidbios_demo();                // 11
     // 12 the graphics demonstration
