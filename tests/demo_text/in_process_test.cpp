@@ -65,23 +65,43 @@ protected:
     }
 };
 
+int welcome_alone() {
+    mouse_check();
+    welcome_screen();
+    return 0;
+}
+
+int menu_alone() {
+    mouse_check();
+    menu_screen();
+    return 0;
+}
+
+int vidbios_alone() {
+    mouse_check();
+    vidbios_demo();
+    return 0;
+}
+
 TEST_F(InProcessRun, EscAtTheStarsAndAtTheMenuPromptClearTheScreen) {
     std::string stars = script_to_the_stars();
     for (int i = 0; i < 20; ++i) stars += "key ESC\nwait 100ms\n";
-    const std::string menu_prompt = script_to_the_stars() + script_stars_to_window_tutorial() +
-                                    script_window_tutorial_to_menu_prompt() + "key ESC\n";
-    for (const std::string& script : {stars, menu_prompt}) {
-        Ended e = run(script);
+    const std::string menu_prompt = R"(until text "The Tmenu class is descended"
+until text "Press <ENTER> to continue..." within 20s
+key ESC
+)";
+    const std::pair<std::string, int (*)()> runs[] = {{stars, welcome_alone}, {menu_prompt, menu_alone}};
+    for (const auto& [script, program] : runs) {
+        Ended e = run(script, program);
         EXPECT_EQ(e.code, 0);
         EXPECT_EQ(e.out, "");
         EXPECT_TRUE(screen_cleared());
     }
 }
 
-TEST_F(InProcessRun, TheWholeRunLeavesEveryEffectUndone) {
-    Ended e = run(script_through_the_demo());
+TEST_F(InProcessRun, TheVidbiosScreensLeaveEveryEffectUndone) {
+    Ended e = run(script_through_vidbios_screens(), vidbios_alone);
     EXPECT_EQ(e.code, 0);
-    EXPECT_EQ(e.out, "Thank you for previewing the Brixtanola library from\nTamberlyn\n");
     pc::Vga standard;
     EXPECT_EQ(m->vga.dac, standard.dac);
     EXPECT_EQ(m->vga.palette, standard.palette);
@@ -90,6 +110,8 @@ TEST_F(InProcessRun, TheWholeRunLeavesEveryEffectUndone) {
     EXPECT_EQ(m->vga.cursor_start, 6);
     EXPECT_EQ(m->vga.cursor_end, 7);
     EXPECT_EQ(the_mouse.locked, 1);
+    const std::uint8_t* s = m->memory.text_screen();
+    for (int i = 0; i < 2000; ++i) ASSERT_EQ(s[2 * i + 1], 0) << "the screen is left black";
 }
 
 // The interlude is called from graphics mode and goes back to text itself.

@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "host/render/png.h"
+#include "screen_runner.h"
 #include "snapshot_text.h"
-#include "support/demo_keys.h"
-#include "support/run_demo.h"
 
 namespace {
 
-const char* kFarewell = "Thank you for previewing the Brixtanola library from\nTamberlyn\n";
+const std::string kReturned = "screen returned\n";
 
 // The picture's colour in the middle of text cell (x, y), 9x16 cells.
 std::uint32_t cell_colour(const host::Image& img, int x, int y) { return img.at((x - 1) * 9 + 4, (y - 1) * 16 + 8); }
@@ -24,19 +23,19 @@ host::Image load(const DemoRun& r, const std::string& name) {
 TEST(VidbiosScreens, KeysTypedDuringTheEffectsEndFadeBlackAndSlide) {
     // One key during each effect, none at the prompts: each of the three
     // screens ends as soon as its prompt is shown.
-    DemoRun r = run_demo(script_through_text_screens() + R"(until text "get on with the show"
+    DemoRun r = run_screen("vidbios", R"(until text "get on with the show"
 key ENTER
 until text "in and out as desired"
 wait 2s
 key x
 until text "then fade in when appropriate" within 40s
-wait 1s
+wait 3s
 key x
 until text "from one color into the next" within 20s
 wait 1500ms
 key x
 until text "Bored with the standard 16" within 20s
-)" + R"(until text "Press any key to end..."
+until text "Press any key to end..."
 wait 100ms
 key ENTER
 until text "Well now you're in control!"
@@ -52,11 +51,11 @@ key ENTER
 until exit
 )");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, kFarewell);
+    EXPECT_EQ(r.out, kReturned);
 }
 
 TEST(VidbiosScreens, PaletteBlinkAndScreenOffDiscardEarlyKeys) {
-    DemoRun r = run_demo(script_through_text_screens() + R"(until text "get on with the show"
+    DemoRun r = run_screen("vidbios", R"(until text "get on with the show"
 key ENTER
 until text "in and out as desired"
 until text "Press any key..." within 40s
@@ -94,7 +93,7 @@ key ENTER
 until exit
 )");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, kFarewell);
+    EXPECT_EQ(r.out, kReturned);
     EXPECT_TRUE(SnapshotText(r.dir, "palette_still").shows("Press any key to end..."));
     EXPECT_TRUE(SnapshotText(r.dir, "blink_still").shows("Well now you're in control!"));
     EXPECT_TRUE(SnapshotText(r.dir, "screenoff_still").shows("Press any key to DO IT!"));
@@ -113,7 +112,7 @@ until exit
 TEST(VidbiosScreens, FadeHalfWayShowsADarkerColour) {
     // 1500 ms after the list is drawn, colour 1 fades out one DAC write a
     // frame: 300 ms later it is about half-way.
-    DemoRun r = run_demo(script_through_text_screens() + R"(until text "get on with the show"
+    DemoRun r = run_screen("vidbios", R"(until text "get on with the show"
 key ENTER
 until text "in and out as desired"
 snap fade_start

@@ -7,17 +7,22 @@ until text "Press <ENTER> to continue..."
 )";
 }
 
-// The ENTER goes back into the console's input for the next screen that
-// reads a key.
+// The ENTER goes back into the console's input, where the overview's menu
+// reads it; the overview then waits for an ENTER of its own.
 std::string script_stars_to_window_tutorial() {
     return R"(key ENTER
+until text "Text Mode Features"
+until text "Press <ENTER> to continue" within 30s
+key ENTER
 until text "With this simple piece of code..."
 )";
 }
 
-// The tutorial's own prompt takes the ENTER pushed back at the stars.
 std::string script_window_tutorial_to_menu_prompt() {
-    return R"(until text "The Tmenu class is descended" within 120s
+    return R"(until text "frees all of its accociated memory when it leaves scope" within 120s
+until text "Press <ENTER> to continue..." within 20s
+key ENTER
+until text "The Tmenu class is descended"
 until text "Press <ENTER> to continue..." within 20s
 )";
 }
@@ -28,9 +33,36 @@ until text "Go ahead, experiment with this sample menu."
 )";
 }
 
+// "Continue", then the string, button, checkbox and form screens.
 std::string script_sample_menu_to_summary_prompt() {
     return R"(key UP
 key ENTER
+until text "The Tstring class is going to be your best friend" within 120s
+until text "Press <ENTER> to continue" within 60s
+key ENTER
+until text "Try this one on for size..."
+type "Smith"
+key ENTER
+type "John"
+key ENTER
+key ENTER
+key ENTER
+type "33"
+key ENTER
+until text "John Smith" within 10s
+until text "Press <ENTER> to continue..."
+key ENTER
+until text "Give these buttons a try"
+hold ALT
+key c
+release ALT
+until text "Continue:"
+key TAB
+key TAB
+key SPACE
+key ENTER
+until text "Enjoying demo thus far?"
+click left 444 84
 until text "Text Mode Features"
 until text "Press <ENTER> to continue..." within 20s
 )";
