@@ -71,6 +71,12 @@ int welcome_alone() {
     return 0;
 }
 
+int tutorial_alone() {
+    mouse_check();
+    window_tutorial();
+    return 0;
+}
+
 int menu_alone() {
     mouse_check();
     menu_screen();
@@ -83,14 +89,19 @@ int vidbios_alone() {
     return 0;
 }
 
-TEST_F(InProcessRun, EscAtTheStarsAndAtTheMenuPromptClearTheScreen) {
+TEST_F(InProcessRun, EscWhereItIsAWayOutClearsTheScreen) {
     std::string stars = script_to_the_stars();
     for (int i = 0; i < 20; ++i) stars += "key ESC\nwait 100ms\n";
+    const std::string tutorial_prompt = R"(until text "frees all of its accociated memory" within 120s
+until text "Press <ENTER> to continue..."
+key ESC
+)";
     const std::string menu_prompt = R"(until text "The Tmenu class is descended"
 until text "Press <ENTER> to continue..." within 20s
 key ESC
 )";
-    const std::pair<std::string, int (*)()> runs[] = {{stars, welcome_alone}, {menu_prompt, menu_alone}};
+    const std::pair<std::string, int (*)()> runs[] = {
+        {stars, welcome_alone}, {tutorial_prompt, tutorial_alone}, {menu_prompt, menu_alone}};
     for (const auto& [script, program] : runs) {
         Ended e = run(script, program);
         EXPECT_EQ(e.code, 0);
