@@ -17,4 +17,7 @@
 #include "textui/tdate.h"
 #include "textui/tbutton.h"
 #include "textui/tcheckbox.h"
+#include "textui/twindow.h"
+#include "textui/tmenu.h"
+#include "video/vidbios.h"
 #include "host/launcher/launcher.h"

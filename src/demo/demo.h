@@ -5,6 +5,9 @@
 // program (exit code 0 after a complete run).
 int demo_main();
 
+// ESC in a graphics screen: back to text, a line on standard output, exit code 0.
+[[noreturn]] void quit_graphics();
+
 // Step 1: detects the mouse driver, offers to stop without one, hides the cursor.
 void mouse_check();
 
