@@ -1,5 +1,6 @@
 // Filled rectangles: bar and bar3d.
 #include <algorithm>
+#include <cstring>
 
 #include "bgi/raster.h"
 
@@ -12,7 +13,13 @@ void fill_rect(const Surface& s, int left, int top, int right, int bottom) {
     right = std::min(right, s.clip_right);
     top = std::max(top, s.clip_top);
     bottom = std::min(bottom, s.clip_bottom);
-    if (left > right) return;
+    if (left > right || top > bottom) return;
+    const State& st = state();
+    if (st.fill_solid && left == 0 && right == s.width - 1) {
+        // Whole rows are one run of memory.
+        std::memset(s.row(top), st.fill_value, std::size_t(bottom - top + 1) * std::size_t(s.width));
+        return;
+    }
     for (int y = top; y <= bottom; ++y) fill_span(s, y, left, right);
 }
 
