@@ -69,8 +69,8 @@ struct Seed {
 void floodfill(int x, int y, int border) {
     bgi::Surface s;
     if (!bgi::surface(s)) return;
-    x += s.org_x;
-    y += s.org_y;
+    x = s.screen_x(x);
+    y = s.screen_y(y);
     std::uint8_t edge = std::uint8_t(border & s.mask);
     if (!s.inside(x, y) || s.row(y)[x] == edge) return;
 

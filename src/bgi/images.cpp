@@ -167,7 +167,7 @@ void getimage(int left, int top, int right, int bottom, void* bitmap) {
     put_word(out + 2, unsigned(h - 1));
     std::uint8_t* row = out + kHeader;
     std::size_t stride = row_bytes(std::size_t(w), planes);
-    int x = left + s.org_x, y = top + s.org_y;
+    int x = s.screen_x(left), y = s.screen_y(top);
     for (int r = 0; r < h; ++r, row += stride) {
         if (planes)
             encode_planar_row(s, x, y + r, w, row);
@@ -185,7 +185,7 @@ void putimage(int left, int top, const void* bitmap, int op) {
     int w = int(get_word(in)) + 1, h = int(get_word(in + 2)) + 1;
     bool planes = planar();
     std::size_t stride = row_bytes(std::size_t(w), planes);
-    int x = left + s.org_x, y = top + s.org_y;
+    int x = s.screen_x(left), y = s.screen_y(top);
     // The visible columns c0..c1 and rows r0..r1 of the block.
     int c0 = std::max(0, s.clip_left - x), c1 = std::min(w - 1, s.clip_right - x);
     int r0 = std::max(0, s.clip_top - y), r1 = std::min(h - 1, s.clip_bottom - y);

@@ -1,6 +1,8 @@
 // Lines: the clipped raster line, line styles and thickness, the current
 // position, rectangles and polylines.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -90,10 +92,10 @@ void walk_reciprocal(bool xor_mode, bool patterned, std::uint8_t* p, std::int64_
 
 }  // namespace
 
-void raster_line(const Surface& s, int x1, int y1, int x2, int y2, std::uint8_t color, std::uint16_t pattern,
-                 bool xor_mode) {
+void raster_line(const Surface& s, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                 std::uint8_t color, std::uint16_t pattern, bool xor_mode) {
     if (s.clip_left > s.clip_right || s.clip_top > s.clip_bottom || pattern == 0) return;
-    std::int64_t dx = std::int64_t(x2) - x1, dy = std::int64_t(y2) - y1;
+    std::int64_t dx = x2 - x1, dy = y2 - y1;
     bool x_major = std::llabs(dx) >= std::llabs(dy);
     // Major axis a, minor axis b, each with its start, sign and clip range.
     std::int64_t a0 = x_major ? x1 : y1, b0 = x_major ? y1 : x1;
@@ -164,14 +166,14 @@ void raster_line(const Surface& s, int x1, int y1, int x2, int y2, std::uint8_t 
                   : walk<false, false>(p, lo, hi, major, minor, r, 2 * dm, two_n, color, pattern);
 }
 
-void styled_line(const Surface& s, int x1, int y1, int x2, int y2) {
+void styled_line(const Surface& s, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
     const State& st = state();
     std::uint8_t color = std::uint8_t(st.color & s.mask);
     bool xor_mode = st.write_mode == XOR_PUT;
     raster_line(s, x1, y1, x2, y2, color, st.line_pattern, xor_mode);
     if (st.thickness != THICK_WIDTH) return;
     // Thick lines are three lines side by side across the major axis.
-    if (std::abs(std::int64_t(x2) - x1) >= std::abs(std::int64_t(y2) - y1)) {
+    if (std::llabs(x2 - x1) >= std::llabs(y2 - y1)) {
         raster_line(s, x1, y1 - 1, x2, y2 - 1, color, st.line_pattern, xor_mode);
         raster_line(s, x1, y1 + 1, x2, y2 + 1, color, st.line_pattern, xor_mode);
     } else {
@@ -180,7 +182,8 @@ void styled_line(const Surface& s, int x1, int y1, int x2, int y2) {
     }
 }
 
-void styled_rectangle(const Surface& s, int left, int top, int right, int bottom) {
+void styled_rectangle(const Surface& s, std::int64_t left, std::int64_t top, std::int64_t right,
+                      std::int64_t bottom) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
     if (left == right || top == bottom) {
@@ -201,7 +204,9 @@ using bgi::state;
 
 void line(int x1, int y1, int x2, int y2) {
     bgi::Surface s;
-    if (bgi::surface(s)) bgi::styled_line(s, x1 + s.org_x, y1 + s.org_y, x2 + s.org_x, y2 + s.org_y);
+    if (bgi::surface(s))
+        bgi::styled_line(s, std::int64_t(x1) + s.org_x, std::int64_t(y1) + s.org_y, std::int64_t(x2) + s.org_x,
+                         std::int64_t(y2) + s.org_y);
 }
 
 void lineto(int x, int y) {
@@ -211,9 +216,19 @@ void lineto(int x, int y) {
     st.cp_y = y;
 }
 
+namespace {
+
+// The current position moved by d, held within the range of int.
+int moved(int from, int d) {
+    std::int64_t v = std::int64_t(from) + d;
+    return int(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
 void linerel(int dx, int dy) {
     const bgi::State& st = state();
-    lineto(st.cp_x + dx, st.cp_y + dy);
+    lineto(moved(st.cp_x, dx), moved(st.cp_y, dy));
 }
 
 void moveto(int x, int y) {
@@ -224,8 +239,8 @@ void moveto(int x, int y) {
 
 void moverel(int dx, int dy) {
     bgi::State& st = state();
-    st.cp_x += dx;
-    st.cp_y += dy;
+    st.cp_x = moved(st.cp_x, dx);
+    st.cp_y = moved(st.cp_y, dy);
 }
 
 int getx() {
@@ -239,13 +254,14 @@ int gety() {
 void rectangle(int left, int top, int right, int bottom) {
     bgi::Surface s;
     if (bgi::surface(s))
-        bgi::styled_rectangle(s, left + s.org_x, top + s.org_y, right + s.org_x, bottom + s.org_y);
+        bgi::styled_rectangle(s, std::int64_t(left) + s.org_x, std::int64_t(top) + s.org_y,
+                              std::int64_t(right) + s.org_x, std::int64_t(bottom) + s.org_y);
 }
 
 void drawpoly(int numpoints, const int* polypoints) {
     bgi::Surface s;
     if (numpoints < 2 || !polypoints || !bgi::surface(s)) return;
     for (int i = 1; i < numpoints; ++i)
-        bgi::styled_line(s, polypoints[2 * i - 2] + s.org_x, polypoints[2 * i - 1] + s.org_y,
-                         polypoints[2 * i] + s.org_x, polypoints[2 * i + 1] + s.org_y);
+        bgi::styled_line(s, std::int64_t(polypoints[2 * i - 2]) + s.org_x, std::int64_t(polypoints[2 * i - 1]) + s.org_y,
+                         std::int64_t(polypoints[2 * i]) + s.org_x, std::int64_t(polypoints[2 * i + 1]) + s.org_y);
 }
