@@ -2,7 +2,6 @@
 // The layout is described in graphics.h; in the 16-colour modes the pixels
 // are kept as bit planes, so blocks match what the EGA/VGA driver stores.
 #include <algorithm>
-#include <array>
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -16,14 +15,7 @@ namespace {
 
 constexpr std::size_t kHeader = 4, kTrailer = 2;
 
-// Each byte with its bits in the opposite order.
-constexpr std::array<std::uint8_t, 256> kReversed = [] {
-    std::array<std::uint8_t, 256> t{};
-    for (int b = 0; b < 256; ++b)
-        for (int k = 0; k < 8; ++k)
-            if (b >> k & 1) t[std::size_t(b)] |= std::uint8_t(0x80 >> k);
-    return t;
-}();
+
 
 bool planar() {
     const bgi::State& st = bgi::state();
@@ -66,18 +58,22 @@ void encode_planar_row(const bgi::Surface& s, int x, int y, int width, std::uint
     const std::uint8_t* src = row_on_screen ? s.row(y) + x : nullptr;
     int g = 0;
 #ifdef __SSE2__
-    // Sixteen pixels at a time: each plane's bit shifted to the top of its
-    // byte, then the tops gathered, leftmost pixel lowest, and reversed.
+    // Sixteen pixels at a time. The bytes of each half are put in reverse
+    // order, so that gathering the top bits of all sixteen gives the
+    // leftmost pixel of each half in its byte's top bit: two plane bytes,
+    // stored as one word. Each plane's bit is shifted to the top in turn.
     for (; g + 2 <= direct; g += 2) {
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 8 * g));
-        unsigned m0 = unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 7)));
-        unsigned m1 = unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 6)));
-        unsigned m2 = unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 5)));
-        unsigned m3 = unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 4)));
-        p0[g] = kReversed[m0 & 0xFF], p0[g + 1] = kReversed[m0 >> 8];
-        p1[g] = kReversed[m1 & 0xFF], p1[g + 1] = kReversed[m1 >> 8];
-        p2[g] = kReversed[m2 & 0xFF], p2[g + 1] = kReversed[m2 >> 8];
-        p3[g] = kReversed[m3 & 0xFF], p3[g + 1] = kReversed[m3 >> 8];
+        v = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0x1B), 0x1B);
+        v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
+        std::uint16_t m0 = std::uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 7)));
+        std::uint16_t m1 = std::uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 6)));
+        std::uint16_t m2 = std::uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 5)));
+        std::uint16_t m3 = std::uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 4)));
+        std::memcpy(p0 + g, &m0, 2);
+        std::memcpy(p1 + g, &m1, 2);
+        std::memcpy(p2 + g, &m2, 2);
+        std::memcpy(p3 + g, &m3, 2);
     }
 #endif
     for (; g < direct; ++g) {

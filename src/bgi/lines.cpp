@@ -67,14 +67,18 @@ void walk_reciprocal(std::uint8_t* p, std::int64_t lo, std::int64_t hi, std::ptr
     // lie off the page, so it is kept as a number), and each pixel's address
     // is the base plus its own two offsets.
     std::uintptr_t base = reinterpret_cast<std::uintptr_t>(p) - std::uintptr_t(std::ptrdiff_t(quotient(num)) * minor);
-    for (std::int64_t i = lo; i <= hi; ++i, num += two_dm, base += std::uintptr_t(major)) {
+    // Pixel i is drawn when the pattern's bit 15 - i%16 is set; the bit is
+    // brought to the top of `bits` by rotating it one place a pixel.
+    std::uint16_t bits = std::uint16_t(pattern << (lo & 15) | pattern >> ((16 - (lo & 15)) & 15));
+    for (std::int64_t left = hi - lo + 1; left > 0; --left, num += two_dm, base += std::uintptr_t(major)) {
         auto* at = reinterpret_cast<std::uint8_t*>(base + std::uintptr_t(std::ptrdiff_t(quotient(num)) * minor));
-        if (!Patterned || (pattern >> (15 - (i & 15)) & 1)) {
+        if (!Patterned || (bits & 0x8000)) {
             if constexpr (Xor)
                 *at ^= color;
             else
                 *at = color;
         }
+        if constexpr (Patterned) bits = std::uint16_t(bits << 1 | bits >> 15);
     }
 }
 

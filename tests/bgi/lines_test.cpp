@@ -112,6 +112,14 @@ TEST_F(Lines, StylesStartAtEachLine) {
     linesettingstype ls;
     getlinesettings(&ls);
     EXPECT_EQ(ls.upattern, 0x8001u);
+    // A clipped line keeps its phase: here it starts three pixels off the screen.
+    cleardevice();
+    setlinestyle(DOTTED_LINE, 0, NORM_WIDTH);
+    line(-3, 0, 16, 0);
+    EXPECT_EQ(picture(0, 0, 16, 0), ".FF..FF..FF..FF..\n");
+    cleardevice();
+    line(-2000000003, 0, 2000000000, 0);  // too long for the fast walk
+    EXPECT_EQ(picture(0, 0, 16, 0), ".FF..FF..FF..FF..\n");
 }
 
 TEST_F(Lines, XorTwiceRestoresAndCombinesColours) {
