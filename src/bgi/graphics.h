@@ -182,6 +182,9 @@ int getx();
 int gety();
 void rectangle(int left, int top, int right, int bottom);
 void drawpoly(int numpoints, const int* polypoints);
+// The polygon through the points (closed back to the first), filled
+// even-odd in the fill pattern and outlined in the line style.
+void fillpoly(int numpoints, const int* polypoints);
 void bar(int left, int top, int right, int bottom);
 void bar3d(int left, int top, int right, int bottom, int depth, int topflag);
 void floodfill(int x, int y, int border);

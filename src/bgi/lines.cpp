@@ -43,7 +43,7 @@ void walk(std::uint8_t* p, std::int64_t lo, std::int64_t hi, std::ptrdiff_t majo
 }
 
 // The same walk with each pixel's minor position computed afresh from its
-// step: q(i) = (2*i*dm + n) div 2n, as a multiplication by a reciprocal of
+// step: q(i) = (2*i*dm + half) div 2n, as a multiplication by a reciprocal of
 // 2n. Nothing but i is carried from one pixel to the next, so the pixels of
 // a line go down the pipeline side by side.
 //
@@ -110,8 +110,12 @@ void raster_line(const Surface& s, std::int64_t x1, std::int64_t y1, std::int64_
     std::int64_t b_min = x_major ? s.clip_top : s.clip_left, b_max = x_major ? s.clip_bottom : s.clip_right;
 
     // Steps i = 0..n; pixel i sits at a0 + sa*i, b0 + sb*q(i) with
-    // q(i) = (2*i*dm + n) div 2n, the nearest minor position.
-    std::int64_t lo = 0, hi = n, q = 0, r = n;
+    // q(i) = (2*i*dm + half) div 2n, the nearest minor position. Where two
+    // are as near, half = n takes the one further along and half = n - 1
+    // the one before: the one with the greater major coordinate either
+    // way, so a line lights the same pixels whichever end it starts from.
+    std::int64_t half = sa > 0 ? n : n - 1;
+    std::int64_t lo = 0, hi = n, q = 0, r = half;
     std::int64_t two_n = n == 0 ? 1 : 2 * n;
     bool inside = s.inside(x1, y1) && s.inside(x2, y2);
     if (!inside) {
@@ -124,13 +128,13 @@ void raster_line(const Surface& s, std::int64_t x1, std::int64_t y1, std::int64_
         if (n == 0 || dm == 0) {
             if (qa > 0 || qb < 0) return;
         } else {
-            wide first = ceil_div(wide(2) * n * qa - n, wide(2) * dm);
-            wide last = ceil_div(wide(2) * n * (wide(qb) + 1) - n, wide(2) * dm) - 1;
+            wide first = ceil_div(wide(2) * n * qa - half, wide(2) * dm);
+            wide last = ceil_div(wide(2) * n * (wide(qb) + 1) - half, wide(2) * dm) - 1;
             if (first > lo) lo = first > hi ? hi + 1 : std::int64_t(first);
             if (last < hi) hi = last < lo ? lo - 1 : std::int64_t(last);
         }
         if (lo > hi) return;
-        wide num = wide(2) * lo * dm + n;
+        wide num = wide(2) * lo * dm + half;
         q = std::int64_t(num / two_n);
         r = std::int64_t(num % two_n);
     }
@@ -147,11 +151,11 @@ void raster_line(const Surface& s, std::int64_t x1, std::int64_t y1, std::int64_
     }
     bool patterned = pattern != 0xFFFF;
     constexpr wide k32 = wide(1) << 32;
-    wide last_num = wide(2) * hi * dm + n;
+    wide last_num = wide(2) * hi * dm + half;
     std::uint64_t first = 0, last = 0, k2n = std::uint64_t(two_n);
     bool reciprocal = two_n > 1 && wide(two_n) < k32 && last_num < k32;
     if (reciprocal) {
-        first = std::uint64_t(wide(2) * lo * dm + n);
+        first = std::uint64_t(wide(2) * lo * dm + half);
         last = std::uint64_t(last_num);
     }
     if (reciprocal && last < (std::uint64_t(1) << 23) && last * k2n < (std::uint64_t(1) << 40)) {

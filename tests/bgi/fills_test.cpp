@@ -168,3 +168,35 @@ TEST_F(Fills, FloodFillMatchesAPlainSearch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Fills, FilledPolygons) {
+    setfillstyle(SOLID_FILL, 4);
+    setcolor(15);
+    const int square[] = {10, 10, 20, 10, 20, 20, 10, 20};
+    fillpoly(4, square);
+    EXPECT_EQ(extent(), (Box{10, 10, 20, 20}));
+    EXPECT_EQ(count(4), 9 * 9);
+    EXPECT_EQ(count(15), 40);
+    cleardevice();
+    // A triangle symmetric about x = 100.
+    const int triangle[] = {60, 150, 140, 150, 100, 70};
+    fillpoly(3, triangle);
+    for (int y = 70; y <= 150; ++y)
+        for (int x = 60; x <= 140; ++x) ASSERT_EQ(pix(x, y), pix(200 - x, y)) << x << "," << y;
+    EXPECT_EQ(pix(100, 120), 4);
+    cleardevice();
+    // A star crossing itself: its middle is inside twice, so outside.
+    const int star[] = {300, 100, 330, 190, 250, 135, 350, 135, 270, 190};
+    fillpoly(5, star);
+    EXPECT_EQ(pix(300, 150), 0);
+    EXPECT_EQ(pix(300, 115), 4);
+    EXPECT_EQ(pix(260, 137), 4);
+    cleardevice();
+    fillpoly(1, square);
+    fillpoly(4, nullptr);
+    EXPECT_EQ(count(0), 640 * 480);
+}
+
+}  // namespace

@@ -20,6 +20,23 @@ TEST_F(Lines, EndsAreInclusiveInEveryDirection) {
     }
 }
 
+TEST_F(Lines, EitherEndGivesTheSamePixels) {
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> x(-50, 690), y(-50, 530);
+    for (int k = 0; k < 300; ++k) {
+        int x1 = x(rng), y1 = y(rng), x2 = x(rng), y2 = k % 4 ? y(rng) : y1 + (x2 - x1) / 2;  // some exact ties
+        cleardevice();
+        line(x1, y1, x2, y2);
+        std::vector<std::uint8_t> forward(m.vga.page(0), m.vga.page(0) + 640 * 480);
+        setcolor(0);
+        line(x2, y2, x1, y1);
+        setcolor(15);
+        ASSERT_EQ(count(15), 0) << "erasing the other way round leaves nothing: " << x1 << "," << y1 << " " << x2 << "," << y2;
+        line(x2, y2, x1, y1);
+        ASSERT_TRUE(std::equal(forward.begin(), forward.end(), m.vga.page(0)));
+    }
+}
+
 TEST_F(Lines, ShallowLineSteps) {
     line(0, 0, 9, 3);
     EXPECT_EQ(picture(0, 0, 9, 3),
@@ -30,8 +47,9 @@ TEST_F(Lines, ShallowLineSteps) {
 }
 
 // Pixel i of a line lies on the major axis at step i and on the minor axis
-// at the nearest position, (2*i*dm + n) div 2n, whatever the line's length
-// and wherever it is clipped.
+// at the nearest position, (2*i*dm + n) div 2n, or (2*i*dm + n - 1) div 2n
+// when the major axis runs backwards (ties go to the greater major
+// coordinate), whatever the line's length and wherever it is clipped.
 TEST_F(Lines, EveryPixelIsTheNearestToTheTrueLine) {
     std::mt19937 rng(11);
     std::uniform_int_distribution<int> near(-100, 740), far(-2000000000, 2000000000);
@@ -53,7 +71,7 @@ TEST_F(Lines, EveryPixelIsTheNearestToTheTrueLine) {
         __int128 from = std::max<__int128>(0, sa > 0 ? -a1 : a1 - top);
         __int128 to = std::min<__int128>(n, sa > 0 ? top - a1 : a1);
         for (__int128 i = from; i <= to; ++i) {
-            __int128 q = n ? (2 * i * dm + n) / (2 * n) : 0;
+            __int128 q = n ? (2 * i * dm + (sa > 0 ? n : n - 1)) / (2 * n) : 0;
             __int128 x = x_major ? x1 + sx * i : x1 + sx * q, y = x_major ? y1 + sy * q : y1 + sy * i;
             if (x >= 0 && x < 640 && y >= 0 && y < 480) expected[std::size_t(y * 640 + x)] = true;
         }
