@@ -145,6 +145,9 @@ void getmoderange(int graphdriver, int* lomode, int* himode);
 const char* getdrivername();
 const char* getmodename(int mode_number);
 void graphdefaults();
+// The scan and flood buffer's size: kept for programs that set it; the
+// fills here need no fixed buffer. Returns the size before.
+unsigned setgraphbufsize(unsigned bufsize);
 
 // ---- geometry and viewport ------------------------------------------------------------
 int getmaxx();
@@ -204,6 +207,8 @@ void outtext(const char* textstring);
 void outtextxy(int x, int y, const char* textstring);
 int textwidth(const char* textstring);
 int textheight(const char* textstring);
+// Scales the stroked fonts; the bitmap font keeps its whole-number sizes.
+void setusercharsize(int multx, int divx, int multy, int divy);
 
 // ---- images -----------------------------------------------------------------------------------
 unsigned imagesize(int left, int top, int right, int bottom);

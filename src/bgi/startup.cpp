@@ -253,3 +253,10 @@ palettetype* getdefaultpalette() {
     copy = kDefaultPalette;
     return &copy;
 }
+
+unsigned setgraphbufsize(unsigned bufsize) {
+    static unsigned size = 4096;
+    unsigned before = size;
+    size = bufsize;
+    return before;
+}

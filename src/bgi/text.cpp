@@ -135,3 +135,5 @@ int textwidth(const char* textstring) {
 int textheight(const char* /*textstring: one height for the whole font*/) {
     return 8 * state().charsize;
 }
+
+void setusercharsize(int /*multx*/, int /*divx*/, int /*multy*/, int /*divy*/) {}
