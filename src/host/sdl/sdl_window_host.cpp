@@ -341,27 +341,41 @@ void SdlWindowHost::fit_window(pc::Machine& m) {
     watch_.invalidate();
 }
 
-bool SdlWindowHost::capture_window(pc::Machine& m, Image& out, std::string& error) {
+bool SdlWindowHost::read_window(pc::Machine& m, Image& out, std::string& error) {
     draw(m);
-    const Rect& p = layout_.picture;
-    if (p.w <= 0 || p.h <= 0 || frame_.width <= 0) {
-        error = "the window shows no picture";
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    if (ow <= 0 || oh <= 0) {
+        error = "the window has no size";
         return false;
     }
-    std::vector<std::uint32_t> buf(std::size_t(p.w) * p.h);
-    const SDL_Rect r{p.x, p.y, p.w, p.h};
-    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGB888, buf.data(), p.w * 4) != 0) {
+    Image window;
+    window.resize(ow, oh);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, window.pixels.data(), ow * 4) != 0) {
         error = std::string("cannot read the window's pixels: ") + SDL_GetError();
         return false;
     }
     SDL_RenderPresent(renderer_);
+    for (auto& p : window.pixels) p &= 0xFFFFFF;
+    out = std::move(window);
+    return true;
+}
+
+bool SdlWindowHost::capture_window(pc::Machine& m, Image& out, std::string& error) {
+    Image window;
+    if (!read_window(m, window, error)) return false;
+    const Rect& p = layout_.picture;
+    if (p.w <= 0 || p.h <= 0 || p.x < 0 || p.y < 0 || p.x + p.w > window.width || p.y + p.h > window.height) {
+        error = "the window shows no whole picture";
+        return false;
+    }
     // One sample at the centre of each picture pixel.
     out.resize(frame_.width, frame_.height);
     for (int y = 0; y < out.height; ++y) {
-        const int sy = int((2 * std::int64_t(y) + 1) * p.h / (2 * out.height));
+        const int sy = p.y + int((2 * std::int64_t(y) + 1) * p.h / (2 * out.height));
         for (int x = 0; x < out.width; ++x) {
-            const int sx = int((2 * std::int64_t(x) + 1) * p.w / (2 * out.width));
-            out.pixels[std::size_t(y) * out.width + x] = buf[std::size_t(sy) * p.w + sx] & 0xFFFFFF;
+            const int sx = p.x + int((2 * std::int64_t(x) + 1) * p.w / (2 * out.width));
+            out.pixels[std::size_t(y) * out.width + x] = window.at(sx, sy);
         }
     }
     return true;
