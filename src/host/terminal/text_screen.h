@@ -1,0 +1,45 @@
+// The PC's text screen as a terminal should show it: each cell's character
+// and its two colours resolved through the palette registers and the DAC,
+// blinking and the mouse pointer applied, and the hardware cursor.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "host/terminal/colour.h"
+
+namespace pc {
+class Machine;
+}
+
+namespace host::terminal {
+
+struct TermCell {
+    char32_t ch = U' ';
+    Rgb fg, bg;
+    bool operator==(const TermCell&) const = default;
+};
+
+struct TextCursor {
+    bool visible = false;
+    int col = 0, row = 0;
+    bool block = false;  // else an underline
+    bool operator==(const TextCursor&) const = default;
+};
+
+struct TextScreen {
+    int columns = 80, rows = 25;
+    std::vector<TermCell> cells;  // row by row
+    TextCursor cursor;
+    Rgb border;
+
+    TermCell& at(int col, int row) { return cells[std::size_t(row) * columns + col]; }
+    const TermCell& at(int col, int row) const { return cells[std::size_t(row) * columns + col]; }
+};
+
+// Blinking characters show in the first 16 of every 32 display frames.
+constexpr bool blink_phase_on(std::uint64_t frame) { return (frame / 16) % 2 == 0; }
+
+// The screen of `m` at its present time.
+void capture_text_screen(const pc::Machine& m, TextScreen& out);
+
+}  // namespace host::terminal

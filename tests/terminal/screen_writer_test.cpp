@@ -1,0 +1,221 @@
+#include "host/terminal/screen_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "fake_terminal.h"
+#include "host/render/cp437.h"
+
+namespace host::terminal {
+namespace {
+
+constexpr Rgb kBlue{0, 0, 170}, kWhite{255, 255, 255}, kYellow{255, 255, 85}, kBlack{};
+
+TextScreen blank_screen(int columns = 80) {
+    TextScreen s;
+    s.columns = columns;
+    s.cells.assign(std::size_t(columns) * 25, TermCell{U' ', kWhite, kBlue});
+    s.cursor = {true, 0, 0, false};
+    return s;
+}
+
+void print(TextScreen& s, int col, int row, std::string_view text, Rgb fg = kYellow, Rgb bg = kBlue) {
+    for (char c : text) s.at(col++, row) = {cp437_to_unicode(std::uint8_t(c)), fg, bg};
+}
+
+// What a person sees in the terminal's cell is what the PC screen holds.
+void expect_shows(const FakeTerminal& t, const TextScreen& s, int origin_col = 0, int origin_row = 0,
+                  int cell_width = 1) {
+    for (int r = 0; r < s.rows; ++r)
+        for (int c = 0; c < s.columns; ++c) {
+            ASSERT_EQ(t.at(origin_col + c * cell_width, origin_row + r), s.at(c, r)) << "cell " << c << "," << r;
+            if (cell_width == 2) {
+                ASSERT_EQ(t.at(origin_col + c * 2 + 1, origin_row + r).bg, s.at(c, r).bg);
+            }
+        }
+    EXPECT_EQ(t.errors, "");
+}
+
+TEST(ScreenWriter, FirstFrameDrawsAllThenOnlyChanges) {
+    FakeTerminal term(80, 25);
+    ScreenWriter w(ColourMode::TrueColour);
+    w.resize(80, 25);
+    TextScreen s = blank_screen();
+    print(s, 20, 3, "Welcome \xC9\xCD\xBB");
+    w.present(s, term);
+    expect_shows(term, s);
+    EXPECT_EQ(term.printed, 2000);
+
+    // Nothing changed: nothing written at all.
+    EXPECT_EQ(w.present(s, term), 0u);
+    EXPECT_EQ(term.writes.size(), 1u);
+
+    // One cell changed: one write, one character, a handful of bytes.
+    s.at(70, 20) = {U'*', kWhite, kBlue};
+    std::size_t bytes = w.present(s, term);
+    expect_shows(term, s);
+    EXPECT_EQ(term.writes.size(), 2u);
+    EXPECT_EQ(term.printed, 2001);
+    EXPECT_LT(bytes, 40u);
+}
+
+TEST(ScreenWriter, StarsMovingWriteOnlyTheirCells) {
+    FakeTerminal term(80, 25);
+    ScreenWriter w(ColourMode::TrueColour);
+    w.resize(80, 25);
+    TextScreen s = blank_screen();
+    w.present(s, term);
+    std::mt19937 rng(7);
+    for (int frame = 0; frame < 100; ++frame) {
+        int before = term.printed;
+        for (int k = 0; k < 6; ++k) {
+            TermCell& c = s.at(int(rng() % 80), int(rng() % 25));
+            c = c.ch == U' ' ? TermCell{U'*', kWhite, kBlue} : TermCell{U' ', kWhite, kBlue};
+        }
+        w.present(s, term);
+        EXPECT_LE(term.printed - before, 6);
+    }
+    expect_shows(term, s);
+}
+
+TEST(ScreenWriter, ColourChangeRewritesTheCellsThatUseIt) {
+    FakeTerminal term(80, 25);
+    ScreenWriter w(ColourMode::TrueColour);
+    w.resize(80, 25);
+    TextScreen s = blank_screen();
+    print(s, 0, 0, "fade");
+    w.present(s, term);
+    int before = term.printed;
+    for (int i = 0; i < 4; ++i) s.at(i, 0).fg = Rgb{10, 20, 30};  // a DAC write dimmed the yellow
+    w.present(s, term);
+    EXPECT_EQ(term.printed - before, 4);
+    expect_shows(term, s);
+}
+
+TEST(ScreenWriter, CursorFollowsThePcCursor) {
+    FakeTerminal term(80, 25);
+    ScreenWriter w(ColourMode::TrueColour);
+    w.resize(80, 25);
+    TextScreen s = blank_screen();
+    s.cursor = {true, 12, 7, false};
+    w.present(s, term);
+    EXPECT_EQ(term.cursor_col, 12);
+    EXPECT_EQ(term.cursor_row, 7);
+    EXPECT_TRUE(term.cursor_visible);
+    EXPECT_EQ(term.cursor_style, 3);  // blinking underline
+
+    s.cursor.block = true;
+    s.cursor.col = 79;
+    s.cursor.row = 24;
+    w.present(s, term);
+    EXPECT_EQ(term.cursor_style, 1);
+    EXPECT_EQ(term.cursor_col, 79);
+    EXPECT_EQ(term.cursor_row, 24);
+
+    // Drawing elsewhere puts the cursor back.
+    print(s, 3, 3, "x");
+    w.present(s, term);
+    EXPECT_EQ(term.cursor_col, 79);
+    EXPECT_EQ(term.cursor_row, 24);
+
+    s.cursor.visible = false;
+    w.present(s, term);
+    EXPECT_FALSE(term.cursor_visible);
+    EXPECT_EQ(w.present(s, term), 0u);
+}
+
+TEST(ScreenWriter, LargerTerminalCentresTheScreenInTheBorderColour) {
+    FakeTerminal term(100, 31);
+    ScreenWriter w(ColourMode::TrueColour);
+    w.resize(100, 31);
+    TextScreen s = blank_screen();
+    s.border = Rgb{170, 0, 0};
+    print(s, 0, 0, "corner");
+    s.cursor = {true, 5, 5, false};
+    w.present(s, term);
+    expect_shows(term, s, 10, 3);
+    EXPECT_EQ(term.at(0, 0).bg, (Rgb{170, 0, 0}));
+    EXPECT_EQ(term.at(99, 30).bg, (Rgb{170, 0, 0}));
+    EXPECT_EQ(term.cursor_col, 15);
+    EXPECT_EQ(term.cursor_row, 8);
+    int col = 0, row = 0;
+    w.pc_cell_at(10, 3, col, row);
+    EXPECT_EQ(col, 0);
+    EXPECT_EQ(row, 0);
+    w.pc_cell_at(0, 30, col, row);  // outside: the nearest cell
+    EXPECT_EQ(col, 0);
+    EXPECT_EQ(row, 24);
+}
+
+TEST(ScreenWriter, SmallerTerminalClipsWithANotice) {
+    FakeTerminal term(60, 20);
+    ScreenWriter w(ColourMode::TrueColour);
+    w.resize(60, 20);
+    TextScreen s = blank_screen();
+    print(s, 0, 18, "last row shown");
+    print(s, 0, 19, "hidden row");
+    s.cursor = {true, 70, 3, false};  // off the part shown
+    w.present(s, term);
+    EXPECT_TRUE(w.clipped());
+    for (int r = 0; r < 19; ++r)
+        for (int c = 0; c < 60; ++c) ASSERT_EQ(term.at(c, r), s.at(c, r));
+    EXPECT_NE(term.row_text(19).find("Terminal 60x20 is smaller"), std::string::npos);
+    EXPECT_FALSE(term.cursor_visible);
+    EXPECT_EQ(term.errors, "");
+
+    // Changes in the hidden part write nothing.
+    print(s, 75, 22, "zz");
+    EXPECT_EQ(w.present(s, term), 0u);
+
+    // Grown to full size: everything redrawn, no notice.
+    FakeTerminal big(80, 25);
+    w.resize(80, 25);
+    w.present(s, big);
+    expect_shows(big, s);
+}
+
+TEST(ScreenWriter, FortyColumnsUseTwoTerminalCellsEach) {
+    FakeTerminal term(80, 25);
+    ScreenWriter w(ColourMode::TrueColour);
+    w.resize(80, 25);
+    TextScreen s = blank_screen(40);
+    print(s, 39, 24, "!");
+    s.cursor = {true, 10, 2, true};
+    w.present(s, term);
+    expect_shows(term, s, 0, 0, 2);
+    EXPECT_EQ(term.cursor_col, 20);
+    int col = 0, row = 0;
+    w.pc_cell_at(79, 24, col, row);
+    EXPECT_EQ(col, 39);
+}
+
+TEST(ScreenWriter, Palette256FallbackUsesNearestColours) {
+    FakeTerminal term(80, 25);
+    ScreenWriter w(ColourMode::Palette256);
+    w.resize(80, 25);
+    TextScreen s = blank_screen();
+    s.at(0, 0) = {U'A', kWhite, kBlack};
+    w.present(s, term);
+    EXPECT_EQ(term.at(0, 0).fg, kWhite);
+    EXPECT_EQ(term.at(0, 0).bg, kBlack);
+    EXPECT_EQ(term.at(1, 0).bg, (Rgb{0, 0, 175}));  // blue 170 -> cube level 175
+    EXPECT_EQ(term.errors, "");
+}
+
+TEST(Colour, DacToEightBitsAndNearest256) {
+    EXPECT_EQ(dac_to_8bit(63), 255);
+    EXPECT_EQ(dac_to_8bit(42), 170);
+    EXPECT_EQ(dac_to_8bit(21), 85);
+    EXPECT_EQ(dac_to_8bit(0), 0);
+    EXPECT_EQ(nearest_xterm256({0, 0, 0}), 16);
+    EXPECT_EQ(nearest_xterm256({255, 255, 255}), 231);
+    EXPECT_EQ(nearest_xterm256({85, 85, 85}), 240);  // a grey of the ramp
+    EXPECT_EQ(colour_mode_from_env("truecolor"), ColourMode::TrueColour);
+    EXPECT_EQ(colour_mode_from_env("24bit"), ColourMode::TrueColour);
+    EXPECT_EQ(colour_mode_from_env(nullptr), ColourMode::Palette256);
+    EXPECT_EQ(colour_mode_from_env("yes"), ColourMode::Palette256);
+}
+
+}  // namespace
+}  // namespace host::terminal
