@@ -64,6 +64,25 @@ std::string picture_name(const std::string& program) {
     return name;
 }
 
+// True when the renderer's OpenGL is drawn by the CPU (Mesa's llvmpipe and
+// kin, as under a virtual X server or without a GPU driver).
+bool emulated_gpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    const std::string name = info.name;
+    if (name.rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!get_string) return false;
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* r = get_string(kGlRenderer);
+    if (!r) return false;
+    const std::string gl = reinterpret_cast<const char*>(r);
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (gl.find(soft) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 SdlWindowHost::SdlWindowHost(const HostOptions& options) : options_(options) {}
@@ -116,6 +135,13 @@ std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const HostOptions& options, s
     // No vsync: a present that waited for the host's retrace would stall
     // the PC, which keeps its own display timing.
     host->renderer_ = SDL_CreateRenderer(host->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (host->renderer_ && emulated_gpu(host->renderer_)) {
+        // OpenGL drawn by the CPU costs far more than SDL's own blitter
+        // into the window's shared-memory frame buffer.
+        SDL_DestroyRenderer(host->renderer_);
+        host->renderer_ = nullptr;
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!host->renderer_) host->renderer_ = SDL_CreateRenderer(host->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!host->renderer_) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
