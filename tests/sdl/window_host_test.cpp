@@ -302,4 +302,26 @@ TEST_F(RealTimeWindowHost, IdleSleepsUntilInputArrives) {
     EXPECT_EQ(m_->keyboard.pop(), 0x1071);
 }
 
+TEST_F(RealTimeWindowHost, PauseStopsThePcClockAndSwallowsItsKeys) {
+    const auto host_keys = [this] {
+        push_key(SDL_SCANCODE_LCTRL, true);
+        push_key(SDL_SCANCODE_LALT, true, KMOD_LCTRL);
+        tap(SDL_SCANCODE_P, KMOD_LCTRL | KMOD_LALT);
+    };
+    host_keys();
+    std::thread resumer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        tap(SDL_SCANCODE_Q);  // not for the PC while it is paused
+        host_keys();
+    });
+    const pc::Nanos before = m_->real_now();
+    const auto start = std::chrono::steady_clock::now();
+    host_->service(*m_);  // returns once resumed
+    const auto paused = std::chrono::steady_clock::now() - start;
+    resumer.join();
+    EXPECT_GE(paused, std::chrono::milliseconds(350)) << "service held the PC while paused";
+    EXPECT_LT(m_->real_now() - before, 300 * pc::kMillisecond) << "the PC did not see the pause";
+    EXPECT_TRUE(m_->keyboard.empty());
+}
+
 }  // namespace

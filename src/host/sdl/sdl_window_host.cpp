@@ -182,10 +182,14 @@ void SdlWindowHost::service(pc::Machine& m) {
     if (script_) script_->run_due(m);
     if (frame_due) present(m, false);
 
-    while (paused_) {
-        SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, 250)) handle(e, m);
-        present(m, true);
+    if (paused_) {
+        const auto start = std::chrono::steady_clock::now();
+        while (paused_) {
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, 250)) handle(e, m);
+            present(m, false);
+        }
+        m.hold_real_clock(std::chrono::steady_clock::now() - start);
     }
 }
 
