@@ -334,7 +334,7 @@ void SdlWindowHost::present(pc::Machine& m, bool force) {
 
 void SdlWindowHost::draw(pc::Machine& m) {
     if (resize_pending_) fit_window(m);
-    render_screen(m, frame_);
+    LineRange changed = picture_.render(m, frame_);
     if (!texture_ || texture_w_ != frame_.width || texture_h_ != frame_.height) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, frame_.width,
@@ -342,6 +342,13 @@ void SdlWindowHost::draw(pc::Machine& m) {
         texture_w_ = frame_.width;
         texture_h_ = frame_.height;
         if (texture_) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+        changed = {0, frame_.height};
+    }
+    if (texture_ && !changed.empty()) {
+        // Only the lines that changed go to the texture.
+        const SDL_Rect lines{0, changed.first, frame_.width, changed.end - changed.first};
+        SDL_UpdateTexture(texture_, &lines, &frame_.pixels[std::size_t(changed.first) * frame_.width],
+                          frame_.width * 4);
     }
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
@@ -354,7 +361,6 @@ void SdlWindowHost::draw(pc::Machine& m) {
     const SDL_Rect b{layout_.border.x, layout_.border.y, layout_.border.w, layout_.border.h};
     SDL_RenderFillRect(renderer_, &b);
     if (texture_) {
-        SDL_UpdateTexture(texture_, nullptr, frame_.pixels.data(), frame_.width * 4);
         const SDL_Rect p{layout_.picture.x, layout_.picture.y, layout_.picture.w, layout_.picture.h};
         SDL_RenderCopy(renderer_, texture_, nullptr, &p);
     }

@@ -12,6 +12,7 @@
 #include "host/render/display_watch.h"
 #include "host/render/host_options.h"
 #include "host/render/image.h"
+#include "host/render/incremental_renderer.h"
 #include "host/sdl/key_map.h"
 #include "host/sdl/speaker_audio.h"
 #include "host/sdl/typematic.h"
@@ -79,6 +80,7 @@ private:
     Layout layout_;  // in renderer output pixels
 
     Image frame_;
+    IncrementalRenderer picture_;
     DisplayWatch watch_;
     std::unique_ptr<SpeakerAudio> audio_;
     Typematic typematic_;
