@@ -48,12 +48,24 @@ TEST_F(IncrementalRender, MatchesTheFullPictureThroughRandomChanges) {
          }},
         {"display off and on", [&] { m.vga.display_on = !m.vga.display_on; }},
         {"the mode", [&] {
-             const std::uint8_t modes[] = {3, 1, 3, 0x12};
-             set_mode(modes[pick(4)]);
+             const std::uint8_t modes[] = {3, 1, 3, 0x12, 0x13};
+             set_mode(modes[pick(5)]);
+             if (!m.vga.text_mode())
+                 for (int p = 0; p < 2; ++p)
+                     for (std::size_t i = 0; i < m.vga.page_size(); ++i) m.vga.page(p)[i] = std::uint8_t(i / 7 + p);
              pointer_shown = false;
          }},
+        {"pixels", [&] {
+             if (m.vga.text_mode()) return;
+             std::uint8_t* page = m.vga.page(m.vga.active_page);
+             const std::size_t at = std::size_t(pick(int(m.vga.page_size())));
+             for (std::size_t i = at; i < std::min(at + 900, m.vga.page_size()); ++i) page[i] = std::uint8_t(rng());
+         }},
+        {"the visual page", [&] {
+             if (!m.vga.text_mode()) m.vga.visual_page = pick(2), m.vga.active_page = pick(2);
+         }},
     };
-    for (int step = 0; step < 400; ++step) {
+    for (int step = 0; step < 600; ++step) {
         const auto& [what, change] = changes[std::size_t(pick(int(std::size(changes))))];
         change();
         renderer.render(m, image);
@@ -74,6 +86,14 @@ TEST_F(IncrementalRender, RedrawsOnlyTheRowsThatChanged) {
     const host::LineRange all = renderer.render(m, image);
     EXPECT_EQ(all.first, 0);
     EXPECT_EQ(all.end, 400);
+    EXPECT_TRUE(renderer.render(m, image).empty());
+
+    set_mode(0x12);
+    renderer.render(m, image);
+    m.vga.page(0)[100 * 640 + 5] = 9;
+    const host::LineRange line = renderer.render(m, image);
+    EXPECT_EQ(line.first, 100);
+    EXPECT_EQ(line.end, 101);
     EXPECT_TRUE(renderer.render(m, image).empty());
 }
 
