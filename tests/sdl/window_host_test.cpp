@@ -239,6 +239,39 @@ TEST_F(WindowHost, PointerFollowsTheMouseInDriverCoordinates) {
     EXPECT_EQ(m_->mouse.y(), 50);
 }
 
+TEST_F(WindowHost, FullScreenLetterboxesThePictureAndKeepsThePointerTrue) {
+    push_key(SDL_SCANCODE_LCTRL, true);
+    push_key(SDL_SCANCODE_LALT, true, KMOD_LCTRL);
+    tap(SDL_SCANCODE_F, KMOD_LCTRL | KMOD_LALT);
+    push_key(SDL_SCANCODE_LALT, false, KMOD_LCTRL);
+    push_key(SDL_SCANCODE_LCTRL, false);
+    host::Image window;
+    std::string error;
+    for (int i = 0; i < 200 && host_->layout().border.x == 0; ++i) {
+        host_->service(*m_);
+        ASSERT_TRUE(host_->read_window(*m_, window, error)) << error;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(window.width, 1280) << "the window fills the screen";
+    ASSERT_EQ(window.height, 1024);
+    const host::Rect p = host_->layout().picture;
+    EXPECT_EQ(p.x, (1280 - 736) / 2 + 8);
+    EXPECT_EQ(p.y, (1024 - 416) / 2 + 8);
+    EXPECT_EQ(p.w, 720) << "an integer scale, here 1";
+    expect_window_shows_picture("full screen");
+    // The X server reports where its own pointer now is in the window; let
+    // that pass before moving.
+    for (int i = 0; i < 10; ++i) {
+        host_->service(*m_);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    push_motion(p.x + 360, p.y + 200);
+    host_->service(*m_);
+    EXPECT_EQ(m_->mouse.x(), 320);
+    EXPECT_EQ(m_->mouse.y(), 100);
+    EXPECT_TRUE(m_->keyboard.empty());
+}
+
 TEST_F(WindowHost, ClosingTheWindowEndsTheProgramWith130) {
     SDL_Event e{};
     e.type = SDL_QUIT;

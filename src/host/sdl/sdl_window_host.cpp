@@ -314,13 +314,19 @@ void SdlWindowHost::release_all(pc::Machine& m) {
 }
 
 void SdlWindowHost::move_pointer(int window_x, int window_y, pc::Machine& m) {
-    int ww = 0, wh = 0, ow = 0, oh = 0;
+    // Where the picture is as the person sees it: the last drawing.
+    Layout layout = layout_;
+    if (layout.picture.w <= 0) {
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        layout = fit_display(ow, oh, display_size(picture_size(m.vga.mode()), options_.aspect), scale_);
+    }
+    // Window coordinates to pixels (they differ on high-density screens).
+    int ww = 0, wh = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    SDL_GetWindowSizeInPixels(window_, &pw, &ph);
     if (ww <= 0 || wh <= 0) return;
-    const Layout layout = fit_display(ow, oh, display_size(picture_size(m.vga.mode()), options_.aspect), scale_);
-    // Window coordinates to output pixels (they differ on high-density screens).
-    const double x = (window_x + 0.5) * ow / ww, y = (window_y + 0.5) * oh / wh;
+    const double x = (window_x + 0.5) * pw / ww, y = (window_y + 0.5) * ph / wh;
     const auto extent = m.mouse.extent();
     const DriverPoint p = to_driver(layout, x, y, extent.width, extent.height);
     m.mouse.host_move(p.x, p.y);
