@@ -36,7 +36,10 @@ protected:
     }
 
     int run(const std::string& args) {
-        const std::string cmd = brixdemo_ + " " + args + " >" + (dir_ / "out.txt").string() + " 2>&1";
+        // Under the leak sanitizer: SDL leaves libdbus's connection behind.
+        const fs::path suppressions = dir_ / "lsan.supp";
+        std::ofstream(suppressions) << "leak:libdbus-1.so\n";
+        const std::string cmd = "LSAN_OPTIONS=suppressions=" + suppressions.string() + " " + brixdemo_ + " " + args + " >" + (dir_ / "out.txt").string() + " 2>&1";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
