@@ -15,6 +15,7 @@ constexpr Rgb kBlue{0, 0, 170}, kWhite{255, 255, 255}, kYellow{255, 255, 85}, kB
 TextScreen blank_screen(int columns = 80) {
     TextScreen s;
     s.columns = columns;
+    s.cell_width = columns == 40 ? 2 : 1;
     s.cells.assign(std::size_t(columns) * 25, TermCell{U' ', kWhite, kBlue});
     s.cursor = {true, 0, 0, false};
     return s;
