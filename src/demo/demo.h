@@ -7,3 +7,18 @@ int demo_main();
 
 // Step 1: detects the mouse driver, offers to stop without one, hides the cursor.
 void mouse_check();
+
+// Step 2: the opening texts, the sliding titles and the DEMO window; the
+// ENTER that ends it is pushed back for the next screen.
+void welcome_screen();
+// Step 4: the Twindow tutorial.
+void window_tutorial();
+// Step 5: the Tmenu explanation and the sample menu.
+void menu_screen();
+// Step 10: the summary of the text-mode half.
+void text_summary();
+// Step 11: the VGA video-BIOS demonstration.
+void vidbios_demo();
+// The interlude of the graphics half: back to text mode for a list of what
+// else the library does.
+void thats_not_all();

@@ -7,15 +7,15 @@
 
 int demo_main() {
     mouse_check();                 // 1
-    // 2  welcome_screen();
+    welcome_screen();              // 2
     // 3  features_screen();
-    // 4  window_tutorial();
-    // 5  menu_screen();
+    window_tutorial();             // 4
+    menu_screen();                 // 5
     // 6  strings_screen();
     // 7  buttons_screen();
     // 8  checkboxes_screen();
     // 9  form_screen();
-    // 10 text_summary();
+    text_summary();                // 10
     // 11 vidbios_demo();
     // 12 the graphics demonstration
     // 13 the end: close the graphics system (restores the text mode), farewell.

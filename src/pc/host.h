@@ -31,6 +31,8 @@ public:
     virtual void on_video_mode(Nanos at, std::uint8_t mode) {}
     // Bytes the program wrote to its standard output or error.
     virtual void on_output(int handle, std::string_view bytes);
+    // The program has ended with this exit code.
+    virtual void on_exit(Nanos at, int code) {}
 };
 
 }  // namespace pc

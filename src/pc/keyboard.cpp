@@ -64,6 +64,25 @@ std::uint16_t navigation_key(std::uint8_t scan, std::uint8_t st) {
 
 }  // namespace
 
+bool Keyboard::key_for_char(char c, std::uint8_t& scan_code, bool& shifted) {
+    for (const auto& k : kCharKeys) {
+        if (k.normal == c || k.shifted == c) {
+            scan_code = k.scan;
+            shifted = k.normal != c;
+            return true;
+        }
+    }
+    switch (c) {
+        case '\r': case '\n': scan_code = scan::kEnter; break;
+        case '\t': scan_code = scan::kTab; break;
+        case '\b': scan_code = scan::kBackspace; break;
+        case 27: scan_code = scan::kEsc; break;
+        default: return false;
+    }
+    shifted = false;
+    return true;
+}
+
 Keyboard::Keyboard(Memory& mem) : mem_(mem) { reset(); }
 
 void Keyboard::reset() {

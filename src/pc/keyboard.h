@@ -45,6 +45,10 @@ public:
     // 0 when the combination gives nothing.
     static std::uint16_t translate(std::uint8_t scan_code, bool extended, std::uint8_t shift_state);
 
+    // The key (and whether SHIFT is needed) that types character `c` on the
+    // US layout; false when no key does.
+    static bool key_for_char(char c, std::uint8_t& scan_code, bool& shifted);
+
     bool empty() const;
     std::uint16_t peek() const;  // 0 when empty
     std::uint16_t pop();         // 0 when empty

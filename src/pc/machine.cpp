@@ -1,6 +1,7 @@
 #include "pc/machine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 
 namespace pc {
@@ -67,7 +68,7 @@ void Machine::power_on() {
         year_ = lt.tm_year + 1900, month_ = lt.tm_mon + 1, day_ = lt.tm_mday;
     }
     long seconds = (long(h) * 60 + mi) * 60 + s;
-    auto ticks = std::uint32_t(double(seconds) * kPitHz / 65536.0);
+    auto ticks = std::uint32_t(std::ceil(double(seconds) * kPitHz / 65536.0));
     memory.set_bda_word(bda::kCrtcPort, 0x3D4);
     memory.set_dword(linear(bda::kSegment, bda::kTicks), std::min(ticks, kTicksPerDay - 1));
 

@@ -1,1 +1,146 @@
 #include "host/launcher/launcher.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "host/headless/headless_host.h"
+#include "host/headless/script.h"
+#include "host/launcher/options.h"
+#include "host/launcher/tracing_host.h"
+#include "pc/machine.h"
+#include "runtime/dos.h"
+
+#if BRIX_HAVE_SDL && __has_include("host/sdl/sdl_host.h")
+#include "host/sdl/sdl_host.h"
+#define BRIX_SDL_HOST 1
+#endif
+#if BRIX_HAVE_TERMINAL && __has_include("host/terminal/terminal_host.h")
+#include "host/terminal/terminal_host.h"
+#define BRIX_TERMINAL_HOST 1
+#endif
+
+namespace host {
+namespace {
+
+constexpr int kUsageError = 64;  // EX_USAGE
+
+bool display_available() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+bool on_terminal() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
+
+std::optional<Script> load_script(const std::string& path, const char* name, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the script " + path;
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string why;
+    auto script = parse_script(text.str(), why);
+    if (!script) error = path + ":" + why;
+    return script;
+}
+
+std::unique_ptr<pc::Host> make_host(const LaunchOptions& o, HostKind kind, const char* name, std::string& error) {
+    switch (kind) {
+        case HostKind::Sdl:
+#ifdef BRIX_SDL_HOST
+            return make_sdl_host(o.host_options, error);
+#else
+            error = "the window host (--host=sdl) is not part of this build yet";
+            return nullptr;
+#endif
+        case HostKind::Terminal:
+#ifdef BRIX_TERMINAL_HOST
+            return make_terminal_host(o.host_options, error);
+#else
+            error = "the terminal host (--host=terminal) is not part of this build yet";
+            return nullptr;
+#endif
+        default: {
+            std::optional<ScriptRunner> runner;
+            if (!o.host_options.script.empty()) {
+                auto script = load_script(o.host_options.script, name, error);
+                if (!script) return nullptr;
+                runner.emplace(std::move(*script), o.host_options.snap_dir, name);
+            }
+            return std::make_unique<HeadlessHost>(std::move(runner), o.max_time, name);
+        }
+    }
+}
+
+HostKind choose_host(HostKind asked) {
+    if (asked != HostKind::Auto) return asked;
+    if (display_available()) return HostKind::Sdl;
+    if (on_terminal()) return HostKind::Terminal;
+    return HostKind::Auto;
+}
+
+}  // namespace
+
+int run_program(int argc, char** argv, ProgramMain program, const char* name) {
+    std::string error;
+    auto options = parse_options(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", name, error.c_str(), name);
+        return kUsageError;
+    }
+    LaunchOptions& o = *options;
+    o.host_options.program_name = name;
+    if (o.help) {
+        std::fputs(usage(name).c_str(), stdout);
+        return 0;
+    }
+    if (o.version) {
+        std::printf("%s 0.1.0 (Brixtanola library on an emulated PC)\n", name);
+        return 0;
+    }
+    HostKind kind = choose_host(o.host);
+    if (kind == HostKind::Auto) {
+        std::fprintf(stderr,
+                     "%s: no display and no terminal to show the PC on; choose a host with "
+                     "--host=sdl, --host=terminal or --host=headless (with --script=FILE)\n",
+                     name);
+        return kUsageError;
+    }
+    o.pc.time = kind == HostKind::Headless ? pc::TimeMode::Virtual : pc::TimeMode::Real;
+
+    std::unique_ptr<pc::Host> host = make_host(o, kind, name, error);
+    if (!host) {
+        std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+        return kUsageError;
+    }
+    Trace trace;
+    if (!o.trace.empty() && !trace.open(o.trace, error)) {
+        std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+        return kUsageError;
+    }
+    TracingHost traced(*host, trace);
+
+    int code = 0;
+    {
+        pc::Machine machine(o.pc, &traced);
+        try {
+            dos_startup();
+            code = program() & 0xFF;
+        } catch (const pc::ProgramExit& e) {
+            code = e.code;
+        }
+        traced.on_exit(machine.now(), code);
+    }
+    std::fflush(stdout);
+    return code;
+}
+
+}  // namespace host

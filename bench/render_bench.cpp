@@ -1,0 +1,68 @@
+// The cost of turning the display into pixels: one text frame, one graphics
+// page, each with the pointer on top.
+#include <benchmark/benchmark.h>
+
+#include "host/render/renderer.h"
+#include "pc/machine.h"
+
+namespace {
+
+void set_mode(pc::Machine& m, std::uint8_t mode) {
+    pc::Registers r;
+    r.ax = mode;
+    m.interrupt(0x10, r);
+    r.ax = 1;  // show the pointer
+    m.mouse.call(r, m);
+    m.mouse.host_move(300, 100);
+}
+
+void BM_TextFrame80x25(benchmark::State& state) {
+    pc::Machine m{pc::Config{}};
+    set_mode(m, 3);
+    std::uint8_t* screen = m.memory.text_screen();
+    for (int i = 0; i < 2000; ++i) {
+        screen[2 * i] = std::uint8_t(i * 7 + 32);
+        screen[2 * i + 1] = std::uint8_t(i * 13);
+    }
+    host::Image img;
+    for (auto _ : state) {
+        host::render_screen(m, img);
+        benchmark::DoNotOptimize(img.pixels.data());
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(img.pixels.size()));
+}
+BENCHMARK(BM_TextFrame80x25)->Unit(benchmark::kMicrosecond);
+
+void BM_TextFrame40x25(benchmark::State& state) {
+    pc::Machine m{pc::Config{}};
+    set_mode(m, 1);
+    std::uint8_t* screen = m.memory.text_screen();
+    for (int i = 0; i < 1000; ++i) {
+        screen[2 * i] = std::uint8_t(i * 7 + 32);
+        screen[2 * i + 1] = std::uint8_t(i * 13);
+    }
+    host::Image img;
+    for (auto _ : state) {
+        host::render_screen(m, img);
+        benchmark::DoNotOptimize(img.pixels.data());
+    }
+}
+BENCHMARK(BM_TextFrame40x25)->Unit(benchmark::kMicrosecond);
+
+void BM_GraphicsPage640x480(benchmark::State& state) {
+    pc::Machine m{pc::Config{}};
+    set_mode(m, 0x12);
+    std::uint8_t* page = m.vga.page(0);
+    for (std::size_t i = 0; i < m.vga.page_size(); ++i) page[i] = std::uint8_t((i * 31 / 7) & 15);
+    host::Image img;
+    for (auto _ : state) {
+        host::render_screen(m, img);
+        benchmark::DoNotOptimize(img.pixels.data());
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(img.pixels.size()));
+}
+BENCHMARK(BM_GraphicsPage640x480)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

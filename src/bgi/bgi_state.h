@@ -1,0 +1,117 @@
+// The graphics library's own state (what a BGI kernel keeps between calls)
+// and the drawing surface every primitive works on.
+#pragma once
+#include <cstdint>
+
+#include "bgi/graphics.h"
+
+namespace pc {
+class Machine;
+}
+
+namespace bgi {
+
+// One mode of a linked driver.
+struct ModeInfo {
+    int driver;             // VGA, EGA, or the VGA256 user driver's number
+    int mode;               // the driver's mode number
+    std::uint8_t bios_mode; // what int 10h AH=00h is asked for
+    int width, height;
+    int colors;             // 16 or 256
+    int xasp;               // aspect ratio: xasp/10000 = pixel width/height
+    const char* name;
+};
+
+constexpr int kMaxUserDrivers = 10;
+constexpr int kFirstUserDriver = 11;
+
+struct UserDriver {
+    char name[9] = {};
+    int (*detect)() = nullptr;
+};
+
+struct State {
+    // start-up
+    bool initialised = false;          // initgraph succeeded, closegraph not yet called
+    pc::Machine* machine = nullptr;    // the PC the library was started on
+    int driver = 0;                    // the driver number initgraph was given
+    const ModeInfo* mode = nullptr;    // the current driver mode
+    int crt_mode = -1;                 // the video mode before the first initgraph
+    int result = grOk;                 // what graphresult() reports next
+    UserDriver user[kMaxUserDrivers];
+    int user_count = 0;
+
+    // viewport and current position
+    int vp_left = 0, vp_top = 0, vp_right = 0, vp_bottom = 0;
+    bool clip = true;
+    int cp_x = 0, cp_y = 0;
+
+    // colours and styles
+    int color = 15, bkcolor = 0;
+    int line_style = SOLID_LINE;
+    unsigned line_user = 0xFFFF;       // the user pattern last given
+    std::uint16_t line_pattern = 0xFFFF;
+    int thickness = NORM_WIDTH;
+    int write_mode = COPY_PUT;
+    int fill_style = SOLID_FILL, fill_color = 15;
+    std::uint8_t fill_pattern[8] = {};  // the pattern in force, a byte a row
+    // The pattern in force as pixels: row y&7, 16 bytes from x&7 = 0 (twice
+    // over, so any 8 from x&7 on are the next 8 pixels); solid when every
+    // pixel is `fill_value`.
+    std::uint8_t fill_pixels[8][16] = {};
+    bool fill_solid = true;
+    std::uint8_t fill_value = 15;
+    std::uint8_t user_fill[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
+
+    // text
+    int font = DEFAULT_FONT, direction = HORIZ_DIR, charsize = 1;
+    int horiz = LEFT_TEXT, vert = TOP_TEXT;
+
+    // pages, palette, aspect, arcs
+    int active_page = 0, visual_page = 0;
+    palettetype palette{};
+    int xasp = 10000, yasp = 10000;
+    arccoordstype arc{};
+};
+
+State& state();
+
+// The standard fill patterns, EMPTY_FILL to CLOSE_DOT_FILL: row 0 first,
+// the leftmost pixel in the most significant bit, aligned to the screen.
+extern const std::uint8_t kFillPatterns[USER_FILL][8];
+
+// The active page as the primitives draw on it: clip rectangle and viewport
+// origin in screen coordinates.
+struct Surface {
+    std::uint8_t* pixels = nullptr;
+    int width = 0, height = 0;
+    int clip_left = 0, clip_top = 0, clip_right = -1, clip_bottom = -1;  // inclusive
+    int org_x = 0, org_y = 0;
+    std::uint8_t mask = 15;            // colour bits of the mode
+
+    std::uint8_t* row(int y) const { return pixels + std::size_t(y) * width; }
+    bool inside(int x, int y) const {
+        return x >= clip_left && x <= clip_right && y >= clip_top && y <= clip_bottom;
+    }
+};
+
+// Fills `s` and returns true when the library is in graphics on the current
+// PC and the display is in the library's mode; drawing is skipped otherwise.
+bool surface(Surface& s);
+// The same, without the viewport's clip (reads, and clearing the device).
+bool screen_surface(Surface& s);
+
+// Fills screen row y from x1 to x2 (inclusive, already clipped) with the
+// fill pattern in force.
+void fill_span(const Surface& s, int y, int x1, int x2);
+
+// The modes of the linked drivers, and the one for (driver, mode).
+const ModeInfo* find_mode(int driver, int mode);
+int max_mode(int driver);
+
+// Resets every setting to its start-up value (no palette calls).
+void reset_settings();
+// Builds the pattern in force from the fill style and colour.
+void apply_fill_style();
+
+}  // namespace bgi

@@ -1,0 +1,166 @@
+// Image blocks: imagesize, getimage and putimage with the five operations.
+// The layout is described in graphics.h; in the 16-colour modes the pixels
+// are kept as bit planes, so blocks match what the EGA/VGA driver stores.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "bgi/bitplanes.h"
+#include "bgi/raster.h"
+
+namespace {
+
+constexpr std::size_t kHeader = 4, kTrailer = 2;
+
+bool planar() {
+    const bgi::State& st = bgi::state();
+    return !st.mode || st.mode->colors == 16;
+}
+
+std::size_t row_bytes(std::size_t width, bool planes) {
+    return planes ? (width + 7) / 8 * 4 : width;
+}
+
+void put_word(std::uint8_t* p, unsigned v) {
+    p[0] = std::uint8_t(v & 0xFF);
+    p[1] = std::uint8_t(v >> 8 & 0xFF);
+}
+
+unsigned get_word(const std::uint8_t* p) {
+    return unsigned(p[0]) | unsigned(p[1]) << 8;
+}
+
+// Eight pixels of screen row y from column x on, 0 off the screen.
+std::uint64_t load8(const bgi::Surface& s, int x, int y) {
+    std::uint64_t v = 0;
+    if (y < 0 || y >= s.height) return 0;
+    const std::uint8_t* row = s.row(y);
+    if (x >= 0 && x + 8 <= s.width) {
+        std::memcpy(&v, row + x, 8);
+        return v;
+    }
+    for (int k = 0; k < 8; ++k)
+        if (x + k >= 0 && x + k < s.width) v |= std::uint64_t(row[x + k]) << (8 * k);
+    return v;
+}
+
+void encode_planar_row(const bgi::Surface& s, int x, int y, int width, std::uint8_t* out) {
+    int groups = (width + 7) / 8;
+    for (int g = 0; g < groups; ++g) {
+        std::uint64_t v = load8(s, x + 8 * g, y);
+        int left = width - 8 * g;
+        if (left < 8) v &= (std::uint64_t(1) << (8 * left)) - 1;  // pixels past the block are 0
+        for (int p = 0; p < 4; ++p) out[p * groups + g] = bgi::gather_plane(v, p);
+    }
+}
+
+void encode_chunky_row(const bgi::Surface& s, int x, int y, int width, std::uint8_t* out) {
+    std::memset(out, 0, std::size_t(width));
+    if (y < 0 || y >= s.height) return;
+    int x1 = std::max(x, 0), x2 = std::min(x + width - 1, s.width - 1);
+    if (x1 <= x2) std::memcpy(out + (x1 - x), s.row(y) + x1, std::size_t(x2 - x1 + 1));
+}
+
+// Combines n pixels of src into dst, eight at a time where it can.
+template <typename Op8, typename Op1>
+void combine(std::uint8_t* dst, const std::uint8_t* src, std::size_t n, Op8 op8, Op1 op1) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t d, v;
+        std::memcpy(&d, dst + i, 8);
+        std::memcpy(&v, src + i, 8);
+        d = op8(d, v);
+        std::memcpy(dst + i, &d, 8);
+    }
+    for (; i < n; ++i) dst[i] = op1(dst[i], src[i]);
+}
+
+void apply(int op, std::uint8_t* dst, const std::uint8_t* src, std::size_t n, std::uint8_t mask) {
+    switch (op) {
+    case XOR_PUT:
+        combine(dst, src, n, [](std::uint64_t d, std::uint64_t v) { return d ^ v; },
+                [](std::uint8_t d, std::uint8_t v) { return std::uint8_t(d ^ v); });
+        break;
+    case OR_PUT:
+        combine(dst, src, n, [](std::uint64_t d, std::uint64_t v) { return d | v; },
+                [](std::uint8_t d, std::uint8_t v) { return std::uint8_t(d | v); });
+        break;
+    case AND_PUT:
+        combine(dst, src, n, [](std::uint64_t d, std::uint64_t v) { return d & v; },
+                [](std::uint8_t d, std::uint8_t v) { return std::uint8_t(d & v); });
+        break;
+    case NOT_PUT: {
+        std::uint64_t m8 = bgi::kLowBits * mask;
+        combine(dst, src, n, [m8](std::uint64_t, std::uint64_t v) { return ~v & m8; },
+                [mask](std::uint8_t, std::uint8_t v) { return std::uint8_t(~v & mask); });
+        break;
+    }
+    default:
+        std::memcpy(dst, src, n);
+        break;
+    }
+}
+
+}  // namespace
+
+unsigned imagesize(int left, int top, int right, int bottom) {
+    if (left > right || top > bottom) return 0;
+    std::size_t w = std::size_t(std::int64_t(right) - left + 1), h = std::size_t(std::int64_t(bottom) - top + 1);
+    if (w > 0x10000 || h > 0x10000) return 0;  // the header cannot describe it
+    std::size_t size = kHeader + row_bytes(w, planar()) * h + kTrailer;
+    return size > 0xFFFFFFFFu ? 0 : unsigned(size);
+}
+
+void getimage(int left, int top, int right, int bottom, void* bitmap) {
+    if (!bitmap || left > right || top > bottom || imagesize(left, top, right, bottom) == 0) return;
+    bgi::Surface s;
+    if (!bgi::screen_surface(s)) return;
+    int w = right - left + 1, h = bottom - top + 1;
+    bool planes = planar();
+    auto* out = static_cast<std::uint8_t*>(bitmap);
+    put_word(out, unsigned(w - 1));
+    put_word(out + 2, unsigned(h - 1));
+    std::uint8_t* row = out + kHeader;
+    std::size_t stride = row_bytes(std::size_t(w), planes);
+    int x = left + s.org_x, y = top + s.org_y;
+    for (int r = 0; r < h; ++r, row += stride) {
+        if (planes)
+            encode_planar_row(s, x, y + r, w, row);
+        else
+            encode_chunky_row(s, x, y + r, w, row);
+    }
+    std::memset(row, 0, kTrailer);
+}
+
+void putimage(int left, int top, const void* bitmap, int op) {
+    if (!bitmap) return;
+    bgi::Surface s;
+    if (!bgi::surface(s)) return;
+    auto* in = static_cast<const std::uint8_t*>(bitmap);
+    int w = int(get_word(in)) + 1, h = int(get_word(in + 2)) + 1;
+    bool planes = planar();
+    std::size_t stride = row_bytes(std::size_t(w), planes);
+    int x = left + s.org_x, y = top + s.org_y;
+    // The visible columns c0..c1 and rows r0..r1 of the block.
+    int c0 = std::max(0, s.clip_left - x), c1 = std::min(w - 1, s.clip_right - x);
+    int r0 = std::max(0, s.clip_top - y), r1 = std::min(h - 1, s.clip_bottom - y);
+    if (c0 > c1 || r0 > r1) return;
+    std::size_t n = std::size_t(c1 - c0 + 1);
+    int groups = (w + 7) / 8, g0 = c0 / 8, g1 = c1 / 8;
+    static std::vector<std::uint8_t> pixels;
+    if (planes && pixels.size() < std::size_t(g1 - g0 + 1) * 8) pixels.resize(std::size_t(g1 - g0 + 1) * 8);
+    for (int r = r0; r <= r1; ++r) {
+        const std::uint8_t* row = in + kHeader + stride * std::size_t(r);
+        const std::uint8_t* src;
+        if (planes) {
+            for (int g = g0; g <= g1; ++g) {
+                std::uint64_t v = bgi::spread_planes(row[g], row[groups + g], row[2 * groups + g], row[3 * groups + g]);
+                std::memcpy(pixels.data() + std::size_t(g - g0) * 8, &v, 8);
+            }
+            src = pixels.data() + (c0 - g0 * 8);
+        } else {
+            src = row + c0;
+        }
+        apply(op, s.row(y + r) + x + c0, src, n, s.mask);
+    }
+}

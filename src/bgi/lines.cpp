@@ -1,0 +1,181 @@
+// Lines: the clipped raster line, line styles and thickness, the current
+// position, rectangles and polylines.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "bgi/raster.h"
+
+namespace bgi {
+
+namespace {
+
+// Clip arithmetic multiplies two 33-bit spans: it needs more than 64 bits.
+using wide = __int128;
+
+// The smallest integer not below a / b, for b > 0.
+wide ceil_div(wide a, wide b) {
+    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+}
+
+// Walks pixels lo..hi of a line whose major axis advances `major` bytes a
+// pixel and whose minor axis advances `minor` bytes each time the error
+// term wraps. Branch-free in the minor step, so random slopes cost no
+// mispredictions.
+template <bool Xor, bool Patterned>
+void walk(std::uint8_t* p, std::int64_t lo, std::int64_t hi, std::ptrdiff_t major, std::ptrdiff_t minor,
+          std::int64_t r, std::int64_t two_dm, std::int64_t two_n, std::uint8_t color, std::uint16_t pattern) {
+    for (std::int64_t i = lo; i <= hi; ++i) {
+        if (!Patterned || (pattern >> (15 - (i & 15)) & 1)) {
+            if constexpr (Xor)
+                *p ^= color;
+            else
+                *p = color;
+        }
+        r += two_dm;
+        std::ptrdiff_t wrap = -std::ptrdiff_t(r >= two_n);
+        r -= two_n & wrap;
+        p += major + (minor & wrap);
+    }
+}
+
+}  // namespace
+
+void raster_line(const Surface& s, int x1, int y1, int x2, int y2, std::uint8_t color, std::uint16_t pattern,
+                 bool xor_mode) {
+    if (s.clip_left > s.clip_right || s.clip_top > s.clip_bottom || pattern == 0) return;
+    std::int64_t dx = std::int64_t(x2) - x1, dy = std::int64_t(y2) - y1;
+    bool x_major = std::llabs(dx) >= std::llabs(dy);
+    // Major axis a, minor axis b, each with its start, sign and clip range.
+    std::int64_t a0 = x_major ? x1 : y1, b0 = x_major ? y1 : x1;
+    std::int64_t da = x_major ? dx : dy, db = x_major ? dy : dx;
+    int sa = da < 0 ? -1 : 1, sb = db < 0 ? -1 : 1;
+    std::int64_t n = std::llabs(da), dm = std::llabs(db);
+    std::int64_t a_min = x_major ? s.clip_left : s.clip_top, a_max = x_major ? s.clip_right : s.clip_bottom;
+    std::int64_t b_min = x_major ? s.clip_top : s.clip_left, b_max = x_major ? s.clip_bottom : s.clip_right;
+
+    // Steps i = 0..n; pixel i sits at a0 + sa*i, b0 + sb*q(i) with
+    // q(i) = (2*i*dm + n) div 2n, the nearest minor position.
+    std::int64_t lo = sa > 0 ? a_min - a0 : a0 - a_max;
+    std::int64_t hi = sa > 0 ? a_max - a0 : a0 - a_min;
+    lo = std::max<std::int64_t>(lo, 0);
+    hi = std::min(hi, n);
+    std::int64_t qa = sb > 0 ? b_min - b0 : b0 - b_max;
+    std::int64_t qb = sb > 0 ? b_max - b0 : b0 - b_min;
+    if (n == 0 || dm == 0) {
+        if (qa > 0 || qb < 0) return;
+    } else {
+        wide first = ceil_div(wide(2) * n * qa - n, wide(2) * dm);
+        wide last = ceil_div(wide(2) * n * (wide(qb) + 1) - n, wide(2) * dm) - 1;
+        if (first > lo) lo = first > hi ? hi + 1 : std::int64_t(first);
+        if (last < hi) hi = last < lo ? lo - 1 : std::int64_t(last);
+    }
+    if (lo > hi) return;
+
+    std::int64_t two_n = n == 0 ? 1 : 2 * n;
+    wide num = wide(2) * lo * dm + n;
+    std::int64_t q = std::int64_t(num / two_n), r = std::int64_t(num % two_n);
+    std::int64_t a = a0 + sa * lo, b = b0 + sb * q;
+    std::int64_t px = x_major ? a : b, py = x_major ? b : a;
+    std::uint8_t* p = s.row(int(py)) + px;
+    std::ptrdiff_t step_x = x_major ? sa : sb, step_y = std::ptrdiff_t(x_major ? sb : sa) * s.width;
+    std::ptrdiff_t major = x_major ? step_x : step_y, minor = x_major ? step_y : step_x;
+
+    if (dy == 0 && !xor_mode && pattern == 0xFFFF) {
+        std::memset(sa > 0 ? p : p - (hi - lo), color, std::size_t(hi - lo + 1));
+        return;
+    }
+    bool patterned = pattern != 0xFFFF;
+    if (xor_mode)
+        patterned ? walk<true, true>(p, lo, hi, major, minor, r, 2 * dm, two_n, color, pattern)
+                  : walk<true, false>(p, lo, hi, major, minor, r, 2 * dm, two_n, color, pattern);
+    else
+        patterned ? walk<false, true>(p, lo, hi, major, minor, r, 2 * dm, two_n, color, pattern)
+                  : walk<false, false>(p, lo, hi, major, minor, r, 2 * dm, two_n, color, pattern);
+}
+
+void styled_line(const Surface& s, int x1, int y1, int x2, int y2) {
+    const State& st = state();
+    std::uint8_t color = std::uint8_t(st.color & s.mask);
+    bool xor_mode = st.write_mode == XOR_PUT;
+    raster_line(s, x1, y1, x2, y2, color, st.line_pattern, xor_mode);
+    if (st.thickness != THICK_WIDTH) return;
+    // Thick lines are three lines side by side across the major axis.
+    if (std::abs(std::int64_t(x2) - x1) >= std::abs(std::int64_t(y2) - y1)) {
+        raster_line(s, x1, y1 - 1, x2, y2 - 1, color, st.line_pattern, xor_mode);
+        raster_line(s, x1, y1 + 1, x2, y2 + 1, color, st.line_pattern, xor_mode);
+    } else {
+        raster_line(s, x1 - 1, y1, x2 - 1, y2, color, st.line_pattern, xor_mode);
+        raster_line(s, x1 + 1, y1, x2 + 1, y2, color, st.line_pattern, xor_mode);
+    }
+}
+
+void styled_rectangle(const Surface& s, int left, int top, int right, int bottom) {
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    if (left == right || top == bottom) {
+        styled_line(s, left, top, right, bottom);
+        return;
+    }
+    styled_line(s, left, top, right, top);
+    styled_line(s, left, bottom, right, bottom);
+    if (bottom - top >= 2) {
+        styled_line(s, left, top + 1, left, bottom - 1);
+        styled_line(s, right, top + 1, right, bottom - 1);
+    }
+}
+
+}  // namespace bgi
+
+using bgi::state;
+
+void line(int x1, int y1, int x2, int y2) {
+    bgi::Surface s;
+    if (bgi::surface(s)) bgi::styled_line(s, x1 + s.org_x, y1 + s.org_y, x2 + s.org_x, y2 + s.org_y);
+}
+
+void lineto(int x, int y) {
+    bgi::State& st = state();
+    line(st.cp_x, st.cp_y, x, y);
+    st.cp_x = x;
+    st.cp_y = y;
+}
+
+void linerel(int dx, int dy) {
+    const bgi::State& st = state();
+    lineto(st.cp_x + dx, st.cp_y + dy);
+}
+
+void moveto(int x, int y) {
+    bgi::State& st = state();
+    st.cp_x = x;
+    st.cp_y = y;
+}
+
+void moverel(int dx, int dy) {
+    bgi::State& st = state();
+    st.cp_x += dx;
+    st.cp_y += dy;
+}
+
+int getx() {
+    return state().cp_x;
+}
+
+int gety() {
+    return state().cp_y;
+}
+
+void rectangle(int left, int top, int right, int bottom) {
+    bgi::Surface s;
+    if (bgi::surface(s))
+        bgi::styled_rectangle(s, left + s.org_x, top + s.org_y, right + s.org_x, bottom + s.org_y);
+}
+
+void drawpoly(int numpoints, const int* polypoints) {
+    bgi::Surface s;
+    if (numpoints < 2 || !polypoints || !bgi::surface(s)) return;
+    for (int i = 1; i < numpoints; ++i)
+        bgi::styled_line(s, polypoints[2 * i - 2] + s.org_x, polypoints[2 * i - 1] + s.org_y,
+                         polypoints[2 * i] + s.org_x, polypoints[2 * i + 1] + s.org_y);
+}

@@ -1,0 +1,134 @@
+// Text in the default 8x8 bitmap font: justification, size and direction.
+#include <algorithm>
+#include <cstring>
+
+#include "bgi/bitplanes.h"
+#include "bgi/raster.h"
+
+extern const std::uint8_t font_8x8[256 * 8];
+extern const int font_8x8_height;
+
+namespace {
+
+using bgi::state;
+
+const std::uint8_t* glyph(unsigned char c) {
+    return font_8x8 + std::size_t(c) * 8;
+}
+
+// Size-1 horizontal text: eight pixels of a glyph row at a time.
+void draw_row_fast(std::uint8_t* dst, std::uint8_t bits, std::uint64_t colorword) {
+    std::uint64_t mask = bgi::kSpread[bits], d;
+    std::memcpy(&d, dst, 8);
+    d = (d & ~mask) | (colorword & mask);
+    std::memcpy(dst, &d, 8);
+}
+
+// Any size and direction, clipped pixel by pixel. (gx, gy) is the glyph
+// pixel, across and down; vertical text turns it a quarter to the left.
+void draw_glyph(const bgi::Surface& s, unsigned char c, int left, int top, int size, bool vertical,
+                std::uint8_t color) {
+    const std::uint8_t* g = glyph(c);
+    for (int gy = 0; gy < 8; ++gy) {
+        for (int gx = 0; gx < 8; ++gx) {
+            if (!(g[gy] >> (7 - gx) & 1)) continue;
+            int px = vertical ? left + gy * size : left + gx * size;
+            int py = vertical ? top + (7 - gx) * size : top + gy * size;
+            for (int j = 0; j < size; ++j)
+                for (int i = 0; i < size; ++i) bgi::plot(s, px + i, py + j, color);
+        }
+    }
+}
+
+void draw_text(int x, int y, const char* text) {
+    bgi::Surface s;
+    if (!text || !bgi::surface(s)) return;
+    const bgi::State& st = state();
+    int len = int(std::strlen(text));
+    int size = st.charsize, cell = 8 * size;
+    long long w = (long long)len * cell;
+    int h = cell;
+    std::uint8_t color = std::uint8_t(st.color & s.mask);
+    x += s.org_x;
+    y += s.org_y;
+    if (st.direction == HORIZ_DIR) {
+        long long left = st.horiz == CENTER_TEXT ? x - w / 2 : st.horiz == RIGHT_TEXT ? x - w + 1 : x;
+        int top = st.vert == CENTER_TEXT ? y - h / 2 : st.vert == BOTTOM_TEXT ? y - h + 1 : y;
+        bool rows_inside = top >= s.clip_top && top + h - 1 <= s.clip_bottom;
+        for (int i = 0; i < len; ++i) {
+            long long cx = left + (long long)i * cell;
+            if (cx > s.clip_right) break;
+            if (cx + cell - 1 < s.clip_left) continue;
+            unsigned char c = static_cast<unsigned char>(text[i]);
+            // Whole glyphs inside the clip go a row of eight pixels at a time.
+            if (size == 1 && rows_inside && cx >= s.clip_left && cx + 7 <= s.clip_right) {
+                const std::uint8_t* g = glyph(c);
+                std::uint64_t colorword = bgi::kLowBits * color;
+                for (int gy = 0; gy < 8; ++gy) draw_row_fast(s.row(top + gy) + cx, g[gy], colorword);
+            } else {
+                draw_glyph(s, c, int(cx), top, size, false, color);
+            }
+        }
+    } else {
+        // Upward text: the string runs from the bottom; the glyph height
+        // lies across.
+        int left = st.horiz == CENTER_TEXT ? x - h / 2 : st.horiz == RIGHT_TEXT ? x - h + 1 : x;
+        long long bottom = st.vert == CENTER_TEXT ? y + w / 2 : st.vert == TOP_TEXT ? y + w - 1 : y;
+        for (int i = 0; i < len; ++i) {
+            long long top = bottom - (long long)(i + 1) * cell + 1;
+            if (top + cell - 1 < s.clip_top) break;
+            if (top > s.clip_bottom) continue;
+            draw_glyph(s, static_cast<unsigned char>(text[i]), left, int(top), size, true, color);
+        }
+    }
+}
+
+}  // namespace
+
+void settextjustify(int horiz, int vert) {
+    bgi::State& st = state();
+    if (horiz < LEFT_TEXT || horiz > RIGHT_TEXT || vert < BOTTOM_TEXT || vert > TOP_TEXT) {
+        st.result = grError;
+        return;
+    }
+    st.horiz = horiz;
+    st.vert = vert;
+}
+
+void settextstyle(int font, int direction, int charsize) {
+    bgi::State& st = state();
+    // Only the bitmap font is linked in; the stroked fonts' files are not
+    // there, so asking for one keeps the bitmap font.
+    if (font != DEFAULT_FONT) st.result = font >= TRIPLEX_FONT && font <= GOTHIC_FONT ? grFontNotFound : grInvalidFontNum;
+    st.font = DEFAULT_FONT;
+    if (direction == HORIZ_DIR || direction == VERT_DIR)
+        st.direction = direction;
+    else
+        st.result = grError;
+    st.charsize = std::clamp(charsize, 1, 10);
+}
+
+void gettextsettings(textsettingstype* texttypeinfo) {
+    if (!texttypeinfo) return;
+    const bgi::State& st = state();
+    *texttypeinfo = {st.font, st.direction, st.charsize, st.horiz, st.vert};
+}
+
+void outtextxy(int x, int y, const char* textstring) {
+    draw_text(x, y, textstring);
+}
+
+void outtext(const char* textstring) {
+    bgi::State& st = state();
+    draw_text(st.cp_x, st.cp_y, textstring);
+    if (textstring && st.direction == HORIZ_DIR && st.horiz == LEFT_TEXT) st.cp_x += textwidth(textstring);
+}
+
+int textwidth(const char* textstring) {
+    if (!textstring) return 0;
+    return int(std::strlen(textstring)) * 8 * state().charsize;
+}
+
+int textheight(const char* /*textstring: one height for the whole font*/) {
+    return 8 * state().charsize;
+}

@@ -1,0 +1,26 @@
+// The headless host: virtual time, an input script with its snapshots, and
+// a limit on the virtual time a run may take.
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "host/headless/script_runner.h"
+#include "pc/host.h"
+
+namespace host {
+
+class HeadlessHost : public pc::Host {
+public:
+    HeadlessHost(std::optional<ScriptRunner> script, pc::Nanos max_time, std::string program_name);
+
+    pc::Nanos next_service() const override;
+    void service(pc::Machine& m) override;
+
+private:
+    std::optional<ScriptRunner> script_;
+    pc::Nanos max_time_;
+    std::string program_name_;
+};
+
+}  // namespace host

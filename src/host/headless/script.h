@@ -1,0 +1,52 @@
+// The script language of the headless host: one command a line, '#' starts
+// a comment. See docs/scripts.md.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pc/types.h"
+
+namespace host {
+
+enum class Op {
+    Wait,        // duration
+    UntilText,   // text, duration (within)
+    UntilExit,   // duration (within; 0: no limit)
+    Key,         // scan, extended
+    Char,        // a character no key types: `word` goes into the buffer
+    Hold,        // scan (a shift key)
+    Release,     // scan (a shift key)
+    MouseMove,   // x, y
+    MousePress,  // button mask
+    MouseRelease,
+    Click,       // button mask; x, y when has_position
+    Snap,        // text = name
+};
+
+struct Command {
+    Op op;
+    int line = 0;
+    pc::Nanos duration = 0;
+    std::string text;
+    std::uint8_t scan = 0;
+    bool extended = false;
+    bool shifted = false;  // Key: hold SHIFT around it (from `type`)
+    std::uint16_t word = 0;
+    int x = 0, y = 0;
+    bool has_position = false;
+    int buttons = 0;
+};
+
+struct Script {
+    std::vector<Command> commands;
+};
+
+// Parses a script; on a bad line returns nullopt with "LINE: what" in error.
+std::optional<Script> parse_script(const std::string& text, std::string& error);
+
+// "250ms", "2s", "18t" (BIOS ticks); with allow_minutes also "30m", "1h".
+std::optional<pc::Nanos> parse_duration(const std::string& s, bool allow_minutes = false);
+
+}  // namespace host

@@ -1,0 +1,52 @@
+// Plays a script against the PC, from a host's service(): keys, the mouse,
+// waits, snapshots. Works in virtual and in real time.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "host/headless/script.h"
+#include "pc/host.h"
+
+namespace pc {
+class Machine;
+}
+
+namespace host {
+
+class ScriptRunner {
+public:
+    ScriptRunner(Script script, std::string snap_dir, std::string program_name);
+
+    // The PC time of the next step (pc::kNever once the script is done).
+    pc::Nanos next_time() const { return done() ? pc::kNever : wake_; }
+    bool done() const { return index_ >= script_.commands.size(); }
+
+    // Runs every step due at m.now(). A step that fails writes its message to
+    // standard error and ends the program (pc::ProgramExit, status 125 for a
+    // text that never came, 74 for a snapshot that could not be written).
+    void run_due(pc::Machine& m);
+
+    // Called after each snapshot the script wrote, with its directory and
+    // name (a window host adds the window's own pixels beside it).
+    using SnapHook = std::function<void(pc::Machine&, const std::string& dir, const std::string& name)>;
+    void set_snap_hook(SnapHook hook) { snap_hook_ = std::move(hook); }
+
+    // How long a key or a button is held.
+    static constexpr pc::Nanos kHold = 50 * pc::kMillisecond;
+    // How often `until text` looks at the screen.
+    static constexpr pc::Nanos kLook = 5 * pc::kMillisecond;
+
+private:
+    bool step(pc::Machine& m, const Command& c);  // true when the command is complete
+    void next();
+    [[noreturn]] void fail(const Command& c, const std::string& what, int status);
+
+    Script script_;
+    std::string snap_dir_, program_name_;
+    std::size_t index_ = 0;
+    int phase_ = 0;
+    pc::Nanos wake_ = 0, deadline_ = 0;
+    SnapHook snap_hook_;
+};
+
+}  // namespace host

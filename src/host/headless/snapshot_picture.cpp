@@ -1,0 +1,18 @@
+// The picture half of a snapshot.
+#include <string>
+
+#include "host/headless/snapshot.h"
+#include "host/render/image.h"
+#include "host/render/png.h"
+#include "host/render/renderer.h"
+#include "pc/machine.h"
+
+namespace host {
+
+bool write_snapshot_picture(const pc::Machine& m, const std::string& path, std::string& error) {
+    Image picture;
+    render_screen(m, picture);
+    return write_png(path, picture, error);
+}
+
+}  // namespace host

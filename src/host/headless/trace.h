@@ -1,0 +1,29 @@
+// The event trace of --trace=FILE: one JSON object a line.
+#pragma once
+#include <cstdio>
+#include <string>
+
+#include "pc/types.h"
+
+namespace host {
+
+class Trace {
+public:
+    Trace() = default;
+    ~Trace();
+    Trace(const Trace&) = delete;
+    Trace& operator=(const Trace&) = delete;
+
+    bool open(const std::string& path, std::string& error);
+    bool is_open() const { return file_ != nullptr; }
+
+    void speaker(pc::Nanos at, unsigned hz);
+    void video_mode(pc::Nanos at, unsigned mode);
+    void exit(pc::Nanos at, int code);
+
+private:
+    void line(pc::Nanos at, const char* event, const char* key, long value);
+    std::FILE* file_ = nullptr;
+};
+
+}  // namespace host

@@ -1,0 +1,123 @@
+#include "host/launcher/options.h"
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "host/headless/script.h"
+
+namespace host {
+namespace {
+
+bool parse_number(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return *end == '\0' && std::isfinite(out);
+}
+
+bool is_directory(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+std::string usage(const std::string& p) {
+    return "usage: " + p + " [OPTION]...\n"
+           "Runs " + p + " on the emulated PC.\n\n"
+           "  --host=sdl|terminal|headless  where to show it (default: a window when a display is\n"
+           "                          available, else the terminal)\n"
+           "  --script=FILE           play an input script (headless unless --host says otherwise)\n"
+           "  --snap-dir=DIR          where `snap` writes its files (default .)\n"
+           "  --trace=FILE            write speaker, video mode and exit events as JSON lines\n"
+           "  --max-time=DURATION     end a headless run after this much virtual time (default 30m)\n"
+           "  --no-mouse              no mouse driver installed\n"
+           "  --no-graphics           graphics modes cannot be set\n"
+           "  --dos-version=MAJOR.MINOR  the DOS version the program sees (default 6.22)\n"
+           "  --data-dir=DIR          the emulated drive's current directory (default .)\n"
+           "  --speed=FACTOR          emulated seconds per real second (window and terminal)\n"
+           "  --scale=N, --aspect, --fullscreen, --volume=0-100, --mute   window options\n"
+           "  --help, --version\n";
+}
+
+std::optional<LaunchOptions> parse_options(int argc, char** argv, std::string& error) {
+    LaunchOptions o;
+    bool host_given = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::string name = arg, value;
+        bool has_value = false;
+        if (auto eq = arg.find('='); eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+            has_value = true;
+        }
+        auto bad = [&](const std::string& why) {
+            error = "bad option '" + arg + "': " + why;
+            return std::nullopt;
+        };
+        auto flag = [&]() { return !has_value; };
+        if (name == "--help" && flag()) o.help = true;
+        else if (name == "--version" && flag()) o.version = true;
+        else if (name == "--no-mouse" && flag()) o.pc.mouse_installed = false;
+        else if (name == "--no-graphics" && flag()) o.pc.graphics_available = false;
+        else if (name == "--aspect" && flag()) o.host_options.aspect = true;
+        else if (name == "--fullscreen" && flag()) o.host_options.fullscreen = true;
+        else if (name == "--mute" && flag()) o.host_options.mute = true;
+        else if (!has_value) {
+            error = "unknown option '" + arg + "'";
+            return std::nullopt;
+        } else if (name == "--host") {
+            if (value == "sdl") o.host = HostKind::Sdl;
+            else if (value == "terminal") o.host = HostKind::Terminal;
+            else if (value == "headless") o.host = HostKind::Headless;
+            else return bad("the hosts are sdl, terminal and headless");
+            host_given = true;
+        } else if (name == "--script") {
+            if (value.empty()) return bad("a file name is needed");
+            o.host_options.script = value;
+        } else if (name == "--snap-dir") {
+            if (!is_directory(value)) return bad("not a directory");
+            o.host_options.snap_dir = value;
+        } else if (name == "--trace") {
+            if (value.empty()) return bad("a file name is needed");
+            o.trace = value;
+        } else if (name == "--max-time") {
+            auto d = parse_duration(value, true);
+            if (!d || *d == 0) return bad("a duration such as 500ms, 90s, 30m or 1h");
+            o.max_time = *d;
+        } else if (name == "--dos-version") {
+            int major = 0, minor = 0;
+            char extra = 0;
+            if (std::sscanf(value.c_str(), "%d.%d%c", &major, &minor, &extra) != 2 || major < 1 || major > 9 ||
+                minor < 0 || minor > 99)
+                return bad("MAJOR.MINOR, such as 6.22 or 2.11");
+            o.pc.dos_major = std::uint8_t(major);
+            o.pc.dos_minor = std::uint8_t(minor);
+        } else if (name == "--data-dir") {
+            if (!is_directory(value)) return bad("not a directory");
+            o.pc.data_dir = value;
+        } else if (name == "--speed") {
+            double v;
+            if (!parse_number(value, v) || v <= 0 || v > 1000) return bad("a factor above 0, at most 1000");
+            o.host_options.speed = o.pc.speed = v;
+        } else if (name == "--scale") {
+            double v;
+            if (!parse_number(value, v) || v < 1 || v > 16 || v != std::floor(v)) return bad("a whole number 1-16");
+            o.host_options.scale = int(v);
+        } else if (name == "--volume") {
+            double v;
+            if (!parse_number(value, v) || v < 0 || v > 100 || v != std::floor(v)) return bad("a whole number 0-100");
+            o.host_options.volume = int(v);
+        } else {
+            error = "unknown option '" + arg + "'";
+            return std::nullopt;
+        }
+    }
+    if (!o.host_options.script.empty() && !host_given) o.host = HostKind::Headless;
+    return o;
+}
+
+}  // namespace host

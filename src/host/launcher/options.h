@@ -1,0 +1,27 @@
+// The command line of a program on the emulated PC.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "host/render/host_options.h"
+#include "pc/config.h"
+
+namespace host {
+
+enum class HostKind { Auto, Sdl, Terminal, Headless };
+
+struct LaunchOptions {
+    HostKind host = HostKind::Auto;
+    HostOptions host_options;
+    pc::Config pc;
+    std::string trace;  // --trace=FILE
+    pc::Nanos max_time = 30 * 60 * pc::kSecond;
+    bool help = false, version = false;
+};
+
+// Parses argv; on a bad option returns nullopt with a message in `error`.
+std::optional<LaunchOptions> parse_options(int argc, char** argv, std::string& error);
+
+std::string usage(const std::string& program);
+
+}  // namespace host

@@ -1,0 +1,34 @@
+// Passes everything on to another host and writes the event trace.
+#pragma once
+#include "host/headless/trace.h"
+#include "pc/host.h"
+
+namespace host {
+
+class TracingHost : public pc::Host {
+public:
+    TracingHost(pc::Host& inner, Trace& trace) : inner_(inner), trace_(trace) {}
+
+    pc::Nanos next_service() const override { return inner_.next_service(); }
+    void service(pc::Machine& m) override { inner_.service(m); }
+    void idle(pc::Machine& m, pc::Nanos until) override { inner_.idle(m, until); }
+    void on_output(int handle, std::string_view bytes) override { inner_.on_output(handle, bytes); }
+    void on_speaker(const pc::SpeakerChange& c) override {
+        trace_.speaker(c.at, c.hz);
+        inner_.on_speaker(c);
+    }
+    void on_video_mode(pc::Nanos at, std::uint8_t mode) override {
+        trace_.video_mode(at, mode);
+        inner_.on_video_mode(at, mode);
+    }
+    void on_exit(pc::Nanos at, int code) override {
+        trace_.exit(at, code);
+        inner_.on_exit(at, code);
+    }
+
+private:
+    pc::Host& inner_;
+    Trace& trace_;
+};
+
+}  // namespace host

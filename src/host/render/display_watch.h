@@ -1,0 +1,44 @@
+// Tells a host whether the picture may have changed since it last drew
+// one, so that a PC waiting at a prompt costs no rendering: it compares the
+// display state (screen memory or the visible page, the DAC and palette,
+// the cursor, the pointer, the blink phase) with a copy of the last.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "pc/machine.h"
+
+namespace host {
+
+class DisplayWatch {
+public:
+    // True the first time, and whenever the picture at m.now() may differ
+    // from the one of the last call that returned true.
+    bool changed(const pc::Machine& m);
+    // The next call returns true (the window was exposed, resized...).
+    void invalidate() { valid_ = false; }
+
+private:
+    struct State {
+        std::uint8_t mode = 0xFF;
+        bool display_on = false, blink = false;
+        std::uint8_t overscan = 0, cursor_start = 0, cursor_end = 0, cursor_col = 0, cursor_row = 0;
+        int visual_page = 0;
+        std::uint64_t phase = 0;  // blink and cursor phase, where either shows
+        std::array<std::uint8_t, 16> palette{};
+        std::array<pc::Rgb6, 256> dac{};
+        bool pointer = false;
+        int pointer_x = 0, pointer_y = 0;
+        std::uint16_t screen_mask = 0, cursor_mask = 0;
+        std::array<std::uint16_t, 16> shape_screen{}, shape_cursor{};
+        int hot_x = 0, hot_y = 0;
+        bool operator==(const State&) const = default;
+    };
+
+    State state_;
+    std::vector<std::uint8_t> memory_;
+    bool valid_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,16 @@
+// PNG files of pictures (snapshots, and reading them back in tests).
+#pragma once
+#include <string>
+
+#include "host/render/image.h"
+
+namespace host {
+
+// Writes `img` as an 8-bit RGB PNG. On failure returns false with a message.
+bool write_png(const std::string& path, const Image& img, std::string& error);
+
+// Reads any PNG as RGB (alpha dropped). On failure returns false with a
+// message and leaves `img` unchanged.
+bool read_png(const std::string& path, Image& img, std::string& error);
+
+}  // namespace host

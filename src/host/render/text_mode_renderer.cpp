@@ -1,0 +1,127 @@
+// Text modes: cells of character and attribute through the font, the
+// palette registers and the DAC, with blinking, the cursor and the pointer.
+#include <algorithm>
+#include <array>
+
+#include "host/render/console_font.h"
+#include "host/render/render_modes.h"
+#include "host/render/renderer.h"
+
+namespace host {
+namespace {
+
+constexpr int kMaxCells = kMaxColumns * kMaxRows;
+
+// For each glyph row byte, eight all-ones or all-zero masks (bit 7 first),
+// so a cell line is eight branch-free selects between two colours.
+using RowMasks = std::array<std::array<std::uint32_t, 8>, 256>;
+
+const RowMasks& row_masks() {
+    static const RowMasks table = [] {
+        RowMasks t{};
+        for (int b = 0; b < 256; ++b)
+            for (int i = 0; i < 8; ++i) t[b][i] = (b >> (7 - i)) & 1 ? 0xFFFFFFFFu : 0u;
+        return t;
+    }();
+    return table;
+}
+
+// The line-drawing characters continue into the ninth column of the cell.
+constexpr bool repeats_eighth_column(std::uint8_t ch) { return ch >= 0xC0 && ch <= 0xDF; }
+
+struct ResolvedCell {
+    const std::uint8_t* glyph;
+    std::uint32_t fg, bg;
+    bool ninth;
+};
+
+// The character-and-attribute words of the visible page, with the text
+// pointer applied to the cell under it (the driver's masks, AND then XOR).
+void read_cells(const pc::Machine& m, int cols, int rows, std::array<std::uint16_t, kMaxCells>& cells) {
+    const std::uint8_t* screen = m.memory.text_screen();
+    const int count = cols * rows;
+    for (int i = 0; i < count; ++i) cells[i] = std::uint16_t(screen[2 * i] | screen[2 * i + 1] << 8);
+    if (!m.mouse.pointer_visible()) return;
+    const auto extent = m.mouse.extent();
+    if (extent.width <= 0 || extent.height <= 0) return;
+    const int col = std::clamp(m.mouse.x() * cols / extent.width, 0, cols - 1);
+    const int row = std::clamp(m.mouse.y() * rows / extent.height, 0, rows - 1);
+    std::uint16_t& cell = cells[row * cols + col];
+    cell = std::uint16_t((cell & m.mouse.text_screen_mask()) ^ m.mouse.text_cursor_mask());
+}
+
+template <int Scale>
+void draw_line(const ResolvedCell* cells, int cols, int line, std::uint32_t* px) {
+    const RowMasks& masks = row_masks();
+    for (int c = 0; c < cols; ++c) {
+        const ResolvedCell& cell = cells[c];
+        const auto& mask = masks[cell.glyph[line]];
+        const std::uint32_t bg = cell.bg, diff = cell.fg ^ cell.bg;
+        std::uint32_t v = bg;
+        for (int i = 0; i < 8; ++i) {
+            v = bg ^ (diff & mask[i]);
+            for (int s = 0; s < Scale; ++s) px[i * Scale + s] = v;
+        }
+        const std::uint32_t ninth = cell.ninth ? v : bg;
+        for (int s = 0; s < Scale; ++s) px[8 * Scale + s] = ninth;
+        px += 9 * Scale;
+    }
+}
+
+}  // namespace
+
+void render_text_mode(const pc::Machine& m, Image& out) {
+    const pc::VideoModeInfo& mode = m.vga.mode();
+    const int cols = std::clamp(mode.columns, 1, kMaxColumns);
+    const int rows = std::clamp(mode.rows, 1, kMaxRows);
+    const int scale = mode.double_width ? 2 : 1;
+    const int cell_width = 9 * scale;
+    const PictureSize size = picture_size(mode);
+    out.resize(size.width, size.height);
+
+    std::array<std::uint32_t, 16> colour;
+    for (int i = 0; i < 16; ++i) colour[i] = to_rgb(m.vga.dac[m.vga.palette[i]]);
+
+    const std::uint64_t frame = m.vga.frame(m.now());
+    const bool blinking = m.vga.blink;
+    const bool blinked_off = blinking && (frame & 16);  // 16 frames on, 16 off
+    const int background_mask = blinking ? 0x7 : 0xF;
+
+    static thread_local std::array<std::uint16_t, kMaxCells> cells;
+    read_cells(m, cols, rows, cells);
+
+    const int cursor_col = m.memory.bda_byte(pc::bda::kCursorPos);
+    const int cursor_row = m.memory.bda_byte(pc::bda::kCursorPos + 1);
+    CursorLines cursor = cursor_lines(m.vga.cursor_start, m.vga.cursor_end);
+    cursor.visible = cursor.visible && !(frame & 8) && cursor_col < cols && cursor_row < rows;
+
+    std::array<ResolvedCell, kMaxColumns> line_cells;
+    for (int row = 0; row < rows; ++row) {
+        for (int c = 0; c < cols; ++c) {
+            const std::uint16_t word = cells[row * cols + c];
+            const std::uint8_t ch = word & 0xFF, attr = word >> 8;
+            ResolvedCell& rc = line_cells[c];
+            rc.glyph = &font_8x16[ch * kGlyphHeight];
+            rc.bg = colour[(attr >> 4) & background_mask];
+            rc.fg = (blinked_off && (attr & 0x80)) ? rc.bg : colour[attr & 15];
+            rc.ninth = repeats_eighth_column(ch);
+        }
+        for (int line = 0; line < kGlyphHeight; ++line) {
+            std::uint32_t* px = &out.pixels[std::size_t(row * kGlyphHeight + line) * out.width];
+            if (scale == 1)
+                draw_line<1>(line_cells.data(), cols, line, px);
+            else
+                draw_line<2>(line_cells.data(), cols, line, px);
+        }
+        if (cursor.visible && row == cursor_row) {
+            // The cursor takes the cell's foreground colour, blinking or not.
+            const std::uint8_t attr = cells[row * cols + cursor_col] >> 8;
+            for (int line = cursor.first; line <= cursor.last; ++line) {
+                std::uint32_t* px = &out.pixels[std::size_t(row * kGlyphHeight + line) * out.width];
+                std::fill_n(px + cursor_col * cell_width, cell_width, colour[attr & 15]);
+            }
+        }
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,404 @@
+#include "host/sdl/sdl_window_host.h"
+
+#include "host/sdl/sdl_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "host/headless/script.h"
+#include "host/render/png.h"
+#include "host/render/renderer.h"
+#include "pc/machine.h"
+
+namespace host {
+namespace {
+
+std::int64_t host_now() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+std::optional<Script> load_script(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the script " + path;
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string why;
+    auto script = parse_script(text.str(), why);
+    if (!script) error = path + ":" + why;
+    return script;
+}
+
+// The mouse driver's button bits: 0 left, 1 right, 2 middle.
+int driver_button(std::uint8_t sdl_button) {
+    switch (sdl_button) {
+        case SDL_BUTTON_LEFT: return 1;
+        case SDL_BUTTON_RIGHT: return 2;
+        case SDL_BUTTON_MIDDLE: return 4;
+        default: return 0;
+    }
+}
+
+// A name for a picture the user asked for, that names no existing file.
+std::string picture_name(const std::string& program) {
+    const std::time_t t = std::time(nullptr);
+    std::tm lt{};
+    localtime_r(&t, &lt);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &lt);
+    std::string base = program + "-" + stamp;
+    std::string name = base + ".png";
+    for (int n = 2; std::filesystem::exists(name) && n < 1000; ++n) name = base + "-" + std::to_string(n) + ".png";
+    return name;
+}
+
+}  // namespace
+
+SdlWindowHost::SdlWindowHost(const HostOptions& options) : options_(options) {}
+
+std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const HostOptions& options, std::string& error) {
+    std::unique_ptr<SdlWindowHost> host(new SdlWindowHost(options));
+    if (!options.script.empty()) {
+        auto script = load_script(options.script, error);
+        if (!script) return nullptr;
+        host->script_.emplace(std::move(*script), options.snap_dir, options.program_name);
+        SdlWindowHost* self = host.get();
+        host->script_->set_snap_hook([self](pc::Machine& m, const std::string& dir, const std::string& name) {
+            // Beside the snapshot, the window's own pixels of the same screen.
+            Image window;
+            std::string why;
+            const std::string path = (std::filesystem::path(dir) / (name + ".window.png")).string();
+            if (!self->capture_window(m, window, why) || !write_png(path, window, why)) {
+                std::fprintf(stderr, "%s: %s\n", self->options_.program_name.c_str(), why.c_str());
+                throw pc::ProgramExit{74};
+            }
+        });
+    }
+
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    host->video_started_ = true;
+
+    host->display_ = display_size({720, 400}, options.aspect);
+    if (options.scale > 0) {
+        host->scale_ = options.scale;
+    } else {
+        SDL_Rect usable{0, 0, 1024, 768};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        // Leave room for the window's frame and title bar.
+        host->scale_ = largest_scale(host->display_, usable.w - 16, usable.h - 48);
+    }
+    const int w = (host->display_.width + 2 * kBorder) * host->scale_;
+    const int h = (host->display_.height + 2 * kBorder) * host->scale_;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    host->fullscreen_ = options.fullscreen;
+    host->window_ = SDL_CreateWindow(options.program_name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                     h, flags);
+    if (!host->window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    // No vsync: a present that waited for the host's retrace would stall
+    // the PC, which keeps its own display timing.
+    host->renderer_ = SDL_CreateRenderer(host->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!host->renderer_) host->renderer_ = SDL_CreateRenderer(host->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!host->renderer_) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_ShowCursor(SDL_DISABLE);  // the PC's pointer stands in for it
+    SDL_StopTextInput();          // keys come as key-down and key-up only
+
+    std::string why;
+    host->audio_ = SpeakerAudio::open({options.volume, options.mute, options.speed}, why);
+    if (!host->audio_) std::fprintf(stderr, "%s: no sound: %s\n", options.program_name.c_str(), why.c_str());
+    return host;
+}
+
+SdlWindowHost::~SdlWindowHost() {
+    audio_.reset();
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+pc::Nanos SdlWindowHost::next_service() const {
+    return script_ ? std::min(next_frame_, script_->next_time()) : next_frame_;
+}
+
+void SdlWindowHost::service(pc::Machine& m) {
+    const pc::Nanos now = m.now();
+    const pc::Nanos period = m.vga.mode().frame_period;
+    const bool frame_due = now >= next_frame_;
+    if (frame_due) next_frame_ = (now / period + 1) * period;
+
+    pump(m);
+    while (auto key = typematic_.due(host_now())) {
+        m.keyboard.press(key->scan, key->extended);
+        m.activity();
+    }
+    if (script_) script_->run_due(m);
+    if (frame_due) present(m, false);
+
+    while (paused_) {
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, 250)) handle(e, m);
+        present(m, true);
+    }
+}
+
+void SdlWindowHost::idle(pc::Machine& m, pc::Nanos until) {
+    const double speed = options_.speed > 0 ? options_.speed : 1.0;
+    for (;;) {
+        const pc::Nanos now = m.real_now();
+        if (now >= until) return;
+        const double host_ns = double(until - now) / speed;
+        if (host_ns < 1e6) {
+            std::this_thread::sleep_for(std::chrono::nanoseconds(std::int64_t(host_ns)));
+            return;
+        }
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, int(std::min(host_ns / 1e6, 1000.0)))) {
+            handle(e, m);
+            pump(m);
+            return;  // input: let the PC look at it
+        }
+    }
+}
+
+void SdlWindowHost::on_speaker(const pc::SpeakerChange& change) {
+    if (audio_) audio_->change(change);
+}
+
+void SdlWindowHost::pump(pc::Machine& m) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e, m);
+}
+
+void SdlWindowHost::handle(const SDL_Event& e, pc::Machine& m) {
+    switch (e.type) {
+        case SDL_QUIT:
+            throw pc::ProgramExit{130};
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: throw pc::ProgramExit{130};
+                case SDL_WINDOWEVENT_FOCUS_LOST: release_all(m); break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESTORED: watch_.invalidate(); break;
+                default: break;
+            }
+            break;
+        case SDL_KEYDOWN: handle_key(e.key, true, m); break;
+        case SDL_KEYUP: handle_key(e.key, false, m); break;
+        case SDL_MOUSEMOTION:
+            if (!paused_) move_pointer(e.motion.x, e.motion.y, m);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (paused_) break;
+            move_pointer(e.button.x, e.button.y, m);
+            const int bit = driver_button(e.button.button);
+            const int buttons = e.type == SDL_MOUSEBUTTONDOWN ? m.mouse.buttons() | bit : m.mouse.buttons() & ~bit;
+            m.mouse.host_buttons(buttons);
+            break;
+        }
+        default: break;
+    }
+}
+
+void SdlWindowHost::handle_key(const SDL_KeyboardEvent& e, bool down, pc::Machine& m) {
+    const int sdl_scan = e.keysym.scancode;
+    if (down && host_key(e, m)) {
+        if (std::find(swallowed_.begin(), swallowed_.end(), sdl_scan) == swallowed_.end())
+            swallowed_.push_back(sdl_scan);
+        return;
+    }
+    if (!down) {
+        auto it = std::find(swallowed_.begin(), swallowed_.end(), sdl_scan);
+        if (it != swallowed_.end()) {
+            swallowed_.erase(it);
+            return;
+        }
+    }
+    if (e.repeat) return;  // the PC keyboard repeats by itself
+    const auto key = pc_key_for(sdl_scan);
+    if (!key) return;
+    if (down) {
+        if (paused_) return;
+        m.keyboard.press(key->scan, key->extended);
+        if (std::find(held_.begin(), held_.end(), *key) == held_.end()) held_.push_back(*key);
+        typematic_.pressed(*key, host_now());
+    } else {
+        auto it = std::find(held_.begin(), held_.end(), *key);
+        if (it == held_.end()) return;  // went down before the window had the focus
+        held_.erase(it);
+        m.keyboard.release(key->scan, key->extended);
+        typematic_.released(*key);
+    }
+    m.activity();
+}
+
+bool SdlWindowHost::host_key(const SDL_KeyboardEvent& e, pc::Machine& m) {
+    const Uint16 mod = e.keysym.mod;
+    if (!(mod & KMOD_CTRL) || !(mod & KMOD_ALT)) return false;
+    switch (e.keysym.scancode) {
+        case SDL_SCANCODE_F:
+            if (!e.repeat) toggle_fullscreen();
+            return true;
+        case SDL_SCANCODE_S:
+            if (!e.repeat) write_picture(m);
+            return true;
+        case SDL_SCANCODE_P:
+            if (!e.repeat) set_paused(!paused_, m);
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Keys held when the window loses the focus would otherwise stay down.
+void SdlWindowHost::release_all(pc::Machine& m) {
+    for (const PcKey& k : held_) m.keyboard.release(k.scan, k.extended);
+    held_.clear();
+    swallowed_.clear();
+    typematic_.clear();
+    if (m.mouse.buttons()) m.mouse.host_buttons(0);
+    m.activity();
+}
+
+void SdlWindowHost::move_pointer(int window_x, int window_y, pc::Machine& m) {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    if (ww <= 0 || wh <= 0) return;
+    const Layout layout = fit_display(ow, oh, display_size(picture_size(m.vga.mode()), options_.aspect), scale_);
+    // Window coordinates to output pixels (they differ on high-density screens).
+    const double x = (window_x + 0.5) * ow / ww, y = (window_y + 0.5) * oh / wh;
+    const auto extent = m.mouse.extent();
+    const DriverPoint p = to_driver(layout, x, y, extent.width, extent.height);
+    m.mouse.host_move(p.x, p.y);
+}
+
+void SdlWindowHost::present(pc::Machine& m, bool force) {
+    if (!watch_.changed(m) && !force) return;
+    draw(m);
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlWindowHost::draw(pc::Machine& m) {
+    if (resize_pending_) fit_window(m);
+    render_screen(m, frame_);
+    if (!texture_ || texture_w_ != frame_.width || texture_h_ != frame_.height) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, frame_.width,
+                                     frame_.height);
+        texture_w_ = frame_.width;
+        texture_h_ = frame_.height;
+        if (texture_) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    }
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    layout_ = fit_display(ow, oh, display_, scale_);
+
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const std::uint32_t border = border_rgb(m);
+    SDL_SetRenderDrawColor(renderer_, Uint8(border >> 16), Uint8(border >> 8), Uint8(border), 255);
+    const SDL_Rect b{layout_.border.x, layout_.border.y, layout_.border.w, layout_.border.h};
+    SDL_RenderFillRect(renderer_, &b);
+    if (texture_) {
+        SDL_UpdateTexture(texture_, nullptr, frame_.pixels.data(), frame_.width * 4);
+        const SDL_Rect p{layout_.picture.x, layout_.picture.y, layout_.picture.w, layout_.picture.h};
+        SDL_RenderCopy(renderer_, texture_, nullptr, &p);
+    }
+}
+
+// A new mode may show at another size: the window follows, unless full screen.
+void SdlWindowHost::fit_window(pc::Machine& m) {
+    resize_pending_ = false;
+    const PictureSize d = display_size(picture_size(m.vga.mode()), options_.aspect);
+    if (d.width == display_.width && d.height == display_.height) return;
+    display_ = d;
+    if (!fullscreen_)
+        SDL_SetWindowSize(window_, (d.width + 2 * kBorder) * scale_, (d.height + 2 * kBorder) * scale_);
+    watch_.invalidate();
+}
+
+bool SdlWindowHost::capture_window(pc::Machine& m, Image& out, std::string& error) {
+    draw(m);
+    const Rect& p = layout_.picture;
+    if (p.w <= 0 || p.h <= 0 || frame_.width <= 0) {
+        error = "the window shows no picture";
+        return false;
+    }
+    std::vector<std::uint32_t> buf(std::size_t(p.w) * p.h);
+    const SDL_Rect r{p.x, p.y, p.w, p.h};
+    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGB888, buf.data(), p.w * 4) != 0) {
+        error = std::string("cannot read the window's pixels: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RenderPresent(renderer_);
+    // One sample at the centre of each picture pixel.
+    out.resize(frame_.width, frame_.height);
+    for (int y = 0; y < out.height; ++y) {
+        const int sy = int((2 * std::int64_t(y) + 1) * p.h / (2 * out.height));
+        for (int x = 0; x < out.width; ++x) {
+            const int sx = int((2 * std::int64_t(x) + 1) * p.w / (2 * out.width));
+            out.pixels[std::size_t(y) * out.width + x] = buf[std::size_t(sy) * p.w + sx] & 0xFFFFFF;
+        }
+    }
+    return true;
+}
+
+void SdlWindowHost::toggle_fullscreen() {
+    fullscreen_ = !fullscreen_;
+    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    watch_.invalidate();
+}
+
+void SdlWindowHost::set_paused(bool paused, pc::Machine& m) {
+    paused_ = paused;
+    if (audio_) audio_->set_paused(paused);
+    if (paused) release_all(m);
+    update_title();
+    watch_.invalidate();
+}
+
+void SdlWindowHost::update_title() {
+    const std::string title = paused_ ? options_.program_name + " (paused: Ctrl+Alt+P resumes)" : options_.program_name;
+    SDL_SetWindowTitle(window_, title.c_str());
+}
+
+void SdlWindowHost::write_picture(pc::Machine& m) {
+    Image picture;
+    render_screen(m, picture);
+    const std::string name = picture_name(options_.program_name);
+    std::string error;
+    if (write_png(name, picture, error))
+        std::fprintf(stderr, "%s: wrote %s\n", options_.program_name.c_str(), name.c_str());
+    else
+        std::fprintf(stderr, "%s: %s\n", options_.program_name.c_str(), error.c_str());
+}
+
+std::unique_ptr<pc::Host> make_sdl_host(const HostOptions& options, std::string& error) {
+    return SdlWindowHost::open(options, error);
+}
+
+}  // namespace host

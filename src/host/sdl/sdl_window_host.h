@@ -1,0 +1,89 @@
+// The window host: presents the picture at the emulated display's refresh
+// rate, turns SDL's key, mouse and window events into the PC's input, and
+// sleeps in SDL's event wait while the PC has nothing to do.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/headless/script_runner.h"
+#include "host/render/display_watch.h"
+#include "host/render/host_options.h"
+#include "host/render/image.h"
+#include "host/sdl/key_map.h"
+#include "host/sdl/speaker_audio.h"
+#include "host/sdl/typematic.h"
+#include "host/sdl/window_layout.h"
+#include "pc/host.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+struct SDL_KeyboardEvent;
+
+namespace host {
+
+class SdlWindowHost final : public pc::Host {
+public:
+    static std::unique_ptr<SdlWindowHost> open(const HostOptions& options, std::string& error);
+    ~SdlWindowHost() override;
+
+    pc::Nanos next_service() const override;
+    void service(pc::Machine& m) override;
+    void idle(pc::Machine& m, pc::Nanos until) override;
+    void on_speaker(const pc::SpeakerChange& change) override;
+    void on_video_mode(pc::Nanos at, std::uint8_t mode) override { resize_pending_ = true; }
+
+    // Draws the picture now and reads the window's own pixels of it back,
+    // at one pixel per picture pixel.
+    bool capture_window(pc::Machine& m, Image& out, std::string& error);
+
+    int scale() const { return scale_; }
+    const SpeakerAudio* audio() const { return audio_.get(); }
+
+private:
+    explicit SdlWindowHost(const HostOptions& options);
+
+    void handle(const SDL_Event& e, pc::Machine& m);
+    void handle_key(const SDL_KeyboardEvent& e, bool down, pc::Machine& m);
+    bool host_key(const SDL_KeyboardEvent& e, pc::Machine& m);
+    void release_all(pc::Machine& m);
+    void pump(pc::Machine& m);
+    void move_pointer(int window_x, int window_y, pc::Machine& m);
+    void present(pc::Machine& m, bool force);
+    void draw(pc::Machine& m);
+    void fit_window(pc::Machine& m);
+    void toggle_fullscreen();
+    void set_paused(bool paused, pc::Machine& m);
+    void write_picture(pc::Machine& m);
+    void update_title();
+
+    HostOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int texture_w_ = 0, texture_h_ = 0;
+    bool video_started_ = false;
+
+    int scale_ = 1;
+    bool fullscreen_ = false;
+    bool paused_ = false;
+    bool resize_pending_ = true;
+    PictureSize display_{0, 0};
+    Layout layout_;  // in renderer output pixels
+
+    Image frame_;
+    DisplayWatch watch_;
+    std::unique_ptr<SpeakerAudio> audio_;
+    Typematic typematic_;
+    std::vector<PcKey> held_;
+    std::vector<int> swallowed_;  // SDL scancodes of host keys, until released
+    std::optional<ScriptRunner> script_;
+
+    pc::Nanos next_frame_ = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,45 @@
+#include "host/sdl/window_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace host {
+
+PictureSize display_size(PictureSize picture, bool aspect) {
+    PictureSize d = picture;
+    if (d.width <= 320) d.width *= 2;
+    if (d.height <= 200) d.height *= 2;
+    if (aspect && d.width * 3 != d.height * 4) d.height = d.width * 3 / 4;
+    return d;
+}
+
+int largest_scale(PictureSize display, int avail_w, int avail_h) {
+    const int w = display.width + 2 * kBorder, h = display.height + 2 * kBorder;
+    if (w <= 0 || h <= 0) return 1;
+    return std::max(1, std::min(avail_w / w, avail_h / h));
+}
+
+Layout fit_display(int out_w, int out_h, PictureSize display, int scale) {
+    const int full_w = display.width + 2 * kBorder, full_h = display.height + 2 * kBorder;
+    Layout l;
+    if (out_w <= 0 || out_h <= 0 || full_w <= 0 || full_h <= 0) return l;
+    double s = std::min(scale, largest_scale(display, out_w, out_h));
+    if (full_w * s > out_w || full_h * s > out_h) s = std::min(double(out_w) / full_w, double(out_h) / full_h);
+    l.border.w = int(std::lround(full_w * s));
+    l.border.h = int(std::lround(full_h * s));
+    l.border.x = (out_w - l.border.w) / 2;
+    l.border.y = (out_h - l.border.h) / 2;
+    const int bx = int(std::lround(kBorder * s)), by = int(std::lround(kBorder * s));
+    l.picture = {l.border.x + bx, l.border.y + by, l.border.w - 2 * bx, l.border.h - 2 * by};
+    return l;
+}
+
+DriverPoint to_driver(const Layout& layout, double x, double y, int extent_w, int extent_h) {
+    const Rect& p = layout.picture;
+    if (p.w <= 0 || p.h <= 0) return {0, 0};
+    const int dx = int(std::floor((x - p.x) * extent_w / p.w));
+    const int dy = int(std::floor((y - p.y) * extent_h / p.h));
+    return {std::clamp(dx, 0, extent_w - 1), std::clamp(dy, 0, extent_h - 1)};
+}
+
+}  // namespace host

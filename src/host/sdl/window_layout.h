@@ -1,0 +1,43 @@
+// Where the picture goes in the window: the size a mode shows at on a
+// monitor, the border band around it, integer scaling and letterboxing, and
+// window points back to the mouse driver's coordinates. No SDL here.
+#pragma once
+#include "host/render/renderer.h"
+
+namespace host {
+
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The picture as a VGA monitor shows it, in display pixels: 200-line and
+// 320-wide modes are scanned twice; with `aspect`, stretched to 4:3.
+PictureSize display_size(PictureSize picture, bool aspect);
+
+// The border (overscan) band on each side, in display pixels.
+constexpr int kBorder = 8;
+
+// The largest integer scale at which the display with its border fits in
+// `avail_w` x `avail_h` (at least 1).
+int largest_scale(PictureSize display, int avail_w, int avail_h);
+
+struct Layout {
+    Rect border;   // the picture with the border band around it
+    Rect picture;  // where the picture's pixels go
+};
+
+// Centres the display and its border in an output of `out_w` x `out_h`:
+// at `scale` when it fits, else at the largest integer scale that fits,
+// else shrunk to fit, keeping the proportions.
+Layout fit_display(int out_w, int out_h, PictureSize display, int scale);
+
+struct DriverPoint {
+    int x, y;
+};
+
+// A point of the output (same units as the layout) as the mouse driver's
+// coordinates, in a space `extent_w` x `extent_h`; points outside the
+// picture are pulled to its edge.
+DriverPoint to_driver(const Layout& layout, double x, double y, int extent_w, int extent_h);
+
+}  // namespace host

@@ -1,0 +1,79 @@
+// The demo binary from the outside: its command line, the mouse check, the
+// end of the sequence, and the script host's limits.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/run_demo.h"
+
+namespace {
+
+const char* kPrompt =
+    "Mouse driver not found. If you have a mouse, press <ESC> now\n"
+    "to exit and load your mouse driver. Press any other key to continue.\n";
+const char* kFirstScreen = "Press any key to begin";
+
+TEST(DemoSkeleton, EscAtTheMousePromptEndsWithStatusOne) {
+    DemoRun r = run_demo("until text \"Mouse driver not found\"\nkey ESC\n", {"--no-mouse"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.out, kPrompt);
+}
+
+// The runs below stop at the first screen: the limit on virtual time ends them.
+const std::string kStop = "--max-time=100s";
+
+TEST(DemoSkeleton, AnyOtherKeyGoesOnAndTypedAheadKeysAreDiscarded) {
+    // The ESC typed before the program looks is flushed, not taken as the answer.
+    DemoRun r = run_demo(std::string("key ESC\nuntil text \"Press any other key\"\nkey x\nuntil text \"") +
+                             kFirstScreen + "\"\nsnap first\n",
+                         {"--no-mouse", kStop});
+    EXPECT_EQ(r.status, 124) << r.err;
+    EXPECT_EQ(r.out, kPrompt);
+    EXPECT_NE(read_file(r.dir + "/first.txt").find(kFirstScreen), std::string::npos);
+}
+
+TEST(DemoSkeleton, WithAMouseNothingIsWrittenAtStart) {
+    DemoRun r = run_demo(std::string("until text \"") + kFirstScreen + "\"\n", {kStop});
+    EXPECT_EQ(r.status, 124) << r.err;
+    EXPECT_EQ(r.out, "");
+}
+
+TEST(DemoSkeleton, TraceRecordsTheExit) {
+    DemoRun r = run_demo("until text \"Mouse driver\"\nkey ESC\n", {"--no-mouse", "--trace=trace.json"});
+    EXPECT_EQ(r.status, 1);
+    std::string trace = read_file(r.dir + "/trace.json");
+    EXPECT_NE(trace.find("\"event\":\"exit\",\"code\":1"), std::string::npos) << trace;
+}
+
+TEST(DemoSkeleton, SnapshotWritesTheTextScreen) {
+    DemoRun r = run_demo("until text \"Mouse driver\"\nsnap prompt\nkey ESC\n", {"--no-mouse"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    std::string text = read_file(r.dir + "/prompt.txt");
+    EXPECT_EQ(text.rfind("Mouse driver not found.", 0), 0u) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25);
+}
+
+TEST(DemoSkeleton, CommandLineErrors) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string script;
+        int status;
+        std::string message;
+    };
+    for (const Case& c : {
+             Case{{"--frobnicate"}, "", 64, "unknown option '--frobnicate'"},
+             Case{{"--host=amiga"}, "", 64, "bad option '--host=amiga'"},
+             Case{{"--dos-version=six"}, "", 64, "bad option '--dos-version=six'"},
+             Case{{"--max-time=soon"}, "", 64, "bad option '--max-time=soon'"},
+             Case{{"--data-dir=/nonexistent"}, "", 64, "not a directory"},
+             Case{{}, "wait 1s\nkey NOPE\n", 64, "script.txt:2: unknown key 'NOPE'"},
+             Case{{"--no-mouse", "--max-time=5s"}, "", 124, "--max-time"},
+             Case{{"--no-mouse"}, "until text \"never there\" within 2s\n", 125, "line 1"},
+         }) {
+        DemoRun r = run_demo(c.script, c.args);
+        EXPECT_EQ(r.status, c.status) << c.message << ": " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// DOS: version, standard output onto the screen and to the host, files, exit.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "runtime/dosio.h"
+#include "support/pc_fixture.h"
+
+namespace {
+
+struct Capture : pc::Host {
+    std::string out;
+    void on_output(int, std::string_view b) override { out += b; }
+};
+
+class DosTest : public PcTest {
+protected:
+    DosTest() { m().set_host(&capture); }
+    ~DosTest() override { m().set_host(nullptr); }
+    Capture capture;
+};
+
+TEST_F(DosTest, VersionFromTheConfiguration) {
+    EXPECT_EQ(_osmajor, 6);
+    EXPECT_EQ(_osminor, 22);
+    pc::Config c;
+    c.dos_major = 2, c.dos_minor = 11;
+    start(c);
+    EXPECT_EQ(_osmajor, 2);
+}
+
+TEST_F(DosTest, StandardOutputGoesToTheScreenAndTheHost) {
+    dos_printf("Hello\n");
+    dos_puts("World");
+    EXPECT_EQ(capture.out, "Hello\nWorld\n");
+    EXPECT_EQ(row_text(1, 1, 5), "Hello");
+    EXPECT_EQ(row_text(2, 1, 5), "World");
+    EXPECT_EQ(m().memory.bda_byte(pc::bda::kCursorPos + 1), 2) << "cursor on the third row";
+}
+
+TEST_F(DosTest, OutputScrollsAtTheBottom) {
+    for (int i = 0; i < 30; ++i) dos_printf("line %d\n", i);
+    EXPECT_EQ(row_text(24, 1, 7), "line 29");
+    EXPECT_EQ(row_text(1, 1, 6), "line 6");
+}
+
+TEST_F(DosTest, ExitEndsTheProgramWithItsCode) {
+    try {
+        dos_exit(3);
+        FAIL() << "dos_exit returned";
+    } catch (const pc::ProgramExit& e) {
+        EXPECT_EQ(e.code, 3);
+    }
+}
+
+TEST(DosFiles, NamesResolveUnderTheDataDirectoryOnly) {
+    char tmpl[] = "/tmp/brixdos-XXXXXX";
+    std::string dir = mkdtemp(tmpl);
+    std::ofstream(dir + "/SIREN.BTN") << "x";
+    mkdir((dir + "/sub").c_str(), 0755);
+    std::ofstream(dir + "/sub/a.icn") << "y";
+    pc::Config c;
+    c.data_dir = dir;
+    pc::Machine m(c);
+    EXPECT_EQ(dos_path("siren.btn"), dir + "/SIREN.BTN") << "DOS names have no case";
+    EXPECT_EQ(dos_path("SUB\\A.ICN"), dir + "/sub/a.icn");
+    std::FILE* f = dos_fopen("Siren.Btn", "rb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    for (const char* bad : {"../etc/passwd", "/etc/passwd", "C:\\AUTOEXEC.BAT", "sub/../../x", "", "a//b"}) {
+        errno = 0;
+        EXPECT_EQ(dos_fopen(bad, "rb"), nullptr) << bad;
+        EXPECT_EQ(errno, ENOENT) << bad;
+    }
+    EXPECT_EQ(dos_fopen("missing.icn", "rb"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include "support/run_demo.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+namespace {
+
+std::string quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+}  // namespace
+
+DemoRun run_demo(const std::string& script, const std::vector<std::string>& extra) {
+    DemoRun r;
+    char tmpl[] = "/tmp/brixrun-XXXXXX";
+    r.dir = mkdtemp(tmpl);
+    std::ofstream(r.dir + "/script.txt") << script;
+    const char* bin = std::getenv("BRIXDEMO");
+    std::string cmd = "cd " + quote(r.dir) + " && " + quote(bin ? bin : BRIXDEMO_PATH) + " --script=script.txt --snap-dir=.";
+    for (const auto& e : extra) cmd += " " + quote(e);
+    cmd += " >out.txt 2>err.txt </dev/null";
+    int rc = std::system(cmd.c_str());
+    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.out = read_file(r.dir + "/out.txt");
+    r.err = read_file(r.dir + "/err.txt");
+    return r;
+}
