@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "host/render/renderer.h"
 #include "host/terminal/terminal_session.h"
 
 namespace host::terminal {
@@ -115,11 +116,18 @@ void GraphicsWriter::fit(int width, int height) {
 }
 
 std::size_t GraphicsWriter::present(const pc::Machine& m, OutputSink& out) {
-    capture_graphics_picture(m, picture_);
-    if (!dirty_ && picture_.rgb == shown_.rgb && picture_.width == shown_.width) return 0;
+    render_screen(m, picture_);
+    if (!dirty_ && picture_.width == shown_.width && picture_.pixels == shown_.pixels) return 0;
     fit(picture_.width, picture_.height);
-    chafa_canvas_draw_all_pixels(chafa_->canvas, CHAFA_PIXEL_RGB8, picture_.rgb.data(), picture_.width,
-                                 picture_.height, picture_.width * 3);
+    rgb_.resize(picture_.pixels.size() * 3);
+    std::uint8_t* o = rgb_.data();
+    for (std::uint32_t p : picture_.pixels) {
+        *o++ = std::uint8_t(p >> 16);
+        *o++ = std::uint8_t(p >> 8);
+        *o++ = std::uint8_t(p);
+    }
+    chafa_canvas_draw_all_pixels(chafa_->canvas, CHAFA_PIXEL_RGB8, rgb_.data(), picture_.width, picture_.height,
+                                 picture_.width * 3);
     std::size_t n = protocol_ == PixelProtocol::Symbols ? present_symbols(out) : present_pixels(out);
     std::swap(shown_, picture_);
     dirty_ = false;

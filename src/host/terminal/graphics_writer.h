@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <memory>
 
-#include "host/terminal/graphics_picture.h"
+#include <vector>
+
+#include "host/render/image.h"
 #include "host/terminal/output_sink.h"
 #include "host/terminal/screen_writer.h"
 
@@ -46,7 +48,8 @@ private:
     PixelProtocol protocol_ = PixelProtocol::Symbols;
     ScreenWriter symbols_;
     TextScreen cells_;
-    Picture picture_, shown_;
+    Image picture_, shown_;       // what the PC shows, what the terminal shows
+    std::vector<std::uint8_t> rgb_;
     bool dirty_ = true;
     int term_cols_ = 80, term_rows_ = 25, cell_px_w_ = 10, cell_px_h_ = 20;
     int canvas_cols_ = 0, canvas_rows_ = 0, origin_col_ = 0, origin_row_ = 0;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "host/render/display_watch.h"
 #include "host/terminal/graphics_writer.h"
 #include "host/terminal/input_decoder.h"
 #include "host/terminal/key_feeder.h"
@@ -64,6 +65,7 @@ public:
             session_->size(cols, rows);
             text_.resize(cols, rows);
             graphics_.resize(cols, rows);
+            watch_.invalidate();
             frame_due_ = 0;
         }
         if (m.now() >= frame_due_) present(m);
@@ -83,6 +85,7 @@ public:
     void on_video_mode(pc::Nanos, std::uint8_t) override {
         text_.invalidate();
         graphics_.invalidate();
+        watch_.invalidate();
         frame_due_ = 0;
     }
 
@@ -154,7 +157,9 @@ private:
     }
 
     void present(pc::Machine& m) {
-        if (m.vga.text_mode()) {
+        if (!watch_.changed(m)) {
+            // A PC that waits at a prompt costs no drawing.
+        } else if (m.vga.text_mode()) {
             capture_text_screen(m, screen_);
             text_.present(screen_, sink_);
         } else {
@@ -180,6 +185,7 @@ private:
     ScreenWriter text_;
     GraphicsWriter graphics_;
     TextScreen screen_;
+    DisplayWatch watch_;
     InputDecoder decoder_;
     KeyFeeder keys_;
     std::vector<InputEvent> events_;
