@@ -11,19 +11,13 @@
 #include <sstream>
 #include <thread>
 
+#include "support/run_demo.h"
 #include "tmux_session.h"
 
 namespace host::terminal {
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class ProbeInTmux : public ::testing::Test {
 protected:
@@ -156,6 +150,73 @@ TEST_F(ProbeInTmux, SmallTerminalShowsANotice) {
     EXPECT_TRUE(tmux_->wait_for_text("Terminal 60x20 is smaller", 5s));
     EXPECT_EQ(line(0).substr(0, 10), std::string(10, ' '));
     tmux_->send_keys("Escape");
+}
+
+}  // namespace
+}  // namespace host::terminal
+
+namespace host::terminal {
+namespace {
+
+std::string rtrim(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\n' || s.back() == '\r')) s.pop_back();
+    return s;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::stringstream in(text);
+    for (std::string l; std::getline(in, l);) lines.push_back(rtrim(l));
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+std::vector<std::string> trimmed(std::vector<std::string> lines) {
+    for (auto& l : lines) l = rtrim(l);
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+// The demo in tmux shows what the headless host's text snapshot shows at
+// the same points: the first prompt, and the prompt after the window
+// tutorial (played faster than life, so the test does not take a minute).
+TEST_F(ProbeInTmux, DemoScreensEqualHeadlessSnapshots) {
+    const char* env = std::getenv("BRIXDEMO");
+    const std::string demo = env ? env : BRIXDEMO_PATH;
+    DemoRun headless = run_demo(
+        "until text \"Press any key to begin\"\n"
+        "snap begin\n"
+        "key ENTER\n"
+        "until text \"Press <ENTER> to continue\"\n"
+        "key ENTER\n"
+        "until text \"With this simple piece of code\"\n"
+        "until text \"Press <ENTER> to continue\" within 300s\n"
+        "snap tutorial\n"
+        "key ESC\n"
+        "until exit\n");
+    ASSERT_EQ(headless.status, 0) << headless.err;
+
+    std::string command = shell_quote(demo) + " --host=terminal --speed=8; echo EXIT=$?; sleep 600";
+    tmux_ = std::make_unique<TmuxSession>(80, 25, command);
+    auto settle = [] { std::this_thread::sleep_for(300ms); };
+
+    ASSERT_TRUE(tmux_->wait_for_text("Press any key to begin"));
+    settle();
+    EXPECT_EQ(trimmed(tmux_->capture()), lines_of(read_file(headless.dir + "/begin.txt")));
+
+    tmux_->send_keys("Enter");
+    ASSERT_TRUE(tmux_->wait_for_text("Press <ENTER> to continue"));
+    tmux_->send_keys("Enter");
+    ASSERT_TRUE(tmux_->wait_for_text("With this simple piece of code"));
+    ASSERT_TRUE(tmux_->wait_for([](const auto& lines) {
+        return lines.size() >= 25 && lines[24].find("Press <ENTER> to continue") != std::string::npos;
+    }, 60s));
+    settle();
+    EXPECT_EQ(trimmed(tmux_->capture()), lines_of(read_file(headless.dir + "/tutorial.txt")));
+
+    tmux_->send_keys("Escape");
+    EXPECT_TRUE(tmux_->wait_for_text("EXIT=0"));
+    std::system(("rm -rf " + shell_quote(headless.dir)).c_str());
 }
 
 }  // namespace
