@@ -4,11 +4,18 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <vector>
 
+#include "host/headless/script.h"
+#include "host/headless/script_runner.h"
 #include "host/render/display_watch.h"
 #include "host/terminal/graphics_writer.h"
 #include "host/terminal/input_decoder.h"
@@ -17,6 +24,10 @@
 #include "host/terminal/terminal_session.h"
 #include "host/terminal/text_screen.h"
 #include "pc/machine.h"
+
+#if BRIX_TERMINAL_AUDIO
+#include "host/sdl/speaker_audio.h"
+#endif
 
 namespace host {
 namespace {
@@ -28,6 +39,40 @@ constexpr pc::Nanos kFramePeriod = pc::kSecond / 60;  // at most 60 frames a sec
 // kitty keyboard flags: disambiguate, event types, alternate keys, all keys
 // as escape codes, associated text.
 constexpr int kKittyFlags = 1 | 2 | 4 | 8 | 16;
+
+std::optional<Script> load_script(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the script " + path;
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string why;
+    auto script = parse_script(text.str(), why);
+    if (!script) error = path + ":" + why;
+    return script;
+}
+
+#if BRIX_TERMINAL_AUDIO
+// The speaker through an audio device when one opens; silence otherwise.
+// Audio libraries may complain on standard error when there is no device:
+// that must not land on the terminal's picture, so it goes nowhere.
+std::unique_ptr<SpeakerAudio> open_audio(const HostOptions& o) {
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);  // the terminal's own handlers restore it
+    int saved = dup(STDERR_FILENO);
+    int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    std::string error;
+    auto audio = SpeakerAudio::open({o.volume, o.mute, o.speed}, error);
+    if (saved >= 0) {
+        dup2(saved, STDERR_FILENO);
+        ::close(saved);
+    }
+    if (null >= 0) ::close(null);
+    return audio;
+}
+#endif
 
 class SessionSink : public OutputSink {
 public:
@@ -51,10 +96,22 @@ public:
         graphics_.resize(cols, rows);
     }
 
-    pc::Nanos next_service() const override { return wake_now_ ? 0 : next_service_; }
+    void play(std::optional<ScriptRunner> script) { script_ = std::move(script); }
+#if BRIX_TERMINAL_AUDIO
+    void set_audio(std::unique_ptr<SpeakerAudio> audio) { audio_ = std::move(audio); }
+    void on_speaker(const pc::SpeakerChange& change) override {
+        if (audio_) audio_->change(change);
+    }
+#endif
+
+    pc::Nanos next_service() const override {
+        if (wake_now_) return 0;
+        return script_ ? std::min(next_service_, script_->next_time()) : next_service_;
+    }
 
     void service(pc::Machine& m) override {
         wake_now_ = false;
+        if (script_) script_->run_due(m);
         read_input(m);
         events_.clear();
         decoder_.expire(Clock::now(), events_);
@@ -180,6 +237,9 @@ private:
         next_service_ = next;
     }
 
+#if BRIX_TERMINAL_AUDIO
+    std::unique_ptr<SpeakerAudio> audio_;  // before the session: it ends after the terminal is restored
+#endif
     std::unique_ptr<TerminalSession> session_;
     SessionSink sink_;
     ScreenWriter text_;
@@ -189,6 +249,7 @@ private:
     InputDecoder decoder_;
     KeyFeeder keys_;
     std::vector<InputEvent> events_;
+    std::optional<ScriptRunner> script_;
     pc::Nanos next_service_ = 0, frame_due_ = 0;
     bool wake_now_ = false;
 };
@@ -196,9 +257,27 @@ private:
 }  // namespace
 
 std::unique_ptr<pc::Host> make_terminal_host(const HostOptions& options, std::string& error) {
+    std::optional<ScriptRunner> script;
+    if (!options.script.empty()) {
+        auto loaded = load_script(options.script, error);
+        if (!loaded) return nullptr;
+        script.emplace(std::move(*loaded), options.snap_dir, options.program_name);
+    }
+    if (!isatty(TerminalSession::kInputFd) || !isatty(TerminalSession::kOutputFd)) {
+        error = "the terminal host needs a terminal on standard input and output";
+        return nullptr;
+    }
+#if BRIX_TERMINAL_AUDIO
+    auto audio = open_audio(options);
+#endif
     auto session = TerminalSession::open(error);
     if (!session) return nullptr;
-    return std::make_unique<TerminalHost>(options, std::move(session));
+    auto host = std::make_unique<TerminalHost>(options, std::move(session));
+    host->play(std::move(script));
+#if BRIX_TERMINAL_AUDIO
+    host->set_audio(std::move(audio));
+#endif
+    return host;
 }
 
 }  // namespace host
