@@ -1,6 +1,7 @@
 // A small DOS program on the terminal host, for the tests that drive a real
 // terminal (tmux): it shows the keys and the mouse it is given, and ends on
-// ESC (exit 0), on 'x' (exit 3 through DOS), or crashes on 'q'.
+// ESC (exit 0), on 'x' (exit 3 through DOS), or crashes on 'q'; 'g' shows a
+// graphics page and 't' comes back to text.
 #include <cstdio>
 
 #include "console/console.h"
@@ -20,11 +21,29 @@ void show_mouse_state() {
     printfxy(1, 9, 15, 1, "alt %d ctrl %d   ", altdown(), ctrldown());
 }
 
-int probe() {
+void set_mode(std::uint8_t mode) {
+    REGS r{};
+    r.x.ax = mode;
+    int86(0x10, &r, &r);
+}
+
+// 640x480 in 16 colours: four bands of colour.
+void show_graphics() {
+    set_mode(0x12);
+    std::uint8_t* page = pc::machine().vga.page(0);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) page[y * 640 + x] = std::uint8_t(y < 240 ? (x < 320 ? 1 : 4) : (x < 320 ? 2 : 14));
+}
+
+void draw_text_screen() {
     fillscreen(' ', 7, 1);
     printc(1, 14, 1, "Terminal probe");
     printxy(1, 3, 15, 1, "\xC9\xCD\xCD\xBB \xB0\xB1\xB2\xDB \x01\x02\x03");
     printxy(1, 5, 15 + 128, 4, "blinking");
+}
+
+int probe() {
+    draw_text_screen();
     REGS r{};
     r.x.ax = 1;  // show the pointer
     int86(0x33, &r, &r);
@@ -38,6 +57,11 @@ int probe() {
             if (k == 'x') {
                 dos_puts("probe exit through DOS");
                 dos_exit(3);
+            }
+            if (k == 'g') show_graphics();
+            if (k == 't') {
+                set_mode(0x03);
+                draw_text_screen();
             }
             if (k == 'q') {
                 volatile int* p = nullptr;

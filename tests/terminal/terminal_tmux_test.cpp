@@ -99,6 +99,35 @@ TEST_F(ProbeInTmux, AltKeyHoldsAltForAMoment) {
     EXPECT_TRUE(tmux_->wait_for_text("alt 0", 5s));
 }
 
+TEST_F(ProbeInTmux, GraphicsPageShowsAsColouredSymbols) {
+    start();
+    tmux_->send_keys("g");
+    // Four bands: blue and red above, green and yellow below (256 colours
+    // here: tmux announces no truecolour).
+    auto shows = [this](const char* sgr) {
+        return tmux_->wait_for([&](const auto&) { return tmux_->capture_with_colours().find(sgr) != std::string::npos; },
+                               5s);
+    };
+    EXPECT_TRUE(shows("48;5;19m")) << tmux_->capture_with_colours();
+    EXPECT_TRUE(shows("48;5;124m"));
+    EXPECT_TRUE(shows("48;5;34m"));
+    EXPECT_TRUE(shows("48;5;227m"));
+    EXPECT_FALSE(tmux_->wait_for_text("Terminal probe", 200ms));
+    tmux_->send_keys("t");
+    EXPECT_TRUE(tmux_->wait_for_text("Terminal probe", 5s));
+}
+
+TEST_F(ProbeInTmux, ResizeRedraws) {
+    start(60, 20);
+    EXPECT_TRUE(tmux_->wait_for_text("Terminal 60x20 is smaller", 5s));
+    tmux_->resize(100, 30);
+    // Centred in the larger terminal: the title moves right and down, the notice goes.
+    EXPECT_TRUE(tmux_->wait_for([](const auto& lines) {
+        return lines.size() > 2 && lines[2].find("Terminal probe") == 43;
+    }, 5s)) << tmux_->capture()[2];
+    EXPECT_FALSE(tmux_->wait_for_text("is smaller", 200ms));
+}
+
 struct ExitCase {
     const char* what;
     const char* keys;  // nullptr: a signal instead
@@ -145,12 +174,6 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(ProbeInTmux, SmallTerminalShowsANotice) {
-    start(60, 20);
-    EXPECT_TRUE(tmux_->wait_for_text("Terminal 60x20 is smaller", 5s));
-    EXPECT_EQ(line(0).substr(0, 10), std::string(10, ' '));
-    tmux_->send_keys("Escape");
-}
 
 }  // namespace
 }  // namespace host::terminal

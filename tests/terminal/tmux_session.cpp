@@ -53,6 +53,10 @@ void TmuxSession::send_bytes(const std::string& bytes) {
     tmux("send-keys -t t -H " + hex);
 }
 
+void TmuxSession::resize(int columns, int rows) {
+    tmux("resize-window -t t -x " + std::to_string(columns) + " -y " + std::to_string(rows));
+}
+
 std::vector<std::string> TmuxSession::capture() const {
     std::string text = tmux("capture-pane -p -t t");
     std::vector<std::string> lines;
@@ -65,6 +69,8 @@ std::vector<std::string> TmuxSession::capture() const {
     if (start < text.size()) lines.push_back(text.substr(start));
     return lines;
 }
+
+std::string TmuxSession::capture_with_colours() const { return tmux("capture-pane -e -p -t t"); }
 
 std::string TmuxSession::display(const std::string& format) const {
     std::string s = tmux("display-message -p -t t " + shell_quote(format));

@@ -19,7 +19,9 @@ public:
     void send_keys(const std::string& keys);
     // Bytes as the terminal would send them (send-keys -H).
     void send_bytes(const std::string& bytes);
+    void resize(int columns, int rows);
     std::vector<std::string> capture() const;
+    std::string capture_with_colours() const;  // capture-pane -e
     std::string display(const std::string& format) const;
 
     // Waits until `ok` holds for the pane's lines; false after `timeout`.

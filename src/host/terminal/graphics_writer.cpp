@@ -43,6 +43,7 @@ struct GraphicsWriter::Chafa {
         chafa_canvas_config_set_symbol_map(config, symbols);
         chafa_canvas_config_set_pixel_mode(config, mode);
         chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_TRUECOLOR);
+        chafa_canvas_config_set_work_factor(config, 0.2f);  // frames, not stills: speed over finesse
         canvas = chafa_canvas_new(config);
         chafa_canvas_config_unref(config);
         canvas_mode = mode;

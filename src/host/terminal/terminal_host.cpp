@@ -214,15 +214,16 @@ private:
     }
 
     void present(pc::Machine& m) {
+        pc::Nanos period = kFramePeriod;
         if (!watch_.changed(m)) {
             // A PC that waits at a prompt costs no drawing.
         } else if (m.vga.text_mode()) {
             capture_text_screen(m, screen_);
             text_.present(screen_, sink_);
-        } else {
-            graphics_.present(m, sink_);
+        } else if (graphics_.present(m, sink_) > 0) {
+            period = pc::kSecond / graphics_.max_frame_rate();
         }
-        frame_due_ = m.now() + pc::Nanos(double(kFramePeriod) * m.config().speed);
+        frame_due_ = m.now() + pc::Nanos(double(period) * m.config().speed);
     }
 
     // The next time service() has something to do, in PC time.
