@@ -1,8 +1,10 @@
 // A small DOS program on the terminal host, for the tests that drive a real
 // terminal (tmux): it shows the keys and the mouse it is given, and ends on
 // ESC (exit 0), on 'x' (exit 3 through DOS), or crashes on 'q'; 'g' shows a
-// graphics page and 't' comes back to text.
+// graphics page and 't' comes back to text; 'u' throws an exception nobody
+// catches.
 #include <cstdio>
+#include <stdexcept>
 
 #include "console/console.h"
 #include "host/terminal/terminal_host.h"
@@ -43,6 +45,7 @@ void draw_text_screen() {
 }
 
 int probe() {
+    std::fprintf(stderr, "probe wrote to stderr\n");  // shown once the terminal is restored
     draw_text_screen();
     REGS r{};
     r.x.ax = 1;  // show the pointer
@@ -59,6 +62,7 @@ int probe() {
                 dos_exit(3);
             }
             if (k == 'g') show_graphics();
+            if (k == 'u') throw std::runtime_error("probe exception");
             if (k == 't') {
                 set_mode(0x03);
                 draw_text_screen();

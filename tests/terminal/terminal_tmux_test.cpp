@@ -128,6 +128,25 @@ TEST_F(ProbeInTmux, ResizeRedraws) {
     EXPECT_FALSE(tmux_->wait_for_text("is smaller", 200ms));
 }
 
+// A stop (kill -TSTP; CTRL+Z is the program's own key) hands the terminal
+// back to the shell, and `fg` gives the program its screen again.
+TEST_F(ProbeInTmux, StopGivesTheTerminalBackAndFgTakesItAgain) {
+    tmux_ = std::make_unique<TmuxSession>(80, 25, "bash --norc --noprofile -i");
+    ASSERT_TRUE(tmux_->wait_for([this](const auto&) { return tmux_->display("#{pane_current_command}") == "bash"; }, 5s));
+    tmux_->send_keys(shell_quote("sh -c 'echo $$ > " + dir_ + "/pid; exec " + TERMINAL_PROBE + "'") + " Enter");
+    ASSERT_TRUE(tmux_->wait_for_text("Terminal probe", 10s));
+    kill(probe_pid(), SIGTSTP);
+    EXPECT_TRUE(tmux_->wait_for_text("Stopped", 5s));
+    EXPECT_EQ(tmux_->display("#{alternate_on} #{mouse_any_flag} #{cursor_flag}"), "0 0 1");
+    tmux_->send_keys("fg Enter");
+    EXPECT_TRUE(tmux_->wait_for_text("Terminal probe", 5s));
+    EXPECT_EQ(tmux_->display("#{alternate_on} #{mouse_any_flag}"), "1 1");
+    tmux_->send_keys("a");
+    EXPECT_TRUE(tmux_->wait_for_text("key  97", 5s));
+    tmux_->send_keys("Escape");
+    EXPECT_TRUE(tmux_->wait_for_text("probe done", 5s));
+}
+
 struct ExitCase {
     const char* what;
     const char* keys;  // nullptr: a signal instead
@@ -157,6 +176,7 @@ TEST_P(ExitPaths, LeaveTheTerminalUsable) {
     if (*c.output) {
         EXPECT_TRUE(tmux_->wait_for_text(c.output, 2s)) << c.what;
     }
+    EXPECT_TRUE(tmux_->wait_for_text("probe wrote to stderr", 2s)) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,6 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ExitCase{"ESC", "Escape", 0, 0, "probe done"},
                       ExitCase{"exit through DOS", "x", 0, 3, "probe exit through DOS"},
                       ExitCase{"crash", "q", 0, 128 + SIGSEGV, ""},
+                      ExitCase{"uncaught exception", "u", 0, 128 + SIGABRT, "probe exception"},
                       ExitCase{"CTRL+C", "C-c", 0, 128 + SIGINT, ""},
                       ExitCase{"SIGTERM", nullptr, SIGTERM, 128 + SIGTERM, ""},
                       ExitCase{"SIGHUP", nullptr, SIGHUP, 128 + SIGHUP, ""}),

@@ -38,6 +38,11 @@ struct State {
     termios saved{};
     termios raw{};
     int wake[2] = {-1, -1};
+    // Standard error, while it is the terminal, goes to a file and is
+    // written out after the restore (libraries and messages would
+    // otherwise scribble on the picture, and vanish with the alternate
+    // screen).
+    int real_stderr = -1, stderr_file = -1;
     std::string held[2];  // standard output, standard error
     std::terminate_handler previous_terminate = nullptr;
     bool open = false;
@@ -72,7 +77,33 @@ void enter_modes() {
     g.active = 1;
 }
 
+// Async-signal-safe.
+void give_back_stderr() {
+    if (g.real_stderr < 0) return;
+    dup2(g.real_stderr, STDERR_FILENO);
+    char buf[4096];
+    off_t at = 0;
+    for (ssize_t n; (n = pread(g.stderr_file, buf, sizeof buf, at)) > 0; at += n) write_all(STDERR_FILENO, buf, std::size_t(n));
+    ::close(g.stderr_file);
+    ::close(g.real_stderr);
+    g.stderr_file = g.real_stderr = -1;
+}
+
+void take_stderr() {
+    if (!isatty(STDERR_FILENO)) return;
+    int file = ::open("/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (file < 0) return;  // no such file: stderr stays where it is
+    g.real_stderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    if (g.real_stderr < 0) {
+        ::close(file);
+        return;
+    }
+    g.stderr_file = file;
+    dup2(file, STDERR_FILENO);
+}
+
 void write_held_output() {
+    give_back_stderr();
     if (g.output_busy) return;  // caught in the middle of adding to it
     for (int i = 0; i < 2; ++i) {
         write_all(i == 0 ? STDOUT_FILENO : STDERR_FILENO, g.held[i].data(), g.held[i].size());
@@ -120,7 +151,7 @@ void on_stop(int sig) {
     signal(SIGTSTP, SIG_DFL);
     raise(SIGTSTP);
     // Continued: take the terminal again and draw everything anew.
-    install(SIGTSTP, on_stop, SA_RESTART);
+    install(SIGTSTP, on_stop, SA_RESTART | SA_NODEFER);
     if (was_active) {
         tcgetattr(TerminalSession::kInputFd, &g.saved);  // the shell may have changed it
         enter_modes();
@@ -146,7 +177,7 @@ void install_handlers() {
     for (int sig : kFatalSignals) install(sig, on_ending_signal, SA_RESETHAND | SA_NODEFER);
     for (int sig : kEndingSignals) install(sig, on_ending_signal, SA_RESETHAND | SA_NODEFER);
     install(SIGWINCH, on_winch, SA_RESTART);
-    install(SIGTSTP, on_stop, SA_RESTART);
+    install(SIGTSTP, on_stop, SA_RESTART | SA_NODEFER);
     static std::once_flag once;
     std::call_once(once, [] { std::atexit(at_exit); });
     g.previous_terminate = std::set_terminate(on_terminate);
@@ -198,6 +229,7 @@ std::unique_ptr<TerminalSession> TerminalSession::open(std::string& error) {
     g.open = true;
     g.redraw = 0;
     install_handlers();
+    take_stderr();
     enter_modes();
     return std::unique_ptr<TerminalSession>(new TerminalSession());
 }
@@ -222,7 +254,8 @@ void TerminalSession::write(std::string_view bytes) {
 
 void TerminalSession::hold_output(int handle, std::string_view bytes) {
     int fd = handle == 2 ? STDERR_FILENO : STDOUT_FILENO;
-    if (!g.active || !isatty(fd)) {  // it would not spoil the picture
+    bool on_terminal = handle == 2 ? g.real_stderr >= 0 || isatty(fd) : isatty(fd);
+    if (!g.active || !on_terminal) {  // it would not spoil the picture
         write_all(fd, bytes.data(), bytes.size());
         return;
     }
