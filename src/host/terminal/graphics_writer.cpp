@@ -93,14 +93,16 @@ void GraphicsWriter::fit(int width, int height) {
     fitted_h_ = height;
     // The most cells that hold the picture with its aspect, a cell being
     // cell_px_w_ by cell_px_h_ pixels.
+    // A sixel picture that reaches the last line would scroll the screen.
+    int max_rows = protocol_ == PixelProtocol::Sixel ? std::max(term_rows_ - 1, 1) : term_rows_;
     double picture_aspect = double(width) / height;
     int cols = term_cols_, rows = int(cols / picture_aspect * cell_px_w_ / cell_px_h_);
-    if (rows > term_rows_) {
-        rows = term_rows_;
+    if (rows > max_rows) {
+        rows = max_rows;
         cols = int(rows * picture_aspect * cell_px_h_ / cell_px_w_);
     }
     canvas_cols_ = std::clamp(cols, 1, term_cols_);
-    canvas_rows_ = std::clamp(rows, 1, term_rows_);
+    canvas_rows_ = std::clamp(rows, 1, max_rows);
     origin_col_ = (term_cols_ - canvas_cols_) / 2;
     origin_row_ = (term_rows_ - canvas_rows_) / 2;
     ChafaPixelMode mode = protocol_ == PixelProtocol::Kitty   ? CHAFA_PIXEL_MODE_KITTY
@@ -150,13 +152,18 @@ std::size_t GraphicsWriter::present_pixels(OutputSink& out) {
     GString* s = chafa_canvas_print(chafa_->canvas, chafa_->term);
     std::string frame = "\x1b[?2026h";
     if (dirty_) frame += "\x1b[0m\x1b[?25l\x1b[2J";
-    if (protocol_ == PixelProtocol::Kitty) frame += "\x1b_Ga=d,d=A,q=2\x1b\\";  // free the picture before
+    frame += clear_pictures();  // kitty: free the picture before
     frame += "\x1b[" + std::to_string(origin_row_ + 1) + ";" + std::to_string(origin_col_ + 1) + "H";
     frame.append(s->str, s->len);
     frame += "\x1b[?2026l";
     g_string_free(s, TRUE);
     out.write(frame);
     return frame.size();
+}
+
+std::string_view GraphicsWriter::clear_pictures() const {
+    // Kitty keeps its pictures through a clear of the screen.
+    return protocol_ == PixelProtocol::Kitty ? std::string_view("\x1b_Ga=d,d=A,q=2\x1b\\") : std::string_view();
 }
 
 void GraphicsWriter::pc_pixel_at(int term_col, int term_row, int width, int height, int& x, int& y) const {

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <string_view>
 
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
 
     // Draws the visible page when it changed. Returns the bytes written.
     std::size_t present(const pc::Machine& m, OutputSink& out);
+
+    // What takes the pictures off the terminal before text is drawn again.
+    std::string_view clear_pictures() const;
 
     // The pixel of a `width` x `height` picture under a terminal cell.
     void pc_pixel_at(int term_col, int term_row, int width, int height, int& x, int& y) const;

@@ -140,6 +140,7 @@ public:
     }
 
     void on_video_mode(pc::Nanos, std::uint8_t) override {
+        session_->write(graphics_.clear_pictures());
         text_.invalidate();
         graphics_.invalidate();
         watch_.invalidate();
