@@ -61,5 +61,39 @@ TEST_F(GraphicsWriterTest, TerminalCellsMapToPixels) {
     EXPECT_EQ(x, 0);
 }
 
+class Recorder : public OutputSink {
+public:
+    void write(std::string_view bytes) override { frames.emplace_back(bytes); }
+    std::vector<std::string> frames;
+};
+
+TEST_F(GraphicsWriterTest, PixelProtocolsSendWholePictures) {
+    struct ProtocolCase {
+        PixelProtocol protocol;
+        const char* starts;  // the picture's introducer
+    };
+    for (const auto& c : {ProtocolCase{PixelProtocol::Sixel, "\x1bP"}, ProtocolCase{PixelProtocol::Kitty, "\x1b_G"}}) {
+        GraphicsWriter w(ColourMode::TrueColour);
+        w.resize(80, 25);
+        w.offer(c.protocol);
+        ASSERT_EQ(w.protocol(), c.protocol);
+        Recorder out;
+        fill(0, 0, 640, 480, 4);
+        EXPECT_GT(w.present(m, out), 0u);
+        ASSERT_EQ(out.frames.size(), 1u);
+        const std::string& f = out.frames[0];
+        EXPECT_NE(f.find(c.starts), std::string::npos);
+        EXPECT_NE(f.find("\x1b[1;"), std::string::npos);  // placed on the top line
+        EXPECT_EQ(w.present(m, out), 0u);           // unchanged: nothing
+        EXPECT_EQ(out.frames.size(), 1u);
+    }
+}
+
+TEST_F(GraphicsWriterTest, KittyIsPreferredOverSixel) {
+    writer.offer(PixelProtocol::Kitty);
+    writer.offer(PixelProtocol::Sixel);
+    EXPECT_EQ(writer.protocol(), PixelProtocol::Kitty);
+}
+
 }  // namespace
 }  // namespace host::terminal
