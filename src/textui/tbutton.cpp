@@ -15,6 +15,7 @@ constexpr int16_t kGreen = 2, kGrey = 7, kBlack = 0, kYellow = 14;
 Tbutton::Tbutton(int16_t nx, int16_t ny, const char* text, int16_t nhot)
     : x(nx), y(ny), hot(nhot) {
     std::memset(label, 0, sizeof label);
+    if (!text) text = "";
     std::strncpy(label, text, kMaxLabel);
     width = uint16_t(std::strlen(label) + 2);
     std::memset(face, kFullBlock, width);

@@ -38,11 +38,7 @@ void Tdate::show() {
     escflag = enterflag = 0;
     fresh = 1;
     the_mouse.hide();
-    if (!blankshown) {
-        waitretrace();
-        rowprint(x, y, fg, bg, blank);
-        blankshown = 1;
-    }
+    paintblank();
     waitretrace();
     rowprint(x, y, fg, bg, str);
     shown = 1;

@@ -22,11 +22,7 @@ void Tnumeral::printright() { rowprint(int16_t(right - textlength() + 1), y, fg,
 void Tnumeral::show() {
     escflag = enterflag = 0;
     the_mouse.hide();
-    if (!blankshown) {
-        waitretrace();
-        rowprint(x, y, fg, bg, blank);
-        blankshown = 1;
-    }
+    paintblank();
     waitretrace();
     printright();
     shown = 1;
@@ -103,24 +99,16 @@ void Tnumeral::append(int c) {
 }
 
 int Tnumeral::input() {
-    escflag = enterflag = tabflag = 0;
-    while (!enterflag && !escflag) poll();
-    return 1;
+    return keyloop([this] { poll(); });
 }
 
+// TAB does not end these two: it only redraws the field.
 int Tnumeral::forminput() {
-    clearflags();
-    while (!formended(false)) poll();
-    return 1;
+    return formloop([this] { poll(); }, false, false);
 }
 
 int Tnumeral::mouseinput() {
-    clearflags();
-    while (!formended(false)) {
-        if (the_mouse.leftpressed()) return 1;
-        poll();
-    }
-    return 1;
+    return formloop([this] { poll(); }, false, true);
 }
 
 namespace {

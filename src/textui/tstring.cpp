@@ -53,6 +53,7 @@ void Tstring::setcolors(int16_t nfg, int16_t nbg) {
 }
 
 void Tstring::setstr(const char* s) {
+    if (!s) s = "";
     const size_t n = std::min(std::strlen(s), size_t(std::max<int16_t>(length, 0)));
     std::memmove(str, s, n);
     str[n] = '\0';
@@ -82,14 +83,17 @@ Tstring& Tstring::inschar(int16_t index, char c) {
 
 // ---- drawing ---------------------------------------------------------------
 
+void Tstring::paintblank() {
+    if (blankshown) return;
+    waitretrace();
+    rowprint(x, y, fg, bg, blank);
+    blankshown = 1;
+}
+
 void Tstring::show() {
     escflag = enterflag = 0;
     the_mouse.hide();
-    if (!blankshown) {
-        waitretrace();
-        rowprint(x, y, fg, bg, blank);
-        blankshown = 1;
-    }
+    paintblank();
     waitretrace();
     rowprint(x, y, fg, bg, str);
     curx = int16_t(x + textlength());
@@ -188,7 +192,7 @@ void Tstring::key_character(int c) {
         beep();
         return;
     }
-    if (caps && c >= 'a' && c <= 'z') c = std::toupper(c);
+    if (caps == 1 && c >= 'a' && c <= 'z') c = std::toupper(c);
     if (curx == x + len) {
         str[len] = char(c);
         str[len + 1] = '\0';
@@ -208,25 +212,18 @@ bool Tstring::formended(bool tab_ends) const {
     return enterflag || escflag || upflag || downflag || (tab_ends && tabflag);
 }
 
+bool Tstring::leftdown() { return the_mouse.leftpressed(); }
+
 int Tstring::input() {
-    escflag = enterflag = tabflag = 0;
-    while (!enterflag && !escflag) poll();
-    return 1;
+    return keyloop([this] { poll(); });
 }
 
 int Tstring::forminput() {
-    clearflags();
-    while (!formended(true)) poll();
-    return 1;
+    return formloop([this] { poll(); }, true, false);
 }
 
 int Tstring::mouseinput() {
-    clearflags();
-    while (!formended(true)) {
-        if (the_mouse.leftpressed()) return 1;
-        poll();
-    }
-    return 1;
+    return formloop([this] { poll(); }, true, true);
 }
 
 int Tstring::mousein() {

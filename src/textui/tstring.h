@@ -53,6 +53,28 @@ protected:
     int16_t textlength() const;
     // True when a form loop must stop; TAB ends it only when tab_ends is set.
     bool formended(bool tab_ends) const;
+    // Paints the empty bar unless it has been painted since the last clearing.
+    void paintblank();
+    static bool leftdown();
+
+    // The loops around an editing step: until ENTER or ESC; and, for a form,
+    // until ENTER, ESC, UP, DOWN (and TAB when tab_ends), or with `mouse`
+    // until the left button is found down.
+    template <class Step>
+    int keyloop(Step step) {
+        escflag = enterflag = tabflag = 0;
+        while (!enterflag && !escflag) step();
+        return 1;
+    }
+    template <class Step>
+    int formloop(Step step, bool tab_ends, bool mouse) {
+        clearflags();
+        while (!formended(tab_ends)) {
+            if (mouse && leftdown()) break;
+            step();
+        }
+        return 1;
+    }
 
     // The text is the first member: a pointer to the object is a pointer to its text.
     char str[kMaxLength + 1] = {};

@@ -4,8 +4,13 @@
 #include "video/standard_colors.h"
 #include "video/vidbios.h"
 
-namespace vidbios {
+using vidbios::kDacRegister;
+using vidbios::kStandard;
 
+namespace {
+
+// One call of the BIOS's "set individual DAC register" (AX=1010h); only the
+// low byte of each intensity reaches it.
 void dac_write(uint16_t reg, int16_t red, int16_t green, int16_t blue) {
     REGS r{};
     r.x.ax = 0x1010;
@@ -15,12 +20,6 @@ void dac_write(uint16_t reg, int16_t red, int16_t green, int16_t blue) {
     r.h.cl = uint8_t(blue);
     int86(0x10, &r, &r);
 }
-
-}  // namespace vidbios
-
-using namespace vidbios;
-
-namespace {
 
 // How each component of a fading colour follows the step counter s:
 // 0 stays 0, 1 is s, 2 is s / 2, 3 is s / 3.

@@ -18,7 +18,4 @@ constexpr std::array<Rgb, 16> kStandard{{
     {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63},
 }};
 
-// One call of the BIOS's "set individual DAC register" (AX=1010h).
-void dac_write(uint16_t reg, int16_t red, int16_t green, int16_t blue);
-
 }  // namespace vidbios

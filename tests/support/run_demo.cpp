@@ -25,12 +25,19 @@ std::string quote(const std::string& s) {
 }  // namespace
 
 DemoRun run_demo(const std::string& script, const std::vector<std::string>& extra) {
+    const char* bin = std::getenv("BRIXDEMO");
+    return run_program_script(bin ? bin : BRIXDEMO_PATH, {}, script, extra);
+}
+
+DemoRun run_program_script(const std::string& binary, const std::vector<std::string>& args,
+                           const std::string& script, const std::vector<std::string>& extra) {
     DemoRun r;
     char tmpl[] = "/tmp/brixrun-XXXXXX";
     r.dir = mkdtemp(tmpl);
     std::ofstream(r.dir + "/script.txt") << script;
-    const char* bin = std::getenv("BRIXDEMO");
-    std::string cmd = "cd " + quote(r.dir) + " && " + quote(bin ? bin : BRIXDEMO_PATH) + " --script=script.txt --snap-dir=.";
+    std::string cmd = "cd " + quote(r.dir) + " && " + quote(binary);
+    for (const auto& a : args) cmd += " " + quote(a);
+    cmd += " --script=script.txt --snap-dir=.";
     for (const auto& e : extra) cmd += " " + quote(e);
     cmd += " >out.txt 2>err.txt </dev/null";
     int rc = std::system(cmd.c_str());

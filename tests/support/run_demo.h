@@ -16,5 +16,10 @@ struct DemoRun {
 // BRIXDEMO names).
 DemoRun run_demo(const std::string& script, const std::vector<std::string>& extra = {});
 
+// The same for another program built on the launcher: `args` come first on
+// its command line (a screen runner's choice of screen), then the script's.
+DemoRun run_program_script(const std::string& binary, const std::vector<std::string>& args,
+                           const std::string& script, const std::vector<std::string>& extra = {});
+
 // The contents of a file (empty when missing).
 std::string read_file(const std::string& path);

@@ -111,6 +111,10 @@ TEST_F(TbuttonTest, OverlongLabelsAndTheScreenEdgeWriteNothingOutside) {
     wide.show(1);
     EXPECT_TRUE(guard_intact()) << "no shadow row below the screen";
 
+    Tbutton none{10, 10, nullptr, 1};
+    none.show(1);
+    EXPECT_EQ(text(10, 10, 3), std::string(2, kFull) + kLower) << "no label: an empty button";
+
     Tbutton edge{75, 3, "Edge button", 1};
     edge.show(1);
     edge.press(1);

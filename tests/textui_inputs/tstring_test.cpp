@@ -294,6 +294,13 @@ TEST_F(TstringTest, OverlongTextsAndFieldsStayInsideTheirRow) {
     EXPECT_EQ(std::string(f.getstr()), std::string(80, 'y'));
 }
 
+TEST_F(TstringTest, TheObjectStartsWithItsText) {
+    make("abc");
+    EXPECT_EQ(reinterpret_cast<char*>(&f), f.getstr());
+    f.setstr(nullptr);
+    EXPECT_STREQ(f.getstr(), "");
+}
+
 TEST_F(TstringTest, InscharAndDelcharRefuseWhatDoesNotFit) {
     f.init(1, 1, 80, 0);
     f.setstr("abc");

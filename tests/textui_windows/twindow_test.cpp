@@ -1,6 +1,8 @@
 #include "textui/twindow.h"
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "runtime/conio.h"
 #include "screen_fixture.h"
@@ -235,6 +237,39 @@ TEST_F(TwindowTest, ZoomOpensOneColumnEachSideAFrame) {
     EXPECT_EQ(w.isvisible(), 1);
     w.hide();
     EXPECT_EQ(screen(), before);
+}
+
+// Looks at the top row of the screen every millisecond of PC time, as the
+// display would, and keeps each new span of the frame's corners.
+class FrameWatcher : public pc::Host {
+public:
+    std::vector<std::pair<int, int>> spans;
+    pc::Nanos next_service() const override { return next_; }
+    void service(pc::Machine& m) override {
+        next_ = m.now() + pc::kMillisecond;
+        const std::uint8_t* row = m.memory.text_screen() + (5 - 1) * 160;
+        int left = 0, right = 0;
+        for (int x = 1; x <= 80; ++x) {
+            if (row[(x - 1) * 2] == 0xDA && !left) left = x;
+            if (row[(x - 1) * 2] == 0xBF) right = x;
+        }
+        if (left && (spans.empty() || spans.back() != std::make_pair(left, right))) spans.emplace_back(left, right);
+    }
+
+private:
+    pc::Nanos next_ = 0;
+};
+
+TEST_F(TwindowTest, ZoomIsSeenWideningOneColumnEachSideAFrame) {
+    FrameWatcher watcher;
+    m.set_host(&watcher);
+    Twindow w;
+    w.init(10, 5, 71, 20, 14, 4, 1, 7);
+    w.zoom();
+    watcher.service(m);  // the last step, drawn just before zoom() returns
+    m.set_host(nullptr);
+    ASSERT_EQ(watcher.spans.size(), 29u);
+    for (int i = 0; i < 29; ++i) EXPECT_EQ(watcher.spans[i], std::make_pair(38 - i, 43 + i)) << i;
 }
 
 TEST_F(TwindowTest, NarrowWindowZoomsInOneStep) {

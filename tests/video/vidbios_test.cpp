@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "host/render/renderer.h"
 #include "pc/machine.h"
 #include "runtime/dos.h"
 
@@ -227,6 +228,39 @@ TEST_F(VidbiosTest, ScreenOffAnswersAsSupported) {
     r.h.al = 0;
     int86(0x10, &r, &r);
     EXPECT_TRUE(m.vga.display_on);
+}
+
+}  // namespace
+
+namespace {
+
+// What a host shows: the picture through the renderer.
+class VidbiosPictureTest : public VidbiosTest {
+protected:
+    host::Image image;
+    std::uint32_t centre_of_cell(int x, int y) {
+        host::render_screen(m, image);
+        return image.at((x - 1) * 9 + 4, (y - 1) * 16 + 8);
+    }
+};
+
+TEST_F(VidbiosPictureTest, BlinkOffShowsBrightBackgroundsAndScreenOffABlankPicture) {
+    std::uint8_t* cell = m.memory.text_screen();
+    cell[0] = ' ';
+    cell[1] = 0xF0;  // background 7 with attribute bit 7
+    m.vga.cursor_start = 0x20;  // no cursor in the picture
+    EXPECT_EQ(centre_of_cell(1, 1), 0xAAAAAAu);
+    blinkoff();
+    EXPECT_EQ(centre_of_cell(1, 1), 0xFFFFFFu);
+    blinkon();
+    EXPECT_EQ(centre_of_cell(1, 1), 0xAAAAAAu);
+
+    screenoff();
+    centre_of_cell(1, 1);
+    for (std::uint32_t p : image.pixels) ASSERT_EQ(p, 0u);
+    cell[1] = 0x1F;  // drawn while the display is off
+    screenon();
+    EXPECT_EQ(centre_of_cell(1, 1), 0x0000AAu);
 }
 
 }  // namespace

@@ -239,8 +239,9 @@ std::optional<pc::Nanos> parse_duration(const std::string& s, bool allow_minutes
     std::size_t i = 0;
     while (i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.')) ++i;
     if (i == 0 || i > 12) return std::nullopt;
+    const std::string number = s.substr(0, i);  // strtod's end pointer points into it
     char* end = nullptr;
-    double v = std::strtod(s.substr(0, i).c_str(), &end);
+    double v = std::strtod(number.c_str(), &end);
     if (*end || !std::isfinite(v) || v < 0) return std::nullopt;
     std::string unit = s.substr(i);
     double ns;

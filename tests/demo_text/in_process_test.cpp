@@ -1,0 +1,155 @@
+// The demo run inside the test, on a headless PC with a script, to look at
+// what the program leaves behind: the screen, the palette, blinking, the
+// display and the cursor.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "bgi/graphics.h"
+#include "demo/demo.h"
+#include "host/headless/headless_host.h"
+#include "host/headless/script.h"
+#include "mouse/tmouse.h"
+#include "pc/machine.h"
+#include "runtime/dos.h"
+#include "support/demo_keys.h"
+
+namespace {
+
+class CapturingHost : public host::HeadlessHost {
+public:
+    using HeadlessHost::HeadlessHost;
+    std::string out;
+    void on_output(int handle, std::string_view bytes) override {
+        if (handle == 1) out += bytes;
+    }
+};
+
+struct Ended {
+    int code = -1;
+    std::string out;
+};
+
+class InProcessRun : public ::testing::Test {
+protected:
+    std::unique_ptr<CapturingHost> host_;
+    std::unique_ptr<pc::Machine> m;
+
+    Ended run(const std::string& script_text, int (*program)() = demo_main) {
+        std::string error;
+        auto script = host::parse_script(script_text, error);
+        EXPECT_TRUE(script) << error;
+        if (!script) return {};
+        m.reset();  // one machine at a time: the last one built is the current one
+        host_ = std::make_unique<CapturingHost>(host::ScriptRunner(*script, ".", "brixdemo"),
+                                                3600 * pc::kSecond, "brixdemo");
+        m = std::make_unique<pc::Machine>(pc::Config{}, host_.get());
+        std::memset(static_cast<void*>(&the_mouse), 0, sizeof the_mouse);
+        Ended e;
+        try {
+            dos_startup();
+            e.code = program();
+        } catch (const pc::ProgramExit& x) {
+            e.code = x.code;
+        }
+        e.out = host_->out;
+        return e;
+    }
+
+    // Every cell a space, light grey on black.
+    bool screen_cleared() const {
+        const std::uint8_t* s = m->memory.text_screen();
+        for (int i = 0; i < 2000; ++i)
+            if (s[2 * i] != ' ' || s[2 * i + 1] != 0x07) return false;
+        return true;
+    }
+};
+
+int welcome_alone() {
+    mouse_check();
+    welcome_screen();
+    return 0;
+}
+
+int tutorial_alone() {
+    mouse_check();
+    window_tutorial();
+    return 0;
+}
+
+int menu_alone() {
+    mouse_check();
+    menu_screen();
+    return 0;
+}
+
+int vidbios_alone() {
+    mouse_check();
+    vidbios_demo();
+    return 0;
+}
+
+TEST_F(InProcessRun, EscWhereItIsAWayOutClearsTheScreen) {
+    std::string stars = script_to_the_stars();
+    for (int i = 0; i < 20; ++i) stars += "key ESC\nwait 100ms\n";
+    const std::string tutorial_prompt = R"(until text "frees all of its accociated memory" within 120s
+until text "Press <ENTER> to continue..."
+key ESC
+)";
+    const std::string menu_prompt = R"(until text "The Tmenu class is descended"
+until text "Press <ENTER> to continue..." within 20s
+key ESC
+)";
+    const std::pair<std::string, int (*)()> runs[] = {
+        {stars, welcome_alone}, {tutorial_prompt, tutorial_alone}, {menu_prompt, menu_alone}};
+    for (const auto& [script, program] : runs) {
+        Ended e = run(script, program);
+        EXPECT_EQ(e.code, 0);
+        EXPECT_EQ(e.out, "");
+        EXPECT_TRUE(screen_cleared());
+    }
+}
+
+TEST_F(InProcessRun, TheVidbiosScreensLeaveEveryEffectUndone) {
+    Ended e = run(script_through_vidbios_screens(), vidbios_alone);
+    EXPECT_EQ(e.code, 0);
+    pc::Vga standard;
+    EXPECT_EQ(m->vga.dac, standard.dac);
+    EXPECT_EQ(m->vga.palette, standard.palette);
+    EXPECT_TRUE(m->vga.blink);
+    EXPECT_TRUE(m->vga.display_on);
+    EXPECT_EQ(m->vga.cursor_start, 6);
+    EXPECT_EQ(m->vga.cursor_end, 7);
+    EXPECT_EQ(the_mouse.locked, 1);
+    const std::uint8_t* s = m->memory.text_screen();
+    for (int i = 0; i < 2000; ++i) ASSERT_EQ(s[2 * i + 1], 0) << "the screen is left black";
+}
+
+// The interlude is called from graphics mode and goes back to text itself.
+int interlude_from_graphics() {
+    registerbgidriver(EGAVGA_driver);
+    int driver = VGA, mode = VGAHI;
+    initgraph(&driver, &mode, "");
+    if (graphresult() != grOk) return 99;
+    thats_not_all();
+    return 0;
+}
+
+TEST_F(InProcessRun, InterludeReturnsToTextAndLeavesItsWindow) {
+    Ended e = run(R"(key x
+until text "Press any key..." within 20s
+wait 100ms
+key ENTER
+)", interlude_from_graphics);
+    ASSERT_EQ(e.code, 0);
+    EXPECT_EQ(m->vga.mode().number, 3);
+    EXPECT_EQ(m->vga.cursor_start, 0xFF);  // the cursor stays off
+    auto cell = [&](int x, int y) { return m->memory.text_screen() + ((y - 1) * 80 + (x - 1)) * 2; };
+    EXPECT_EQ(cell(5, 1)[0], 0xDA);
+    EXPECT_EQ(cell(5, 3)[0], 0xC6);  // the divider joins the single frame
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(cell(32, 2)), 1), "T");
+    EXPECT_EQ(cell(32, 2)[1], 0x1E);  // yellow on blue
+    EXPECT_EQ(cell(33, 21)[1], 0x9F);  // the prompt blinks, white on blue
+}
+
+}  // namespace

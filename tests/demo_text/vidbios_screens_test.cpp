@@ -1,0 +1,134 @@
+// The video-BIOS screens in the demo binary: which keys end which screen,
+// and what the colours look like.
+#include <gtest/gtest.h>
+
+#include "host/render/png.h"
+#include "screen_runner.h"
+#include "snapshot_text.h"
+
+namespace {
+
+const std::string kReturned = "screen returned\n";
+
+// The picture's colour in the middle of text cell (x, y), 9x16 cells.
+std::uint32_t cell_colour(const host::Image& img, int x, int y) { return img.at((x - 1) * 9 + 4, (y - 1) * 16 + 8); }
+
+host::Image load(const DemoRun& r, const std::string& name) {
+    host::Image img;
+    std::string error;
+    EXPECT_TRUE(host::read_png(r.dir + "/" + name + ".png", img, error)) << error << "\n" << r.err;
+    return img;
+}
+
+TEST(VidbiosScreens, KeysTypedDuringTheEffectsEndFadeBlackAndSlide) {
+    // One key during each effect, none at the prompts: each of the three
+    // screens ends as soon as its prompt is shown.
+    DemoRun r = run_screen("vidbios", R"(until text "get on with the show"
+key ENTER
+until text "in and out as desired"
+wait 2s
+key x
+until text "then fade in when appropriate" within 40s
+wait 3s
+key x
+until text "from one color into the next" within 20s
+wait 1500ms
+key x
+until text "Bored with the standard 16" within 20s
+until text "Press any key to end..."
+wait 100ms
+key ENTER
+until text "Well now you're in control!"
+until text "Press any key..."
+wait 100ms
+key ENTER
+until text "Press any key to DO IT!"
+wait 100ms
+key ENTER
+until text "Press any key..."
+wait 100ms
+key ENTER
+until exit
+)");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, kReturned);
+}
+
+TEST(VidbiosScreens, PaletteBlinkAndScreenOffDiscardEarlyKeys) {
+    DemoRun r = run_screen("vidbios", R"(until text "get on with the show"
+key ENTER
+until text "in and out as desired"
+until text "Press any key..." within 40s
+key ENTER
+until text "then fade in when appropriate"
+until text "Press any key..."
+key ENTER
+until text "from one color into the next"
+until text "Press any key..."
+key ENTER
+until text "CHANGE IT!"
+key x
+until text "Press any key to end..."
+wait 5s
+snap palette_still
+key ENTER
+until text "As you know, if you try to use colors 8 through 15 as"
+key x
+until text "Any combination!"
+snap bright_backgrounds
+until text "Press any key..."
+wait 2s
+snap blink_still
+key ENTER
+until text "Press any key to DO IT!"
+wait 2s
+snap screenoff_still
+key ENTER
+wait 500ms
+key x
+until text "Press any key..."
+wait 2s
+snap staircase_still
+key ENTER
+until exit
+)");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, kReturned);
+    EXPECT_TRUE(SnapshotText(r.dir, "palette_still").shows("Press any key to end..."));
+    EXPECT_TRUE(SnapshotText(r.dir, "blink_still").shows("Well now you're in control!"));
+    EXPECT_TRUE(SnapshotText(r.dir, "screenoff_still").shows("Press any key to DO IT!"));
+    SnapshotText staircase(r.dir, "staircase_still");
+    EXPECT_TRUE(staircase.shows("Press any key..."));
+    EXPECT_EQ(staircase.cell(55, 13), U'┌');  // the fifth window of the staircase
+
+    // Blinking off: steady bright backgrounds.
+    const host::Image bright = load(r, "bright_backgrounds");
+    ASSERT_EQ(bright.width, 720);
+    EXPECT_EQ(cell_colour(bright, 30, 15), 0xFFFFFFu);  // black on white
+    EXPECT_EQ(cell_colour(bright, 30, 17), 0xFFFF55u);  // magenta on yellow
+    EXPECT_EQ(cell_colour(bright, 30, 19), 0x5555FFu);  // white on bright blue
+}
+
+TEST(VidbiosScreens, FadeHalfWayShowsADarkerColour) {
+    // 1500 ms after the list is drawn, colour 1 fades out one DAC write a
+    // frame: 300 ms later it is about half-way.
+    DemoRun r = run_screen("vidbios", R"(until text "get on with the show"
+key ENTER
+until text "in and out as desired"
+snap fade_start
+wait 1800ms
+snap fade_half
+)", {"--max-time=200s"});
+    const host::Image start = load(r, "fade_start"), half = load(r, "fade_half");
+    ASSERT_EQ(half.width, 720);
+    // The blocks of the "Blue" line: column 18, row 5.
+    EXPECT_EQ(cell_colour(start, 18, 5), 0x0000AAu);
+    const std::uint32_t c = cell_colour(half, 18, 5);
+    EXPECT_EQ(c & 0xFFFF00u, 0u);
+    EXPECT_GT(c & 0xFF, 0x10u);
+    EXPECT_LT(c & 0xFF, 0x90u);
+    // The other colours keep theirs.
+    EXPECT_EQ(cell_colour(half, 18, 19), 0xFFFFFFu);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "support/demo_keys.h"
+
+std::string script_to_the_stars() {
+    return R"(until text "Press any key to begin"
+key SPACE
+until text "Press <ENTER> to continue..."
+)";
+}
+
+// The ENTER goes back into the console's input, where the overview's menu
+// reads it; the overview then waits for an ENTER of its own.
+std::string script_stars_to_window_tutorial() {
+    return R"(key ENTER
+until text "Text Mode Features"
+until text "Press <ENTER> to continue" within 30s
+key ENTER
+until text "With this simple piece of code..."
+)";
+}
+
+std::string script_window_tutorial_to_menu_prompt() {
+    return R"(until text "frees all of its accociated memory when it leaves scope" within 120s
+until text "Press <ENTER> to continue..." within 20s
+key ENTER
+until text "The Tmenu class is descended"
+until text "Press <ENTER> to continue..." within 20s
+)";
+}
+
+std::string script_menu_prompt_to_sample_menu() {
+    return R"(key ENTER
+until text "Go ahead, experiment with this sample menu."
+)";
+}
+
+// "Continue", then the string, button, checkbox and form screens.
+std::string script_sample_menu_to_summary_prompt() {
+    return R"(key UP
+key ENTER
+until text "The Tstring class is going to be your best friend" within 120s
+until text "Press <ENTER> to continue" within 60s
+key ENTER
+until text "Try this one on for size..."
+type "Smith"
+key ENTER
+type "John"
+key ENTER
+key ENTER
+key ENTER
+type "33"
+key ENTER
+until text "John Smith" within 10s
+until text "Press <ENTER> to continue..."
+key ENTER
+until text "Give these buttons a try"
+hold ALT
+key c
+release ALT
+until text "Continue:"
+key TAB
+key TAB
+key SPACE
+key ENTER
+until text "Enjoying demo thus far?"
+click left 444 84
+until text "Text Mode Features"
+until text "Press <ENTER> to continue..." within 20s
+)";
+}
+
+std::string script_through_text_screens() {
+    return script_to_the_stars() + script_stars_to_window_tutorial() + script_window_tutorial_to_menu_prompt() +
+           script_menu_prompt_to_sample_menu() + script_sample_menu_to_summary_prompt() + "key ENTER\n";
+}
+
+// A wait of 100 ms before the answers to the screens that empty the
+// keyboard buffer after their prompt lets that flush pass first, as a
+// person's reaction time would.
+std::string script_through_vidbios_screens() {
+    return R"(until text "get on with the show"
+key ENTER
+until text "in and out as desired"
+until text "Press any key..."
+key ENTER
+until text "then fade in when appropriate"
+until text "Press any key..."
+key ENTER
+until text "from one color into the next"
+until text "Press any key..."
+key ENTER
+until text "Press any key to end..."
+wait 100ms
+key ENTER
+until text "Well now you're in control!"
+until text "Press any key..."
+wait 100ms
+key ENTER
+until text "Press any key to DO IT!"
+wait 100ms
+key ENTER
+until text "Press any key..."
+wait 100ms
+key ENTER
+)";
+}
+
+std::string script_through_the_demo() { return script_through_text_screens() + script_through_vidbios_screens(); }
