@@ -222,8 +222,8 @@ std::vector<std::string> trimmed(std::vector<std::string> lines) {
 }
 
 // The demo in tmux shows what the headless host's text snapshot shows at
-// the same points: the first prompt, and the prompt after the window
-// tutorial (played faster than life, so the test does not take a minute).
+// the same points: the first prompt, and the prompt of the features screen
+// (played faster than life, so that the test takes seconds).
 TEST_F(ProbeInTmux, DemoScreensEqualHeadlessSnapshots) {
     const char* env = std::getenv("BRIXDEMO");
     const std::string demo = env ? env : BRIXDEMO_PATH;
@@ -233,9 +233,10 @@ TEST_F(ProbeInTmux, DemoScreensEqualHeadlessSnapshots) {
         "key ENTER\n"
         "until text \"Press <ENTER> to continue\"\n"
         "key ENTER\n"
-        "until text \"With this simple piece of code\"\n"
+        "until text \"Text Mode Features\"\n"
         "until text \"Press <ENTER> to continue\" within 300s\n"
-        "snap tutorial\n"
+        "wait 1s\n"
+        "snap features\n"
         "key ESC\n"
         "until exit\n");
     ASSERT_EQ(headless.status, 0) << headless.err;
@@ -251,12 +252,12 @@ TEST_F(ProbeInTmux, DemoScreensEqualHeadlessSnapshots) {
     tmux_->send_keys("Enter");
     ASSERT_TRUE(tmux_->wait_for_text("Press <ENTER> to continue"));
     tmux_->send_keys("Enter");
-    ASSERT_TRUE(tmux_->wait_for_text("With this simple piece of code"));
+    ASSERT_TRUE(tmux_->wait_for_text("Text Mode Features"));
     ASSERT_TRUE(tmux_->wait_for([](const auto& lines) {
-        return lines.size() >= 25 && lines[24].find("Press <ENTER> to continue") != std::string::npos;
+        return lines.size() >= 25 && lines[23].find("Press <ENTER> to continue") != std::string::npos;
     }, 60s));
     settle();
-    EXPECT_EQ(trimmed(tmux_->capture()), lines_of(read_file(headless.dir + "/tutorial.txt")));
+    EXPECT_EQ(trimmed(tmux_->capture()), lines_of(read_file(headless.dir + "/features.txt")));
 
     tmux_->send_keys("Escape");
     EXPECT_TRUE(tmux_->wait_for_text("EXIT=0"));
