@@ -83,6 +83,12 @@ TEST_F(ProbeInTmux, KeysReachTheProgram) {
     }
 }
 
+TEST_F(ProbeInTmux, PasteLongerThanTheBiosBufferArrivesWhole) {
+    start();
+    tmux_->send_keys("-l " + shell_quote(std::string(100, 'p')));
+    EXPECT_TRUE(tmux_->wait_for_text("count 100", 10s)) << line(6);
+}
+
 TEST_F(ProbeInTmux, MouseReportsMoveThePointer) {
     start();
     tmux_->send_bytes("\x1b[<0;11;4M");  // left button down at column 11, row 4

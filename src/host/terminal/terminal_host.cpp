@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -74,6 +75,16 @@ std::unique_ptr<SpeakerAudio> open_audio(const HostOptions& o) {
 }
 #endif
 
+// The BIOS keeps 15 keys. A paste brings many more at once: the host keeps
+// them and hands them over as the program takes keys out.
+constexpr std::size_t kTypeahead = 4096;
+
+bool key_buffer_full(const pc::Memory& mem) {
+    std::uint16_t next = mem.bda_word(pc::bda::kKeyTail) + 2;
+    if (next >= pc::bda::kKeyBufferEnd) next = pc::bda::kKeyBufferStart;
+    return next == mem.bda_word(pc::bda::kKeyHead);
+}
+
 class SessionSink : public OutputSink {
 public:
     explicit SessionSink(TerminalSession& s) : session_(s) {}
@@ -116,6 +127,7 @@ public:
         events_.clear();
         decoder_.expire(Clock::now(), events_);
         for (const auto& e : events_) handle(m, e);
+        hand_over_typeahead(m);
         keys_.tick(m.keyboard, m.now());
         if (session_->take_redraw()) {
             int cols = 80, rows = 25;
@@ -172,13 +184,26 @@ private:
                 raise(SIGINT);
                 return;
             }
-            keys_.key(m.keyboard, *k, m.now());
-            m.activity();
+            if (typeahead_.empty() && !key_buffer_full(m.memory)) {
+                keys_.key(m.keyboard, *k, m.now());
+                m.activity();
+            } else if (typeahead_.size() < kTypeahead) {
+                typeahead_.push_back(*k);
+            }
         } else if (const auto* mouse = std::get_if<MouseEvent>(&e)) {
             move_mouse(m, *mouse);
         } else if (const auto* r = std::get_if<Reply>(&e)) {
             answer(*r);
         }
+    }
+
+    void hand_over_typeahead(pc::Machine& m) {
+        if (typeahead_.empty()) return;
+        while (!typeahead_.empty() && !key_buffer_full(m.memory)) {
+            keys_.key(m.keyboard, typeahead_.front(), m.now());
+            typeahead_.pop_front();
+        }
+        m.activity();
     }
 
     void move_mouse(pc::Machine& m, const MouseEvent& e) {
@@ -230,6 +255,7 @@ private:
     // The next time service() has something to do, in PC time.
     void schedule(pc::Machine& m) {
         pc::Nanos next = std::max(frame_due_, m.now() + 1);
+        if (!typeahead_.empty()) next = std::min(next, m.now() + pc::kMillisecond);
         next = std::min(next, keys_.deadline());
         if (decoder_.holding()) {
             auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(decoder_.deadline() - Clock::now());
@@ -251,6 +277,7 @@ private:
     InputDecoder decoder_;
     KeyFeeder keys_;
     std::vector<InputEvent> events_;
+    std::deque<KeyEvent> typeahead_;
     std::optional<ScriptRunner> script_;
     pc::Nanos next_service_ = 0, frame_due_ = 0;
     bool wake_now_ = false;
