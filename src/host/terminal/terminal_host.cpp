@@ -10,9 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <deque>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include "host/headless/script.h"
@@ -40,20 +38,6 @@ constexpr pc::Nanos kFramePeriod = pc::kSecond / 60;  // at most 60 frames a sec
 // kitty keyboard flags: disambiguate, event types, alternate keys, all keys
 // as escape codes, associated text.
 constexpr int kKittyFlags = 1 | 2 | 4 | 8 | 16;
-
-std::optional<Script> load_script(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the script " + path;
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string why;
-    auto script = parse_script(text.str(), why);
-    if (!script) error = path + ":" + why;
-    return script;
-}
 
 #if BRIX_TERMINAL_AUDIO
 // The speaker through an audio device when one opens; silence otherwise.
@@ -288,7 +272,7 @@ private:
 std::unique_ptr<pc::Host> make_terminal_host(const HostOptions& options, std::string& error) {
     std::optional<ScriptRunner> script;
     if (!options.script.empty()) {
-        auto loaded = load_script(options.script, error);
+        auto loaded = load_script_file(options.script, error);
         if (!loaded) return nullptr;
         script.emplace(std::move(*loaded), options.snap_dir, options.program_name);
     }
