@@ -2,8 +2,9 @@
 // terminal (tmux): it shows the keys and the mouse it is given, and ends on
 // ESC (exit 0), on 'x' (exit 3 through DOS), or crashes on 'q'; 'g' shows a
 // graphics page and 't' comes back to text; 'u' throws an exception nobody
-// catches.
+// catches; 'e' calls exit(5) past everything.
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "console/console.h"
@@ -63,6 +64,10 @@ int probe() {
             }
             if (k == 'g') show_graphics();
             if (k == 'u') throw std::runtime_error("probe exception");
+            if (k == 'e') {
+                dos_puts("probe calls exit");
+                std::exit(5);
+            }
             if (k == 't') {
                 set_mode(0x03);
                 draw_text_screen();

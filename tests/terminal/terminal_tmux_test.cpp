@@ -189,6 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
     ProbeInTmux, ExitPaths,
     ::testing::Values(ExitCase{"ESC", "Escape", 0, 0, "probe done"},
                       ExitCase{"exit through DOS", "x", 0, 3, "probe exit through DOS"},
+                      ExitCase{"exit() past the host", "e", 0, 5, "probe calls exit"},
                       ExitCase{"crash", "q", 0, 128 + SIGSEGV, ""},
                       ExitCase{"uncaught exception", "u", 0, 128 + SIGABRT, "probe exception"},
                       ExitCase{"CTRL+C", "C-c", 0, 128 + SIGINT, ""},
