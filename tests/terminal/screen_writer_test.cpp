@@ -174,6 +174,20 @@ TEST(ScreenWriter, SmallerTerminalClipsWithANotice) {
     expect_shows(big, s);
 }
 
+TEST(ScreenWriter, TinyTerminalsStayInBounds) {
+    for (auto [cols, rows] : {std::pair{1, 1}, std::pair{10, 3}, std::pair{79, 25}, std::pair{80, 24}}) {
+        Rig r(cols, rows);
+        TextScreen s = blank_screen();
+        print(s, 0, 0, "x");
+        s.cursor = {true, 0, 0, true};
+        r.w.present(s, r.term);
+        print(s, 0, 0, "y");
+        r.w.present(s, r.term);
+        EXPECT_EQ(r.term.errors, "") << cols << "x" << rows;
+        EXPECT_TRUE(r.w.clipped());
+    }
+}
+
 TEST(ScreenWriter, FortyColumnsUseTwoTerminalCellsEach) {
     Rig r;
     TextScreen s = blank_screen(40);
