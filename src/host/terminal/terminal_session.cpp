@@ -267,11 +267,13 @@ void TerminalSession::hold_output(int handle, std::string_view bytes) {
 int TerminalSession::wake_fd() const { return g.wake[0]; }
 
 bool TerminalSession::take_redraw() {
+    // The handlers set the flag before they write to the pipe: clearing it
+    // before draining loses no event.
+    if (!g.redraw) return false;
+    g.redraw = 0;
     char buf[64];
     while (::read(g.wake[0], buf, sizeof buf) > 0) {
     }
-    if (!g.redraw) return false;
-    g.redraw = 0;
     return true;
 }
 
