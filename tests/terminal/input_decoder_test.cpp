@@ -84,6 +84,7 @@ const std::vector<Case> kCases = {
     {"INS DEL PGUP PGDN", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~",
      {K(Key::Insert), K(Key::Delete), K(Key::PageUp), K(Key::PageDown)}},
     {"CTRL+DEL", "\x1b[3;5~", {K(Key::Delete, Ct)}},
+    {"modifier 0 means none", "\x1b[1;0A", {K(Key::Up)}},
     // function keys
     {"F1-F4 xterm", "\x1bOP\x1bOQ\x1bOR\x1bOS", {K(Key::F1), K(Key::F2), K(Key::F3), K(Key::F4)}},
     {"F1-F4 VT220", "\x1b[11~\x1b[12~\x1b[13~\x1b[14~", {K(Key::F1), K(Key::F2), K(Key::F3), K(Key::F4)}},

@@ -12,9 +12,20 @@ namespace {
 
 constexpr Rgb kBlue{0, 0, 170}, kWhite{255, 255, 255}, kYellow{255, 255, 85}, kBlack{};
 
+// A writer and the terminal it draws on.
+struct Rig {
+    explicit Rig(int columns = 80, int rows = 25, ColourMode mode = ColourMode::TrueColour)
+        : term(columns, rows), w(mode) {
+        w.resize(columns, rows);
+    }
+    FakeTerminal term;
+    ScreenWriter w;
+};
+
 TextScreen blank_screen(int columns = 80) {
     TextScreen s;
     s.columns = columns;
+    s.cell_width = columns == 40 ? 2 : 1;
     s.cells.assign(std::size_t(columns) * 25, TermCell{U' ', kWhite, kBlue});
     s.cursor = {true, 0, 0, false};
     return s;
@@ -38,169 +49,167 @@ void expect_shows(const FakeTerminal& t, const TextScreen& s, int origin_col = 0
 }
 
 TEST(ScreenWriter, FirstFrameDrawsAllThenOnlyChanges) {
-    FakeTerminal term(80, 25);
-    ScreenWriter w(ColourMode::TrueColour);
-    w.resize(80, 25);
+    Rig r;
     TextScreen s = blank_screen();
     print(s, 20, 3, "Welcome \xC9\xCD\xBB");
-    w.present(s, term);
-    expect_shows(term, s);
-    EXPECT_EQ(term.printed, 2000);
+    r.w.present(s, r.term);
+    expect_shows(r.term, s);
+    EXPECT_EQ(r.term.printed, 2000);
 
     // Nothing changed: nothing written at all.
-    EXPECT_EQ(w.present(s, term), 0u);
-    EXPECT_EQ(term.writes.size(), 1u);
+    EXPECT_EQ(r.w.present(s, r.term), 0u);
+    EXPECT_EQ(r.term.writes.size(), 1u);
 
     // One cell changed: one write, one character, a handful of bytes.
     s.at(70, 20) = {U'*', kWhite, kBlue};
-    std::size_t bytes = w.present(s, term);
-    expect_shows(term, s);
-    EXPECT_EQ(term.writes.size(), 2u);
-    EXPECT_EQ(term.printed, 2001);
+    std::size_t bytes = r.w.present(s, r.term);
+    expect_shows(r.term, s);
+    EXPECT_EQ(r.term.writes.size(), 2u);
+    EXPECT_EQ(r.term.printed, 2001);
     EXPECT_LT(bytes, 40u);
 }
 
 TEST(ScreenWriter, StarsMovingWriteOnlyTheirCells) {
-    FakeTerminal term(80, 25);
-    ScreenWriter w(ColourMode::TrueColour);
-    w.resize(80, 25);
+    Rig r;
     TextScreen s = blank_screen();
-    w.present(s, term);
+    r.w.present(s, r.term);
     std::mt19937 rng(7);
     for (int frame = 0; frame < 100; ++frame) {
-        int before = term.printed;
+        int before = r.term.printed;
         for (int k = 0; k < 6; ++k) {
             TermCell& c = s.at(int(rng() % 80), int(rng() % 25));
             c = c.ch == U' ' ? TermCell{U'*', kWhite, kBlue} : TermCell{U' ', kWhite, kBlue};
         }
-        w.present(s, term);
-        EXPECT_LE(term.printed - before, 6);
+        r.w.present(s, r.term);
+        EXPECT_LE(r.term.printed - before, 6);
     }
-    expect_shows(term, s);
+    expect_shows(r.term, s);
 }
 
 TEST(ScreenWriter, ColourChangeRewritesTheCellsThatUseIt) {
-    FakeTerminal term(80, 25);
-    ScreenWriter w(ColourMode::TrueColour);
-    w.resize(80, 25);
+    Rig r;
     TextScreen s = blank_screen();
     print(s, 0, 0, "fade");
-    w.present(s, term);
-    int before = term.printed;
+    r.w.present(s, r.term);
+    int before = r.term.printed;
     for (int i = 0; i < 4; ++i) s.at(i, 0).fg = Rgb{10, 20, 30};  // a DAC write dimmed the yellow
-    w.present(s, term);
-    EXPECT_EQ(term.printed - before, 4);
-    expect_shows(term, s);
+    r.w.present(s, r.term);
+    EXPECT_EQ(r.term.printed - before, 4);
+    expect_shows(r.term, s);
 }
 
 TEST(ScreenWriter, CursorFollowsThePcCursor) {
-    FakeTerminal term(80, 25);
-    ScreenWriter w(ColourMode::TrueColour);
-    w.resize(80, 25);
+    Rig r;
     TextScreen s = blank_screen();
     s.cursor = {true, 12, 7, false};
-    w.present(s, term);
-    EXPECT_EQ(term.cursor_col, 12);
-    EXPECT_EQ(term.cursor_row, 7);
-    EXPECT_TRUE(term.cursor_visible);
-    EXPECT_EQ(term.cursor_style, 3);  // blinking underline
+    r.w.present(s, r.term);
+    EXPECT_EQ(r.term.cursor_col, 12);
+    EXPECT_EQ(r.term.cursor_row, 7);
+    EXPECT_TRUE(r.term.cursor_visible);
+    EXPECT_EQ(r.term.cursor_style, 3);  // blinking underline
 
     s.cursor.block = true;
     s.cursor.col = 79;
     s.cursor.row = 24;
-    w.present(s, term);
-    EXPECT_EQ(term.cursor_style, 1);
-    EXPECT_EQ(term.cursor_col, 79);
-    EXPECT_EQ(term.cursor_row, 24);
+    r.w.present(s, r.term);
+    EXPECT_EQ(r.term.cursor_style, 1);
+    EXPECT_EQ(r.term.cursor_col, 79);
+    EXPECT_EQ(r.term.cursor_row, 24);
 
     // Drawing elsewhere puts the cursor back.
     print(s, 3, 3, "x");
-    w.present(s, term);
-    EXPECT_EQ(term.cursor_col, 79);
-    EXPECT_EQ(term.cursor_row, 24);
+    r.w.present(s, r.term);
+    EXPECT_EQ(r.term.cursor_col, 79);
+    EXPECT_EQ(r.term.cursor_row, 24);
 
     s.cursor.visible = false;
-    w.present(s, term);
-    EXPECT_FALSE(term.cursor_visible);
-    EXPECT_EQ(w.present(s, term), 0u);
+    r.w.present(s, r.term);
+    EXPECT_FALSE(r.term.cursor_visible);
+    EXPECT_EQ(r.w.present(s, r.term), 0u);
 }
 
 TEST(ScreenWriter, LargerTerminalCentresTheScreenInTheBorderColour) {
-    FakeTerminal term(100, 31);
-    ScreenWriter w(ColourMode::TrueColour);
-    w.resize(100, 31);
+    Rig r(100, 31);
     TextScreen s = blank_screen();
     s.border = Rgb{170, 0, 0};
     print(s, 0, 0, "corner");
     s.cursor = {true, 5, 5, false};
-    w.present(s, term);
-    expect_shows(term, s, 10, 3);
-    EXPECT_EQ(term.at(0, 0).bg, (Rgb{170, 0, 0}));
-    EXPECT_EQ(term.at(99, 30).bg, (Rgb{170, 0, 0}));
-    EXPECT_EQ(term.cursor_col, 15);
-    EXPECT_EQ(term.cursor_row, 8);
+    r.w.present(s, r.term);
+    expect_shows(r.term, s, 10, 3);
+    EXPECT_EQ(r.term.at(0, 0).bg, (Rgb{170, 0, 0}));
+    EXPECT_EQ(r.term.at(99, 30).bg, (Rgb{170, 0, 0}));
+    EXPECT_EQ(r.term.cursor_col, 15);
+    EXPECT_EQ(r.term.cursor_row, 8);
     int col = 0, row = 0;
-    w.pc_cell_at(10, 3, col, row);
+    r.w.pc_cell_at(10, 3, col, row);
     EXPECT_EQ(col, 0);
     EXPECT_EQ(row, 0);
-    w.pc_cell_at(0, 30, col, row);  // outside: the nearest cell
+    r.w.pc_cell_at(0, 30, col, row);  // outside: the nearest cell
     EXPECT_EQ(col, 0);
     EXPECT_EQ(row, 24);
 }
 
 TEST(ScreenWriter, SmallerTerminalClipsWithANotice) {
-    FakeTerminal term(60, 20);
-    ScreenWriter w(ColourMode::TrueColour);
-    w.resize(60, 20);
+    Rig r(60, 20);
     TextScreen s = blank_screen();
     print(s, 0, 18, "last row shown");
     print(s, 0, 19, "hidden row");
     s.cursor = {true, 70, 3, false};  // off the part shown
-    w.present(s, term);
-    EXPECT_TRUE(w.clipped());
-    for (int r = 0; r < 19; ++r)
-        for (int c = 0; c < 60; ++c) ASSERT_EQ(term.at(c, r), s.at(c, r));
-    EXPECT_NE(term.row_text(19).find("Terminal 60x20 is smaller"), std::string::npos);
-    EXPECT_FALSE(term.cursor_visible);
-    EXPECT_EQ(term.errors, "");
+    r.w.present(s, r.term);
+    EXPECT_TRUE(r.w.clipped());
+    for (int row = 0; row < 19; ++row)
+        for (int col = 0; col < 60; ++col) ASSERT_EQ(r.term.at(col, row), s.at(col, row));
+    EXPECT_NE(r.term.row_text(19).find("Terminal 60x20 is smaller"), std::string::npos);
+    EXPECT_FALSE(r.term.cursor_visible);
+    EXPECT_EQ(r.term.errors, "");
 
     // Changes in the hidden part write nothing.
     print(s, 75, 22, "zz");
-    EXPECT_EQ(w.present(s, term), 0u);
+    EXPECT_EQ(r.w.present(s, r.term), 0u);
 
     // Grown to full size: everything redrawn, no notice.
     FakeTerminal big(80, 25);
-    w.resize(80, 25);
-    w.present(s, big);
+    r.w.resize(80, 25);
+    r.w.present(s, big);
     expect_shows(big, s);
 }
 
+TEST(ScreenWriter, TinyTerminalsStayInBounds) {
+    for (auto [cols, rows] : {std::pair{1, 1}, std::pair{10, 3}, std::pair{79, 25}, std::pair{80, 24}}) {
+        Rig r(cols, rows);
+        TextScreen s = blank_screen();
+        print(s, 0, 0, "x");
+        s.cursor = {true, 0, 0, true};
+        r.w.present(s, r.term);
+        print(s, 0, 0, "y");
+        r.w.present(s, r.term);
+        EXPECT_EQ(r.term.errors, "") << cols << "x" << rows;
+        EXPECT_TRUE(r.w.clipped());
+    }
+}
+
 TEST(ScreenWriter, FortyColumnsUseTwoTerminalCellsEach) {
-    FakeTerminal term(80, 25);
-    ScreenWriter w(ColourMode::TrueColour);
-    w.resize(80, 25);
+    Rig r;
     TextScreen s = blank_screen(40);
     print(s, 39, 24, "!");
     s.cursor = {true, 10, 2, true};
-    w.present(s, term);
-    expect_shows(term, s, 0, 0, 2);
-    EXPECT_EQ(term.cursor_col, 20);
+    r.w.present(s, r.term);
+    expect_shows(r.term, s, 0, 0, 2);
+    EXPECT_EQ(r.term.cursor_col, 20);
     int col = 0, row = 0;
-    w.pc_cell_at(79, 24, col, row);
+    r.w.pc_cell_at(79, 24, col, row);
     EXPECT_EQ(col, 39);
 }
 
 TEST(ScreenWriter, Palette256FallbackUsesNearestColours) {
-    FakeTerminal term(80, 25);
-    ScreenWriter w(ColourMode::Palette256);
-    w.resize(80, 25);
+    Rig r(80, 25, ColourMode::Palette256);
     TextScreen s = blank_screen();
     s.at(0, 0) = {U'A', kWhite, kBlack};
-    w.present(s, term);
-    EXPECT_EQ(term.at(0, 0).fg, kWhite);
-    EXPECT_EQ(term.at(0, 0).bg, kBlack);
-    EXPECT_EQ(term.at(1, 0).bg, (Rgb{0, 0, 175}));  // blue 170 -> cube level 175
-    EXPECT_EQ(term.errors, "");
+    r.w.present(s, r.term);
+    EXPECT_EQ(r.term.at(0, 0).fg, kWhite);
+    EXPECT_EQ(r.term.at(0, 0).bg, kBlack);
+    EXPECT_EQ(r.term.at(1, 0).bg, (Rgb{0, 0, 175}));  // blue 170 -> cube level 175
+    EXPECT_EQ(r.term.errors, "");
 }
 
 TEST(Colour, DacToEightBitsAndNearest256) {

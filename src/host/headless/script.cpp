@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include "host/render/cp437.h"
@@ -285,6 +286,20 @@ std::optional<Script> parse_script(const std::string& text, std::string& error) 
             script.commands.push_back(e);
         }
     }
+    return script;
+}
+
+std::optional<Script> load_script_file(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the script " + path;
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string why;
+    auto script = parse_script(text.str(), why);
+    if (!script) error = path + ":" + why;
     return script;
 }
 

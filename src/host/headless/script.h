@@ -46,6 +46,10 @@ struct Script {
 // Parses a script; on a bad line returns nullopt with "LINE: what" in error.
 std::optional<Script> parse_script(const std::string& text, std::string& error);
 
+// Reads and parses the script file at `path`; nullopt with "PATH:LINE: what"
+// (or why the file cannot be read) in error.
+std::optional<Script> load_script_file(const std::string& path, std::string& error);
+
 // "250ms", "2s", "18t" (BIOS ticks); with allow_minutes also "30m", "1h".
 std::optional<pc::Nanos> parse_duration(const std::string& s, bool allow_minutes = false);
 

@@ -1,5 +1,6 @@
 #include "host/terminal/input_decoder.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -69,7 +70,7 @@ void parse_params(std::string_view text, Csi& csi) {
     }
 }
 
-std::uint8_t modifiers(const Csi& csi) { return std::uint8_t((csi.get(1, 0, 1) - 1) & 7); }
+std::uint8_t modifiers(const Csi& csi) { return std::uint8_t((std::max(csi.get(1, 0, 1), 1) - 1) & 7); }
 
 KeyAction action(const Csi& csi) {
     switch (csi.get(1, 1, 1)) {

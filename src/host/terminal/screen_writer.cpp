@@ -34,7 +34,7 @@ void ScreenWriter::resize(int columns, int rows) {
 void ScreenWriter::layout(const TextScreen& s) {
     pc_cols_ = s.columns;
     pc_rows_ = s.rows;
-    cell_width_ = s.columns <= 40 ? 2 : 1;
+    cell_width_ = std::max(s.cell_width, 1);
     int width = pc_cols_ * cell_width_;
     clipped_ = term_cols_ < width || term_rows_ < pc_rows_;
     if (clipped_) {
@@ -120,7 +120,8 @@ void ScreenWriter::place_cursor(const TextCursor& c) {
 
 std::size_t ScreenWriter::present(const TextScreen& s, OutputSink& out) {
     buf_.clear();
-    if (s.columns != pc_cols_ || s.rows != pc_rows_ || s.border != border_) full_redraw_ = true;
+    if (s.columns != pc_cols_ || s.rows != pc_rows_ || s.cell_width != cell_width_ || s.border != border_)
+        full_redraw_ = true;
     bool full = full_redraw_;
     if (full) {
         layout(s);

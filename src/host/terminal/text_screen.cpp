@@ -29,6 +29,7 @@ void capture_text_screen(const pc::Machine& m, TextScreen& out) {
     const auto& mode = vga.mode();
     out.columns = mode.columns == 40 ? 40 : 80;
     out.rows = 25;
+    out.cell_width = out.columns == 40 ? 2 : 1;
     out.cells.resize(std::size_t(out.columns) * out.rows);
 
     std::array<Rgb, 16> colours;

@@ -28,6 +28,7 @@ struct TextCursor {
 
 struct TextScreen {
     int columns = 80, rows = 25;
+    int cell_width = 1;           // terminal columns a cell takes (2 in 40-column modes)
     std::vector<TermCell> cells;  // row by row
     TextCursor cursor;
     Rgb border;

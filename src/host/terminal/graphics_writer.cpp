@@ -1,0 +1,176 @@
+#include "host/terminal/graphics_writer.h"
+
+#include <chafa.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+
+#include "host/render/renderer.h"
+#include "host/terminal/terminal_session.h"
+
+namespace host::terminal {
+
+struct GraphicsWriter::Chafa {
+    ChafaTermInfo* term = nullptr;
+    ChafaSymbolMap* symbols = nullptr;
+    ChafaCanvas* canvas = nullptr;
+    ChafaPixelMode canvas_mode = CHAFA_PIXEL_MODE_SYMBOLS;
+
+    Chafa() {
+        gchar** env = g_get_environ();
+        ChafaTermDb* db = chafa_term_db_get_default();
+        term = chafa_term_db_detect(db, env);
+        ChafaTermInfo* fallback = chafa_term_db_get_fallback_info(db);
+        chafa_term_info_supplement(term, fallback);
+        chafa_term_info_unref(fallback);
+        g_strfreev(env);
+        symbols = chafa_symbol_map_new();
+        chafa_symbol_map_add_by_tags(symbols, ChafaSymbolTags(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SPACE));
+        chafa_symbol_map_remove_by_tags(symbols, ChafaSymbolTags(CHAFA_SYMBOL_TAG_WIDE | CHAFA_SYMBOL_TAG_AMBIGUOUS));
+    }
+    ~Chafa() {
+        if (canvas) chafa_canvas_unref(canvas);
+        chafa_symbol_map_unref(symbols);
+        chafa_term_info_unref(term);
+    }
+    void make_canvas(int cols, int rows, int cell_w, int cell_h, ChafaPixelMode mode) {
+        if (canvas) chafa_canvas_unref(canvas);
+        ChafaCanvasConfig* config = chafa_canvas_config_new();
+        chafa_canvas_config_set_geometry(config, cols, rows);
+        chafa_canvas_config_set_cell_geometry(config, cell_w, cell_h);
+        chafa_canvas_config_set_symbol_map(config, symbols);
+        chafa_canvas_config_set_pixel_mode(config, mode);
+        chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_TRUECOLOR);
+        chafa_canvas_config_set_work_factor(config, 0.2f);  // frames, not stills: speed over finesse
+        canvas = chafa_canvas_new(config);
+        chafa_canvas_config_unref(config);
+        canvas_mode = mode;
+    }
+    bool can(ChafaTermSeq seq) const { return chafa_term_info_have_seq(term, seq); }
+};
+
+GraphicsWriter::GraphicsWriter(ColourMode mode) : chafa_(std::make_unique<Chafa>()), mode_(mode), symbols_(mode) {
+    // Terminals that chafa knows to show pictures; a reply at start-up may
+    // offer more.
+    if (chafa_->can(CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1) && std::getenv("KITTY_WINDOW_ID"))
+        protocol_ = PixelProtocol::Kitty;
+}
+
+GraphicsWriter::~GraphicsWriter() = default;
+
+void GraphicsWriter::resize(int columns, int rows) {
+    term_cols_ = std::max(columns, 1);
+    term_rows_ = std::max(rows, 1);
+    winsize ws{};
+    if (ioctl(TerminalSession::kOutputFd, TIOCGWINSZ, &ws) == 0 && ws.ws_xpixel > 0 && ws.ws_ypixel > 0) {
+        cell_px_w_ = std::max(1, ws.ws_xpixel / term_cols_);
+        cell_px_h_ = std::max(1, ws.ws_ypixel / term_rows_);
+    }
+    symbols_.resize(columns, rows);
+    fitted_w_ = fitted_h_ = 0;
+    dirty_ = true;
+}
+
+void GraphicsWriter::invalidate() {
+    symbols_.invalidate();
+    dirty_ = true;
+}
+
+void GraphicsWriter::offer(PixelProtocol p) {
+    // Kitty's own protocol is the better of the two where both are offered.
+    if (p == PixelProtocol::Kitty || (p == PixelProtocol::Sixel && protocol_ == PixelProtocol::Symbols)) {
+        if (protocol_ != p) fitted_w_ = 0;
+        protocol_ = p;
+        dirty_ = true;
+    }
+}
+
+void GraphicsWriter::fit(int width, int height) {
+    if (width == fitted_w_ && height == fitted_h_) return;
+    fitted_w_ = width;
+    fitted_h_ = height;
+    // The most cells that hold the picture with its aspect, a cell being
+    // cell_px_w_ by cell_px_h_ pixels.
+    // A sixel picture that reaches the last line would scroll the screen.
+    int max_rows = protocol_ == PixelProtocol::Sixel ? std::max(term_rows_ - 1, 1) : term_rows_;
+    double picture_aspect = double(width) / height;
+    int cols = term_cols_, rows = int(cols / picture_aspect * cell_px_w_ / cell_px_h_);
+    if (rows > max_rows) {
+        rows = max_rows;
+        cols = int(rows * picture_aspect * cell_px_h_ / cell_px_w_);
+    }
+    canvas_cols_ = std::clamp(cols, 1, term_cols_);
+    canvas_rows_ = std::clamp(rows, 1, max_rows);
+    origin_col_ = (term_cols_ - canvas_cols_) / 2;
+    origin_row_ = (term_rows_ - canvas_rows_) / 2;
+    ChafaPixelMode mode = protocol_ == PixelProtocol::Kitty   ? CHAFA_PIXEL_MODE_KITTY
+                          : protocol_ == PixelProtocol::Sixel ? CHAFA_PIXEL_MODE_SIXELS
+                                                              : CHAFA_PIXEL_MODE_SYMBOLS;
+    chafa_->make_canvas(canvas_cols_, canvas_rows_, cell_px_w_, cell_px_h_, mode);
+    cells_.columns = canvas_cols_;
+    cells_.rows = canvas_rows_;
+    cells_.cell_width = 1;
+    cells_.cells.assign(std::size_t(canvas_cols_) * canvas_rows_, TermCell{});
+    cells_.cursor = {};
+    symbols_.invalidate();
+    dirty_ = true;
+}
+
+std::size_t GraphicsWriter::present(const pc::Machine& m, OutputSink& out) {
+    render_screen(m, picture_);
+    if (!dirty_ && picture_.width == shown_.width && picture_.pixels == shown_.pixels) return 0;
+    fit(picture_.width, picture_.height);
+    rgb_.resize(picture_.pixels.size() * 3);
+    std::uint8_t* o = rgb_.data();
+    for (std::uint32_t p : picture_.pixels) {
+        *o++ = std::uint8_t(p >> 16);
+        *o++ = std::uint8_t(p >> 8);
+        *o++ = std::uint8_t(p);
+    }
+    chafa_canvas_draw_all_pixels(chafa_->canvas, CHAFA_PIXEL_RGB8, rgb_.data(), picture_.width, picture_.height,
+                                 picture_.width * 3);
+    std::size_t n = protocol_ == PixelProtocol::Symbols ? present_symbols(out) : present_pixels(out);
+    std::swap(shown_, picture_);
+    dirty_ = false;
+    return n;
+}
+
+std::size_t GraphicsWriter::present_symbols(OutputSink& out) {
+    for (int r = 0; r < canvas_rows_; ++r)
+        for (int c = 0; c < canvas_cols_; ++c) {
+            gint fg = 0, bg = 0;
+            chafa_canvas_get_colors_at(chafa_->canvas, c, r, &fg, &bg);
+            auto rgb = [](gint v) { return Rgb{std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v)}; };
+            cells_.at(c, r) = {chafa_canvas_get_char_at(chafa_->canvas, c, r), rgb(fg), rgb(bg)};
+        }
+    return symbols_.present(cells_, out);
+}
+
+std::size_t GraphicsWriter::present_pixels(OutputSink& out) {
+    GString* s = chafa_canvas_print(chafa_->canvas, chafa_->term);
+    std::string frame = "\x1b[?2026h";
+    if (dirty_) frame += "\x1b[0m\x1b[?25l\x1b[2J";
+    frame += clear_pictures();  // kitty: free the picture before
+    frame += "\x1b[" + std::to_string(origin_row_ + 1) + ";" + std::to_string(origin_col_ + 1) + "H";
+    frame.append(s->str, s->len);
+    frame += "\x1b[?2026l";
+    g_string_free(s, TRUE);
+    out.write(frame);
+    return frame.size();
+}
+
+std::string_view GraphicsWriter::clear_pictures() const {
+    // Kitty keeps its pictures through a clear of the screen.
+    return protocol_ == PixelProtocol::Kitty ? std::string_view("\x1b_Ga=d,d=A,q=2\x1b\\") : std::string_view();
+}
+
+void GraphicsWriter::pc_pixel_at(int term_col, int term_row, int width, int height, int& x, int& y) const {
+    int cols = std::max(canvas_cols_, 1), rows = std::max(canvas_rows_, 1);
+    double fx = (term_col - origin_col_ + 0.5) / cols, fy = (term_row - origin_row_ + 0.5) / rows;
+    x = std::clamp(int(fx * width), 0, std::max(width - 1, 0));
+    y = std::clamp(int(fy * height), 0, std::max(height - 1, 0));
+}
+
+}  // namespace host::terminal

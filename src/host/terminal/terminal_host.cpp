@@ -1,0 +1,296 @@
+#include "host/terminal/terminal_host.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "host/headless/script.h"
+#include "host/headless/script_runner.h"
+#include "host/render/display_watch.h"
+#include "host/terminal/graphics_writer.h"
+#include "host/terminal/input_decoder.h"
+#include "host/terminal/key_feeder.h"
+#include "host/terminal/screen_writer.h"
+#include "host/terminal/terminal_session.h"
+#include "host/terminal/text_screen.h"
+#include "pc/machine.h"
+
+#if BRIX_TERMINAL_AUDIO
+#include "host/sdl/speaker_audio.h"
+#endif
+
+namespace host {
+namespace {
+
+using namespace host::terminal;
+using Clock = std::chrono::steady_clock;
+
+constexpr pc::Nanos kFramePeriod = pc::kSecond / 60;  // at most 60 frames a second
+// kitty keyboard flags: disambiguate, event types, alternate keys, all keys
+// as escape codes, associated text.
+constexpr int kKittyFlags = 1 | 2 | 4 | 8 | 16;
+
+#if BRIX_TERMINAL_AUDIO
+// The speaker through an audio device when one opens; silence otherwise.
+// Audio libraries may complain on standard error when there is no device:
+// that must not land on the terminal's picture, so it goes nowhere.
+std::unique_ptr<SpeakerAudio> open_audio(const HostOptions& o) {
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);  // the terminal's own handlers restore it
+    int saved = dup(STDERR_FILENO);
+    int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    std::string error;
+    auto audio = SpeakerAudio::open({o.volume, o.mute, o.speed}, error);
+    if (saved >= 0) {
+        dup2(saved, STDERR_FILENO);
+        ::close(saved);
+    }
+    if (null >= 0) ::close(null);
+    return audio;
+}
+#endif
+
+// The BIOS keeps 15 keys. A paste brings many more at once: the host keeps
+// them and hands them over as the program takes keys out.
+constexpr std::size_t kTypeahead = 4096;
+
+bool key_buffer_full(const pc::Memory& mem) {
+    std::uint16_t next = mem.bda_word(pc::bda::kKeyTail) + 2;
+    if (next >= pc::bda::kKeyBufferEnd) next = pc::bda::kKeyBufferStart;
+    return next == mem.bda_word(pc::bda::kKeyHead);
+}
+
+class SessionSink : public OutputSink {
+public:
+    explicit SessionSink(TerminalSession& s) : session_(s) {}
+    void write(std::string_view bytes) override { session_.write(bytes); }
+
+private:
+    TerminalSession& session_;
+};
+
+class TerminalHost final : public pc::Host {
+public:
+    TerminalHost(const HostOptions& options, std::unique_ptr<TerminalSession> session)
+        : session_(std::move(session)),
+          sink_(*session_),
+          text_(colour_mode_from_env(std::getenv("COLORTERM"))),
+          graphics_(colour_mode_from_env(std::getenv("COLORTERM"))) {
+        int cols = 80, rows = 25;
+        session_->size(cols, rows);
+        text_.resize(cols, rows);
+        graphics_.resize(cols, rows);
+    }
+
+    void play(std::optional<ScriptRunner> script) { script_ = std::move(script); }
+#if BRIX_TERMINAL_AUDIO
+    void set_audio(std::unique_ptr<SpeakerAudio> audio) { audio_ = std::move(audio); }
+    void on_speaker(const pc::SpeakerChange& change) override {
+        if (audio_) audio_->change(change);
+    }
+#endif
+
+    pc::Nanos next_service() const override {
+        if (wake_now_) return 0;
+        return script_ ? std::min(next_service_, script_->next_time()) : next_service_;
+    }
+
+    void service(pc::Machine& m) override {
+        wake_now_ = false;
+        if (script_) script_->run_due(m);
+        read_input(m);
+        events_.clear();
+        decoder_.expire(Clock::now(), events_);
+        for (const auto& e : events_) handle(m, e);
+        hand_over_typeahead(m);
+        keys_.tick(m.keyboard, m.now());
+        if (session_->take_redraw()) {
+            int cols = 80, rows = 25;
+            session_->size(cols, rows);
+            text_.resize(cols, rows);
+            graphics_.resize(cols, rows);
+            watch_.invalidate();
+            frame_due_ = 0;
+        }
+        if (m.now() >= frame_due_) present(m);
+        schedule(m);
+    }
+
+    void idle(pc::Machine& m, pc::Nanos until) override {
+        pc::Nanos now = m.real_now();
+        if (until <= now) return;
+        auto host_ns = std::uint64_t(double(until - now) / m.config().speed);
+        timespec ts{time_t(host_ns / pc::kSecond), long(host_ns % pc::kSecond)};
+        pollfd fds[2] = {{TerminalSession::kInputFd, POLLIN, 0}, {session_->wake_fd(), POLLIN, 0}};
+        int n = ppoll(fds, 2, &ts, nullptr);
+        if (n > 0) wake_now_ = true;  // input, a resize or a hang-up: served at once
+    }
+
+    void on_video_mode(pc::Nanos, std::uint8_t) override {
+        session_->write(graphics_.clear_pictures());
+        text_.invalidate();
+        graphics_.invalidate();
+        watch_.invalidate();
+        frame_due_ = 0;
+    }
+
+    void on_output(int handle, std::string_view bytes) override { session_->hold_output(handle, bytes); }
+
+private:
+    void read_input(pc::Machine& m) {
+        char buf[4096];
+        for (;;) {
+            pollfd fd{TerminalSession::kInputFd, POLLIN, 0};
+            if (poll(&fd, 1, 0) <= 0) return;
+            ssize_t n = ::read(TerminalSession::kInputFd, buf, sizeof buf);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+            if (n <= 0) throw pc::ProgramExit{1};  // the terminal is gone
+            events_.clear();
+            decoder_.feed(std::string_view(buf, std::size_t(n)), Clock::now(), events_);
+            for (const auto& e : events_) handle(m, e);
+        }
+    }
+
+    void handle(pc::Machine& m, const InputEvent& e) {
+        if (const auto* k = std::get_if<KeyEvent>(&e)) {
+            // With the kitty protocol CTRL+C comes as a key: it still
+            // interrupts, as the terminal's own CTRL+C does.
+            if (k->key == Key::Char && k->ch == 'c' && k->mods == mod::kCtrl && k->action == KeyAction::Press) {
+                raise(SIGINT);
+                return;
+            }
+            if (typeahead_.empty() && !key_buffer_full(m.memory)) {
+                keys_.key(m.keyboard, *k, m.now());
+                m.activity();
+            } else if (typeahead_.size() < kTypeahead) {
+                typeahead_.push_back(*k);
+            }
+        } else if (const auto* mouse = std::get_if<MouseEvent>(&e)) {
+            move_mouse(m, *mouse);
+        } else if (const auto* r = std::get_if<Reply>(&e)) {
+            answer(*r);
+        }
+    }
+
+    void hand_over_typeahead(pc::Machine& m) {
+        if (typeahead_.empty()) return;
+        while (!typeahead_.empty() && !key_buffer_full(m.memory)) {
+            keys_.key(m.keyboard, typeahead_.front(), m.now());
+            typeahead_.pop_front();
+        }
+        m.activity();
+    }
+
+    void move_mouse(pc::Machine& m, const MouseEvent& e) {
+        int x = 0, y = 0;
+        if (m.vga.text_mode()) {
+            int col = 0, row = 0;
+            text_.pc_cell_at(e.col, e.row, col, row);
+            x = col * (m.vga.mode().columns == 40 ? 16 : 8);
+            y = row * 8;
+        } else {
+            graphics_.pc_pixel_at(e.col, e.row, m.vga.mode().width, m.vga.mode().height, x, y);
+            x = x * m.mouse.extent().width / std::max(m.vga.mode().width, 1);
+            y = y * m.mouse.extent().height / std::max(m.vga.mode().height, 1);
+        }
+        bool changed = m.mouse.host_move(x, y);
+        if (e.kind != MouseEvent::Kind::Wheel) changed |= m.mouse.host_buttons(e.buttons);
+        if (changed) m.activity();
+    }
+
+    void answer(const Reply& r) {
+        switch (r.kind) {
+        case Reply::Kind::KittyKeyboard:
+            session_->push_kitty_keyboard(kKittyFlags);
+            keys_.set_key_up_events(true);
+            break;
+        case Reply::Kind::DeviceAttributes:
+            for (int p : r.params)
+                if (p == 4) graphics_.offer(PixelProtocol::Sixel);
+            break;
+        case Reply::Kind::KittyGraphics:
+            if (!r.params.empty() && r.params[0] == 1) graphics_.offer(PixelProtocol::Kitty);
+            break;
+        }
+    }
+
+    void present(pc::Machine& m) {
+        pc::Nanos period = kFramePeriod;
+        if (!watch_.changed(m)) {
+            // A PC that waits at a prompt costs no drawing.
+        } else if (m.vga.text_mode()) {
+            capture_text_screen(m, screen_);
+            text_.present(screen_, sink_);
+        } else if (graphics_.present(m, sink_) > 0) {
+            period = pc::kSecond / graphics_.max_frame_rate();
+        }
+        frame_due_ = m.now() + pc::Nanos(double(period) * m.config().speed);
+    }
+
+    // The next time service() has something to do, in PC time.
+    void schedule(pc::Machine& m) {
+        pc::Nanos next = std::max(frame_due_, m.now() + 1);
+        if (!typeahead_.empty()) next = std::min(next, m.now() + pc::kMillisecond);
+        next = std::min(next, keys_.deadline());
+        if (decoder_.holding()) {
+            auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(decoder_.deadline() - Clock::now());
+            pc::Nanos wait = left.count() > 0 ? pc::Nanos(double(left.count()) * m.config().speed) : 0;
+            next = std::min(next, m.now() + wait);
+        }
+        next_service_ = next;
+    }
+
+#if BRIX_TERMINAL_AUDIO
+    std::unique_ptr<SpeakerAudio> audio_;  // before the session: it ends after the terminal is restored
+#endif
+    std::unique_ptr<TerminalSession> session_;
+    SessionSink sink_;
+    ScreenWriter text_;
+    GraphicsWriter graphics_;
+    TextScreen screen_;
+    DisplayWatch watch_;
+    InputDecoder decoder_;
+    KeyFeeder keys_;
+    std::vector<InputEvent> events_;
+    std::deque<KeyEvent> typeahead_;
+    std::optional<ScriptRunner> script_;
+    pc::Nanos next_service_ = 0, frame_due_ = 0;
+    bool wake_now_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<pc::Host> make_terminal_host(const HostOptions& options, std::string& error) {
+    std::optional<ScriptRunner> script;
+    if (!options.script.empty()) {
+        auto loaded = load_script_file(options.script, error);
+        if (!loaded) return nullptr;
+        script.emplace(std::move(*loaded), options.snap_dir, options.program_name);
+    }
+    if (!isatty(TerminalSession::kInputFd) || !isatty(TerminalSession::kOutputFd)) {
+        error = "the terminal host needs a terminal on standard input and output";
+        return nullptr;
+    }
+#if BRIX_TERMINAL_AUDIO
+    auto audio = open_audio(options);
+#endif
+    auto session = TerminalSession::open(error);
+    if (!session) return nullptr;
+    auto host = std::make_unique<TerminalHost>(options, std::move(session));
+    host->play(std::move(script));
+#if BRIX_TERMINAL_AUDIO
+    host->set_audio(std::move(audio));
+#endif
+    return host;
+}
+
+}  // namespace host
