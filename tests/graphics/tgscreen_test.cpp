@@ -41,3 +41,20 @@ TEST_F(TgscreenClear, FillsTheScreenAndShowsThePointer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Tgscreen, The320WideModeHalvesThePointersX) {
+    pc::Machine m{pc::Config{}};
+    dos_startup();
+    the_mouse = Tmouse{};
+    the_mouse.reset();
+    Tgscreen().vga256();
+    ASSERT_EQ(graphresult(), grOk);
+    m.mouse.host_move(639, 100);
+    EXPECT_EQ(the_mouse.getx(), 319);
+    EXPECT_EQ(the_mouse.gety(), 100);
+    closegraph();
+}
+
+}  // namespace
