@@ -28,17 +28,20 @@ template <bool Xor, bool Patterned>
 void walk(std::uint8_t* p, std::int64_t lo, std::int64_t hi, std::ptrdiff_t major, std::ptrdiff_t minor,
           std::int64_t r, std::int64_t two_dm, std::int64_t two_n, std::uint8_t color, std::uint16_t pattern) {
     const std::int64_t wrap_step = two_dm - two_n;
+    // The address is kept as a number: the step after the last pixel may
+    // point off the page.
+    std::uintptr_t at = reinterpret_cast<std::uintptr_t>(p);
     for (std::int64_t i = lo; i <= hi; ++i) {
         if (!Patterned || (pattern >> (15 - (i & 15)) & 1)) {
             if constexpr (Xor)
-                *p ^= color;
+                *reinterpret_cast<std::uint8_t*>(at) ^= color;
             else
-                *p = color;
+                *reinterpret_cast<std::uint8_t*>(at) = color;
         }
         std::int64_t wrapped = r + wrap_step;
         std::int64_t stays = wrapped >> 63;  // all ones when the error does not wrap
         r = wrapped + (two_n & stays);
-        p += major + (minor & ~stays);
+        at += std::uintptr_t(major + (minor & ~stays));
     }
 }
 
