@@ -193,6 +193,19 @@ void putimage(int left, int top, const void* bitmap, int op) {
     for (int r = r0; r <= r1; ++r) {
         const std::uint8_t* row = in + kHeader + stride * std::size_t(r);
         const std::uint8_t* src;
+        std::uint8_t* dst = s.row(y + r) + x + c0;
+        if (planes && op == COPY_PUT && (c0 & 7) == 0) {
+            // Copying from a group boundary: the pixels go straight in.
+            std::size_t done = 0;
+            for (int g = g0; g <= g1; ++g, done += 8) {
+                std::uint64_t v = bgi::spread_planes(row[g], row[groups + g], row[2 * groups + g], row[3 * groups + g]);
+                if (n - done >= 8)
+                    std::memcpy(dst + done, &v, 8);
+                else
+                    std::memcpy(dst + done, &v, n - done);
+            }
+            continue;
+        }
         if (planes) {
             for (int g = g0; g <= g1; ++g) {
                 std::uint64_t v = bgi::spread_planes(row[g], row[groups + g], row[2 * groups + g], row[3 * groups + g]);
@@ -202,7 +215,7 @@ void putimage(int left, int top, const void* bitmap, int op) {
         } else {
             src = row + c0;
         }
-        apply(op, s.row(y + r) + x + c0, src, n, s.mask);
+        apply(op, dst, src, n, s.mask);
     }
 }
 
