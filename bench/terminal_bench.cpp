@@ -94,7 +94,8 @@ void BM_GraphicsSymbolsFrame(benchmark::State& state) {
     std::uint8_t* page = m.vga.page(0);
     int n = 0;
     for (auto _ : state) {
-        std::memset(page + (n++ % 400) * 640, n & 15, 640 * 20);  // a band changes each frame
+        std::memset(page + (n % 400) * 640, n & 15, 640 * 20);  // a band changes each frame
+        ++n;
         w.present(m, sink);
     }
     state.counters["bytes/frame"] = double(sink.bytes_) / double(std::max<std::size_t>(sink.writes_, 1));
