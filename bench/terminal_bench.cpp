@@ -100,7 +100,7 @@ void BM_GraphicsSymbolsFrame(benchmark::State& state) {
     }
     state.counters["bytes/frame"] = double(sink.bytes_) / double(std::max<std::size_t>(sink.writes_, 1));
 }
-BENCHMARK(BM_GraphicsSymbolsFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphicsSymbolsFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 
