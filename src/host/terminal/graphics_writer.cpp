@@ -110,8 +110,10 @@ void GraphicsWriter::invalidate() {
 }
 
 void GraphicsWriter::offer(PixelProtocol p) {
-    // Kitty's own protocol is the better of the two where both are offered.
-    if (p == PixelProtocol::Kitty || (p == PixelProtocol::Sixel && protocol_ == PixelProtocol::Symbols)) {
+    // Sixel before kitty where both are offered: a PC picture has at most
+    // 256 colours, which sixel carries exactly in a few kilobytes, where
+    // libchafa's kitty pictures are raw RGBA (about 1.8 MB for a page).
+    if (p == PixelProtocol::Sixel || (p == PixelProtocol::Kitty && protocol_ == PixelProtocol::Symbols)) {
         if (protocol_ != p) fitted_w_ = 0;
         protocol_ = p;
         dirty_ = true;
