@@ -2,6 +2,7 @@
 // page, each with the pointer on top.
 #include <benchmark/benchmark.h>
 
+#include "host/render/incremental_renderer.h"
 #include "host/render/renderer.h"
 #include "pc/machine.h"
 
@@ -33,6 +34,27 @@ void BM_TextFrame80x25(benchmark::State& state) {
 }
 BENCHMARK(BM_TextFrame80x25)->Unit(benchmark::kMicrosecond);
 
+// What the window does while text slides along one row: redraw that row.
+void BM_TextFrameOneRowChanged(benchmark::State& state) {
+    pc::Machine m{pc::Config{}};
+    set_mode(m, 3);
+    std::uint8_t* screen = m.memory.text_screen();
+    for (int i = 0; i < 2000; ++i) {
+        screen[2 * i] = std::uint8_t(i * 7 + 32);
+        screen[2 * i + 1] = std::uint8_t(i * 13 & 0x7F);
+    }
+    host::IncrementalRenderer renderer;
+    host::Image img;
+    renderer.render(m, img);
+    int column = 0;
+    for (auto _ : state) {
+        screen[2 * (16 * 80 + column)] ^= 1;
+        column = (column + 1) % 80;
+        benchmark::DoNotOptimize(renderer.render(m, img));
+    }
+}
+BENCHMARK(BM_TextFrameOneRowChanged)->Unit(benchmark::kMicrosecond);
+
 void BM_TextFrame40x25(benchmark::State& state) {
     pc::Machine m{pc::Config{}};
     set_mode(m, 1);
@@ -62,6 +84,24 @@ void BM_GraphicsPage640x480(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * std::int64_t(img.pixels.size()));
 }
 BENCHMARK(BM_GraphicsPage640x480)->Unit(benchmark::kMicrosecond);
+
+// What the window does while the pointer moves over a still picture.
+void BM_GraphicsPointerMoved(benchmark::State& state) {
+    pc::Machine m{pc::Config{}};
+    set_mode(m, 0x12);
+    std::uint8_t* page = m.vga.page(0);
+    for (std::size_t i = 0; i < m.vga.page_size(); ++i) page[i] = std::uint8_t((i * 31 / 7) & 15);
+    host::IncrementalRenderer renderer;
+    host::Image img;
+    renderer.render(m, img);
+    int x = 0;
+    for (auto _ : state) {
+        x = (x + 3) % 640;
+        m.mouse.host_move(x, 240);
+        benchmark::DoNotOptimize(renderer.render(m, img));
+    }
+}
+BENCHMARK(BM_GraphicsPointerMoved)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

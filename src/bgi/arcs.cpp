@@ -6,6 +6,7 @@
 // o'clock, measured on the ellipse (the angle of the circle it is a
 // squashed copy of); an end angle below the start angle wraps through 0.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -93,6 +94,11 @@ void outline(const bgi::Surface& s, int cx, int cy, int rx, int ry, const Span& 
     quadrant(rx, ry, [&](int dx, int dy) { plot_mirrored(s, cx, cy, dx, dy, rx, ry, span, color); });
 }
 
+// v + d, held within the range of int.
+int offset(int v, long d) {
+    return int(std::clamp<std::int64_t>(std::int64_t(v) + d, INT32_MIN, INT32_MAX));
+}
+
 // An outline in the colour and thickness in force (arcs ignore the line
 // style and the write mode), with the arc's ends kept for getarccoords.
 void draw_arc(int x, int y, int stangle, int endangle, int rx, int ry) {
@@ -103,13 +109,13 @@ void draw_arc(int x, int y, int stangle, int endangle, int rx, int ry) {
     Span span = span_of(stangle, endangle);
     st.arc.x = x;
     st.arc.y = y;
-    st.arc.xstart = x + int(std::lround(rx * std::cos(stangle * kPi / 180)));
-    st.arc.ystart = y - int(std::lround(ry * std::sin(stangle * kPi / 180)));
-    st.arc.xend = x + int(std::lround(rx * std::cos(endangle * kPi / 180)));
-    st.arc.yend = y - int(std::lround(ry * std::sin(endangle * kPi / 180)));
+    st.arc.xstart = offset(x, std::lround(rx * std::cos(stangle * kPi / 180)));
+    st.arc.ystart = offset(y, -std::lround(ry * std::sin(stangle * kPi / 180)));
+    st.arc.xend = offset(x, std::lround(rx * std::cos(endangle * kPi / 180)));
+    st.arc.yend = offset(y, -std::lround(ry * std::sin(endangle * kPi / 180)));
     if (!bgi::surface(s)) return;
     std::uint8_t color = std::uint8_t(st.color & s.mask);
-    int cx = x + s.org_x, cy = y + s.org_y;
+    int cx = s.screen_x(x), cy = s.screen_y(y);
     outline(s, cx, cy, rx, ry, span, color);
     if (st.thickness == THICK_WIDTH) {
         if (rx > 0 && ry > 0) outline(s, cx, cy, rx - 1, ry - 1, span, color);
@@ -147,7 +153,7 @@ void wedge(int x, int y, int stangle, int endangle, int rx, int ry) {
     rx = std::clamp(rx, 0, kMaxRadius);
     ry = std::clamp(ry, 0, kMaxRadius);
     Span span = span_of(stangle, endangle);
-    int cx = x + s.org_x, cy = y + s.org_y;
+    int cx = s.screen_x(x), cy = s.screen_y(y);
     const std::vector<int>& w = half_widths(rx, ry);
     for (int dy = -ry; dy <= ry; ++dy) {
         int py = cy - dy;
@@ -161,8 +167,8 @@ void wedge(int x, int y, int stangle, int endangle, int rx, int ry) {
     }
     draw_arc(x, y, stangle, endangle, rx, ry);
     std::uint8_t color = std::uint8_t(st.color & s.mask);
-    bgi::raster_line(s, cx, cy, st.arc.xstart + s.org_x, st.arc.ystart + s.org_y, color, 0xFFFF, false);
-    bgi::raster_line(s, cx, cy, st.arc.xend + s.org_x, st.arc.yend + s.org_y, color, 0xFFFF, false);
+    bgi::raster_line(s, cx, cy, s.screen_x(st.arc.xstart), s.screen_y(st.arc.ystart), color, 0xFFFF, false);
+    bgi::raster_line(s, cx, cy, s.screen_x(st.arc.xend), s.screen_y(st.arc.yend), color, 0xFFFF, false);
 }
 
 }  // namespace
@@ -183,7 +189,7 @@ void fillellipse(int x, int y, int xradius, int yradius) {
     bgi::Surface s;
     if (!bgi::surface(s)) return;
     int rx = std::clamp(xradius, 0, kMaxRadius), ry = std::clamp(yradius, 0, kMaxRadius);
-    int cx = x + s.org_x, cy = y + s.org_y;
+    int cx = s.screen_x(x), cy = s.screen_y(y);
     const std::vector<int>& w = half_widths(rx, ry);
     for (int dy = 0; dy <= ry; ++dy) {
         fill_row(s, cy - dy, cx - w[std::size_t(dy)], cx + w[std::size_t(dy)]);

@@ -1,5 +1,6 @@
 // Filled rectangles: bar and bar3d.
 #include <algorithm>
+#include <cstring>
 
 #include "bgi/raster.h"
 
@@ -12,7 +13,13 @@ void fill_rect(const Surface& s, int left, int top, int right, int bottom) {
     right = std::min(right, s.clip_right);
     top = std::max(top, s.clip_top);
     bottom = std::min(bottom, s.clip_bottom);
-    if (left > right) return;
+    if (left > right || top > bottom) return;
+    const State& st = state();
+    if (st.fill_solid && left == 0 && right == s.width - 1) {
+        // Whole rows are one run of memory.
+        std::memset(s.row(top), st.fill_value, std::size_t(bottom - top + 1) * std::size_t(s.width));
+        return;
+    }
     for (int y = top; y <= bottom; ++y) fill_span(s, y, left, right);
 }
 
@@ -20,7 +27,7 @@ void fill_rect(const Surface& s, int left, int top, int right, int bottom) {
 
 void bar(int left, int top, int right, int bottom) {
     bgi::Surface s;
-    if (bgi::surface(s)) bgi::fill_rect(s, left + s.org_x, top + s.org_y, right + s.org_x, bottom + s.org_y);
+    if (bgi::surface(s)) bgi::fill_rect(s, s.screen_x(left), s.screen_y(top), s.screen_x(right), s.screen_y(bottom));
 }
 
 void bar3d(int left, int top, int right, int bottom, int depth, int topflag) {
@@ -28,16 +35,17 @@ void bar3d(int left, int top, int right, int bottom, int depth, int topflag) {
     if (!bgi::surface(s)) return;
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
-    int l = left + s.org_x, t = top + s.org_y, r = right + s.org_x, b = bottom + s.org_y;
-    bgi::fill_rect(s, l, t, r, b);
+    std::int64_t l = s.screen_x(left), t = s.screen_y(top), r = s.screen_x(right), b = s.screen_y(bottom);
+    std::int64_t d = bgi::Surface::far_clamp(depth);
+    bgi::fill_rect(s, int(l), int(t), int(r), int(b));
     bgi::styled_rectangle(s, l, t, r, b);
-    if (depth == 0) return;
+    if (d == 0) return;
     // The side face, and the top face when asked for: receding up and right.
-    bgi::styled_line(s, r, b, r + depth, b - depth);
-    bgi::styled_line(s, r + depth, b - depth, r + depth, t - depth);
+    bgi::styled_line(s, r, b, r + d, b - d);
+    bgi::styled_line(s, r + d, b - d, r + d, t - d);
     if (topflag) {
-        bgi::styled_line(s, r, t, r + depth, t - depth);
-        bgi::styled_line(s, r + depth, t - depth, l + depth, t - depth);
-        bgi::styled_line(s, l + depth, t - depth, l, t);
+        bgi::styled_line(s, r, t, r + d, t - d);
+        bgi::styled_line(s, r + d, t - d, l + d, t - d);
+        bgi::styled_line(s, l + d, t - d, l, t);
     }
 }

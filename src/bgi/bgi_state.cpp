@@ -82,6 +82,7 @@ void apply_fill_style() {
     }
     st.fill_solid = all_set || all_clear || c == 0;
     st.fill_value = all_set ? c : 0;
+    st.fill_lines_ready = 0;
 }
 
 void reset_settings() {
@@ -122,6 +123,7 @@ bool screen_surface(Surface& s) {
     pc::Vga& vga = m.vga;
     const pc::VideoModeInfo& vm = vga.mode();
     if (vm.text || vm.number != st.mode->bios_mode) return false;
+    if (vm.width != st.mode->width || vm.height != st.mode->height || vm.width > kMaxWidth) return false;
     int page = st.active_page < vm.pages ? st.active_page : 0;
     s.pixels = vga.page(page);
     s.width = vm.width;
@@ -150,21 +152,20 @@ bool surface(Surface& s) {
 }
 
 void fill_span(const Surface& s, int y, int x1, int x2) {
-    const State& st = state();
+    State& st = state();
     std::uint8_t* p = s.row(y) + x1;
     std::size_t n = std::size_t(x2 - x1 + 1);
     if (st.fill_solid) {
         std::memset(p, st.fill_value, n);
         return;
     }
-    std::uint64_t w;
-    std::memcpy(&w, &st.fill_pixels[y & 7][x1 & 7], 8);
-    while (n >= 8) {
-        std::memcpy(p, &w, 8);
-        p += 8;
-        n -= 8;
+    int r = y & 7;
+    std::uint8_t* line = st.fill_lines[r];
+    if (!(st.fill_lines_ready >> r & 1)) {
+        for (int x = 0; x < kMaxWidth; x += 8) std::memcpy(line + x, st.fill_pixels[r], 8);
+        st.fill_lines_ready = std::uint8_t(st.fill_lines_ready | 1 << r);
     }
-    std::memcpy(p, &w, n);
+    std::memcpy(p, line + x1, n);
 }
 
 }  // namespace bgi

@@ -23,6 +23,7 @@ struct ModeInfo {
 };
 
 constexpr int kMaxUserDrivers = 10;
+constexpr int kMaxWidth = 640;  // the widest mode
 constexpr int kFirstUserDriver = 11;
 
 struct UserDriver {
@@ -61,6 +62,10 @@ struct State {
     std::uint8_t fill_pixels[8][16] = {};
     bool fill_solid = true;
     std::uint8_t fill_value = 15;
+    // Rows of the pattern laid out along a whole screen line, each made when
+    // a fill first needs it (bit r of fill_lines_ready).
+    std::uint8_t fill_lines[8][kMaxWidth] = {};
+    std::uint8_t fill_lines_ready = 0;
     std::uint8_t user_fill[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
 
     // text
@@ -90,9 +95,16 @@ struct Surface {
     std::uint8_t mask = 15;            // colour bits of the mode
 
     std::uint8_t* row(int y) const { return pixels + std::size_t(y) * width; }
-    bool inside(int x, int y) const {
+    bool inside(std::int64_t x, std::int64_t y) const {
         return x >= clip_left && x <= clip_right && y >= clip_top && y <= clip_bottom;
     }
+    // A viewport coordinate on the screen. Coordinates far off the screen
+    // are held at +-2^30, which changes nothing drawn and keeps the
+    // arithmetic after it in range.
+    int screen_x(int x) const { return far_clamp(std::int64_t(x) + org_x); }
+    int screen_y(int y) const { return far_clamp(std::int64_t(y) + org_y); }
+    static int far_clamp(std::int64_t v) { return int(v < -kFar ? -kFar : v > kFar ? kFar : v); }
+    static constexpr std::int64_t kFar = std::int64_t(1) << 30;
 };
 
 // Fills `s` and returns true when the library is in graphics on the current

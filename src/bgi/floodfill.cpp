@@ -1,5 +1,6 @@
 // Flood fill: the 4-connected area around a seed that the border colour
 // encloses, painted span by span with the fill pattern in force.
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <utility>
@@ -14,12 +15,24 @@ namespace {
 // page alone cannot tell.
 class Visited {
 public:
+    // All clear, for a clip rectangle of width x height. Between fills only
+    // the rows a fill touched need clearing.
     void reset(int width, int height) {
-        words_ = std::size_t(width + 63) / 64;
-        bits_.assign(words_ * std::size_t(height), 0);
+        std::size_t words = std::size_t(width + 63) / 64;
+        if (words != words_ || bits_.size() != words * std::size_t(height)) {
+            words_ = words;
+            bits_.assign(words_ * std::size_t(height), 0);
+        } else if (touched_top_ <= touched_bottom_) {
+            std::fill(bits_.begin() + std::ptrdiff_t(std::size_t(touched_top_) * words_),
+                      bits_.begin() + std::ptrdiff_t(std::size_t(touched_bottom_ + 1) * words_), 0);
+        }
+        touched_top_ = height;
+        touched_bottom_ = -1;
     }
     bool test(int x, int y) const { return row(y)[x >> 6] >> (x & 63) & 1; }
     void set(int y, int x1, int x2) {
+        touched_top_ = std::min(touched_top_, y);
+        touched_bottom_ = std::max(touched_bottom_, y);
         std::uint64_t* w = row(y);
         for (int x = x1; x <= x2;) {
             int bit = x & 63, n = std::min(64 - bit, x2 - x + 1);
@@ -44,6 +57,7 @@ private:
     const std::uint64_t* row(int y) const { return bits_.data() + std::size_t(y) * words_; }
     std::size_t words_ = 0;
     std::vector<std::uint64_t> bits_;
+    int touched_top_ = 0, touched_bottom_ = -1;
 };
 
 struct Seed {
@@ -55,8 +69,8 @@ struct Seed {
 void floodfill(int x, int y, int border) {
     bgi::Surface s;
     if (!bgi::surface(s)) return;
-    x += s.org_x;
-    y += s.org_y;
+    x = s.screen_x(x);
+    y = s.screen_y(y);
     std::uint8_t edge = std::uint8_t(border & s.mask);
     if (!s.inside(x, y) || s.row(y)[x] == edge) return;
 

@@ -206,6 +206,10 @@ int textheight(const char* textstring);
 unsigned imagesize(int left, int top, int right, int bottom);
 void getimage(int left, int top, int right, int bottom, void* bitmap);
 void putimage(int left, int top, const void* bitmap, int op);
+// The length of the block that the header of `bitmap` describes, in the
+// current mode. A loader that has read n bytes of a block from a file puts
+// it only when this is at most n: putimage trusts the header.
+unsigned imageblocksize(const void* bitmap);
 
 // ---- pages and palette ------------------------------------------------------------------------
 void setactivepage(int page);

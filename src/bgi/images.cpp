@@ -3,6 +3,9 @@
 // are kept as bit planes, so blocks match what the EGA/VGA driver stores.
 #include <algorithm>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 #include "bgi/bitplanes.h"
@@ -11,6 +14,8 @@
 namespace {
 
 constexpr std::size_t kHeader = 4, kTrailer = 2;
+
+
 
 bool planar() {
     const bgi::State& st = bgi::state();
@@ -46,11 +51,47 @@ std::uint64_t load8(const bgi::Surface& s, int x, int y) {
 
 void encode_planar_row(const bgi::Surface& s, int x, int y, int width, std::uint8_t* out) {
     int groups = (width + 7) / 8;
-    for (int g = 0; g < groups; ++g) {
+    std::uint8_t *p0 = out, *p1 = out + groups, *p2 = out + 2 * groups, *p3 = out + 3 * groups;
+    // Whole groups straight from the page while they lie on the screen.
+    bool row_on_screen = y >= 0 && y < s.height && x >= 0;
+    int direct = row_on_screen ? std::min(width / 8, (s.width - x) / 8) : 0;
+    const std::uint8_t* src = row_on_screen ? s.row(y) + x : nullptr;
+    int g = 0;
+#ifdef __SSE2__
+    // Sixteen pixels at a time. The bytes of each half are put in reverse
+    // order, so that gathering the top bits of all sixteen gives the
+    // leftmost pixel of each half in its byte's top bit: two plane bytes,
+    // stored as one word. Each plane's bit is shifted to the top in turn.
+    for (; g + 2 <= direct; g += 2) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 8 * g));
+        v = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0x1B), 0x1B);
+        v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
+        std::uint16_t m0 = std::uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 7)));
+        std::uint16_t m1 = std::uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 6)));
+        std::uint16_t m2 = std::uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 5)));
+        std::uint16_t m3 = std::uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 4)));
+        std::memcpy(p0 + g, &m0, 2);
+        std::memcpy(p1 + g, &m1, 2);
+        std::memcpy(p2 + g, &m2, 2);
+        std::memcpy(p3 + g, &m3, 2);
+    }
+#endif
+    for (; g < direct; ++g) {
+        std::uint64_t v;
+        std::memcpy(&v, src + 8 * g, 8);
+        p0[g] = bgi::gather_plane(v, 0);
+        p1[g] = bgi::gather_plane(v, 1);
+        p2[g] = bgi::gather_plane(v, 2);
+        p3[g] = bgi::gather_plane(v, 3);
+    }
+    for (g = direct; g < groups; ++g) {
         std::uint64_t v = load8(s, x + 8 * g, y);
         int left = width - 8 * g;
         if (left < 8) v &= (std::uint64_t(1) << (8 * left)) - 1;  // pixels past the block are 0
-        for (int p = 0; p < 4; ++p) out[p * groups + g] = bgi::gather_plane(v, p);
+        p0[g] = bgi::gather_plane(v, 0);
+        p1[g] = bgi::gather_plane(v, 1);
+        p2[g] = bgi::gather_plane(v, 2);
+        p3[g] = bgi::gather_plane(v, 3);
     }
 }
 
@@ -122,7 +163,7 @@ void getimage(int left, int top, int right, int bottom, void* bitmap) {
     put_word(out + 2, unsigned(h - 1));
     std::uint8_t* row = out + kHeader;
     std::size_t stride = row_bytes(std::size_t(w), planes);
-    int x = left + s.org_x, y = top + s.org_y;
+    int x = s.screen_x(left), y = s.screen_y(top);
     for (int r = 0; r < h; ++r, row += stride) {
         if (planes)
             encode_planar_row(s, x, y + r, w, row);
@@ -140,7 +181,7 @@ void putimage(int left, int top, const void* bitmap, int op) {
     int w = int(get_word(in)) + 1, h = int(get_word(in + 2)) + 1;
     bool planes = planar();
     std::size_t stride = row_bytes(std::size_t(w), planes);
-    int x = left + s.org_x, y = top + s.org_y;
+    int x = s.screen_x(left), y = s.screen_y(top);
     // The visible columns c0..c1 and rows r0..r1 of the block.
     int c0 = std::max(0, s.clip_left - x), c1 = std::min(w - 1, s.clip_right - x);
     int r0 = std::max(0, s.clip_top - y), r1 = std::min(h - 1, s.clip_bottom - y);
@@ -163,4 +204,10 @@ void putimage(int left, int top, const void* bitmap, int op) {
         }
         apply(op, s.row(y + r) + x + c0, src, n, s.mask);
     }
+}
+
+unsigned imageblocksize(const void* bitmap) {
+    if (!bitmap) return 0;
+    auto* in = static_cast<const std::uint8_t*>(bitmap);
+    return imagesize(0, 0, int(get_word(in)), int(get_word(in + 2)));
 }

@@ -13,29 +13,24 @@ bool in_graphics() {
     return bgi::screen_surface(s);
 }
 
-int page_count() {
-    return pc::machine().vga.mode().pages;
+// True when `page` exists in the library's mode; else grError is set.
+bool valid_page(int page) {
+    if (in_graphics() && page >= 0 && page < pc::machine().vga.mode().pages) return true;
+    state().result = grError;
+    return false;
 }
 
 }  // namespace
 
 void setactivepage(int page) {
-    bgi::State& st = state();
-    if (!in_graphics() || page < 0 || page >= page_count()) {
-        st.result = grError;
-        return;
-    }
-    st.active_page = page;
+    if (!valid_page(page)) return;
+    state().active_page = page;
     pc::machine().vga.active_page = page;
 }
 
 void setvisualpage(int page) {
-    bgi::State& st = state();
-    if (!in_graphics() || page < 0 || page >= page_count()) {
-        st.result = grError;
-        return;
-    }
-    st.visual_page = page;
+    if (!valid_page(page)) return;
+    state().visual_page = page;
     pc::machine().vga.visual_page = page;
 }
 

@@ -8,8 +8,13 @@
 #include "pc/machine.h"
 #include "runtime/dos.h"
 
-void EGAVGA_driver() {}
-void VGA256_driver() {}
+// Tokens for registerbgidriver: each does something of its own, so that no
+// linker folds the two into one address.
+namespace {
+volatile int driver_calls[2];
+}
+void EGAVGA_driver() { driver_calls[0] = driver_calls[0] + 1; }
+void VGA256_driver() { driver_calls[1] = driver_calls[1] + 1; }
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Text in the default 8x8 bitmap font: justification, size and direction.
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "bgi/bitplanes.h"
@@ -49,8 +50,8 @@ void draw_text(int x, int y, const char* text) {
     long long w = (long long)len * cell;
     int h = cell;
     std::uint8_t color = std::uint8_t(st.color & s.mask);
-    x += s.org_x;
-    y += s.org_y;
+    x = s.screen_x(x);
+    y = s.screen_y(y);
     if (st.direction == HORIZ_DIR) {
         long long left = st.horiz == CENTER_TEXT ? x - w / 2 : st.horiz == RIGHT_TEXT ? x - w + 1 : x;
         int top = st.vert == CENTER_TEXT ? y - h / 2 : st.vert == BOTTOM_TEXT ? y - h + 1 : y;
@@ -121,12 +122,14 @@ void outtextxy(int x, int y, const char* textstring) {
 void outtext(const char* textstring) {
     bgi::State& st = state();
     draw_text(st.cp_x, st.cp_y, textstring);
-    if (textstring && st.direction == HORIZ_DIR && st.horiz == LEFT_TEXT) st.cp_x += textwidth(textstring);
+    if (textstring && st.direction == HORIZ_DIR && st.horiz == LEFT_TEXT)
+        st.cp_x = int(std::min<long long>((long long)st.cp_x + textwidth(textstring), INT_MAX));
 }
 
 int textwidth(const char* textstring) {
     if (!textstring) return 0;
-    return int(std::strlen(textstring)) * 8 * state().charsize;
+    long long w = (long long)std::strlen(textstring) * 8 * state().charsize;
+    return int(std::min<long long>(w, INT_MAX));
 }
 
 int textheight(const char* /*textstring: one height for the whole font*/) {

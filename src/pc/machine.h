@@ -84,6 +84,9 @@ public:
 
     // Host time in PC nanoseconds (real time: the host clock times --speed).
     Nanos real_now() const;
+    // Real time: the PC's clock stood still for host time `d` (a paused
+    // window), so that the program does not see the pause.
+    void hold_real_clock(std::chrono::nanoseconds d) { real_start_ += d; }
 
     // The video BIOS and others call these.
     void notify_mode_change();

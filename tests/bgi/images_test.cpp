@@ -118,6 +118,15 @@ TEST_F(Images, PutimageClipsToTheViewport) {
             }
 }
 
+TEST_F(Images, BlockSizeFromItsHeader) {
+    std::vector<std::uint8_t> block(imagesize(0, 0, 19, 19));
+    getimage(0, 0, 19, 19, block.data());
+    EXPECT_EQ(imageblocksize(block.data()), 246u);
+    block[0] = 0xFF, block[1] = 0xFF;  // a damaged file: 65536 pixels across
+    EXPECT_GT(imageblocksize(block.data()), 246u);
+    EXPECT_EQ(imageblocksize(nullptr), 0u);
+}
+
 TEST_F(Images, NullBlocksAreIgnored) {
     putimage(0, 0, nullptr, COPY_PUT);
     getimage(0, 0, 10, 10, nullptr);

@@ -29,6 +29,40 @@ TEST_F(Lines, ShallowLineSteps) {
               "........FF\n");
 }
 
+// Pixel i of a line lies on the major axis at step i and on the minor axis
+// at the nearest position, (2*i*dm + n) div 2n, whatever the line's length
+// and wherever it is clipped.
+TEST_F(Lines, EveryPixelIsTheNearestToTheTrueLine) {
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> near(-100, 740), far(-2000000000, 2000000000);
+    for (int k = 0; k < 300; ++k) {
+        bool huge = k % 3 == 0;
+        int x1 = huge ? far(rng) : near(rng), y1 = near(rng), x2 = huge ? far(rng) : near(rng), y2 = near(rng);
+        if (k % 2) std::swap(x1, y1), std::swap(x2, y2);
+        cleardevice();
+        line(x1, y1, x2, y2);
+        std::vector<bool> expected(640 * 480, false);
+        __int128 dx = __int128(x2) - x1, dy = __int128(y2) - y1;
+        bool x_major = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+        __int128 n = x_major ? (dx < 0 ? -dx : dx) : (dy < 0 ? -dy : dy);
+        __int128 dm = x_major ? (dy < 0 ? -dy : dy) : (dx < 0 ? -dx : dx);
+        int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+        // Only the steps that can land on the screen.
+        __int128 a1 = x_major ? x1 : y1, top = x_major ? 639 : 479;
+        int sa = x_major ? sx : sy;
+        __int128 from = std::max<__int128>(0, sa > 0 ? -a1 : a1 - top);
+        __int128 to = std::min<__int128>(n, sa > 0 ? top - a1 : a1);
+        for (__int128 i = from; i <= to; ++i) {
+            __int128 q = n ? (2 * i * dm + n) / (2 * n) : 0;
+            __int128 x = x_major ? x1 + sx * i : x1 + sx * q, y = x_major ? y1 + sy * q : y1 + sy * i;
+            if (x >= 0 && x < 640 && y >= 0 && y < 480) expected[std::size_t(y * 640 + x)] = true;
+        }
+        for (int i = 0; i < 640 * 480; ++i)
+            ASSERT_EQ(pix(i % 640, i / 640) == 15, expected[i])
+                << "line " << x1 << "," << y1 << " " << x2 << "," << y2 << " at " << i % 640 << "," << i / 640;
+    }
+}
+
 TEST_F(Lines, ClippingKeepsTheUnclippedPixels) {
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> coord(-700, 1300);
@@ -78,6 +112,14 @@ TEST_F(Lines, StylesStartAtEachLine) {
     linesettingstype ls;
     getlinesettings(&ls);
     EXPECT_EQ(ls.upattern, 0x8001u);
+    // A clipped line keeps its phase: here it starts three pixels off the screen.
+    cleardevice();
+    setlinestyle(DOTTED_LINE, 0, NORM_WIDTH);
+    line(-3, 0, 16, 0);
+    EXPECT_EQ(picture(0, 0, 16, 0), ".FF..FF..FF..FF..\n");
+    cleardevice();
+    line(-2000000003, 0, 2000000000, 0);  // too long for the fast walk
+    EXPECT_EQ(picture(0, 0, 16, 0), ".FF..FF..FF..FF..\n");
 }
 
 TEST_F(Lines, XorTwiceRestoresAndCombinesColours) {

@@ -34,10 +34,14 @@ TEST_F(Pages, PaletteAndBackground) {
     setpalette(1, 36);
     getpalette(&p);
     EXPECT_EQ(p.colors[1], 36);
+    EXPECT_EQ(m.vga.palette[1], 36) << "through the video BIOS";
     setbkcolor(CYAN);
     EXPECT_EQ(getbkcolor(), CYAN);
     getpalette(&p);
     EXPECT_EQ(p.colors[0], 3);
+    EXPECT_EQ(m.vga.palette[0], 3);
+    setrgbpalette(5, 255, 128, 4);
+    EXPECT_EQ(m.vga.dac[5], (pc::Rgb6{63, 32, 1}));
     EXPECT_EQ(getdefaultpalette()->colors[1], 1);
     setbkcolor(99);
     EXPECT_EQ(graphresult(), grError);

@@ -49,14 +49,27 @@ TEST(Startup, Vga256UserDriverModeZero) {
     closegraph();
 }
 
-TEST(Startup, DetectFindsVgaHigh) {
+int vga256_answer = grError;
+int vga256_maybe() { return vga256_answer; }
+
+TEST(Startup, DetectAsksUserDriversThenFindsVgaHigh) {
     pc::Machine m{pc::Config{}};
+    int vga256 = installuserdriver("VGA256", vga256_maybe);
+    vga256_answer = grError;  // "not here"
     int driver = DETECT, mode = 0;
     initgraph(&driver, &mode, "");
     EXPECT_EQ(graphresult(), grOk);
     EXPECT_EQ(driver, VGA);
     EXPECT_EQ(mode, VGAHI);
+    vga256_answer = 0;
+    driver = DETECT;
+    initgraph(&driver, &mode, "");
+    EXPECT_EQ(graphresult(), grOk);
+    EXPECT_EQ(driver, vga256);
+    EXPECT_EQ(mode, 0);
+    EXPECT_EQ(getmaxx(), 319);
     closegraph();
+    installuserdriver("VGA256", vga256_detect);
 }
 
 TEST(Startup, ErrorsAreReportedOnceAndLeaveTextAlone) {

@@ -46,8 +46,11 @@ protected:
             for (int c = 0; c < mode.columns; ++c) put_cell(c, r, ch, attr);
     }
 
+    // Resets the driver (its own arrow in graphics modes) and shows the pointer.
     void show_pointer() {
         pc::Registers r;
+        m.mouse.call(r, m);
+        r = {};
         r.ax = 1;
         m.mouse.call(r, m);
         ASSERT_TRUE(m.mouse.pointer_visible());

@@ -3,58 +3,78 @@
 #include <algorithm>
 #include <array>
 
+#include "host/render/graphics_frame.h"
 #include "host/render/render_modes.h"
 #include "host/render/renderer.h"
 
 namespace host {
 namespace {
 
-// The driver's 16x16 pointer: screen mask ANDed and cursor mask XORed into
-// the colour numbers of the pixels beneath, hot spot at the position.
-void draw_pointer(const pc::Machine& m, const std::array<std::uint32_t, 256>& lut, std::uint8_t colour_mask,
-                  const std::uint8_t* page, Image& out) {
+struct PointerSpot {
+    int x, y;  // the hot spot in picture pixels
+};
+
+PointerSpot pointer_spot(const pc::Machine& m, int width, int height) {
     const auto extent = m.mouse.extent();
-    if (extent.width <= 0 || extent.height <= 0) return;
+    if (extent.width <= 0 || extent.height <= 0) return {0, 0};
     // In 320-wide modes the driver counts x in doubled units.
-    const int px = m.mouse.x() * out.width / extent.width;
-    const int py = m.mouse.y() * out.height / extent.height;
+    return {m.mouse.x() * width / extent.width, m.mouse.y() * height / extent.height};
+}
+
+// The driver's 16x16 pointer: screen mask ANDed and cursor mask XORed into
+// the colour numbers of the pixels beneath, hot spot at the position; only
+// lines [first, end) are touched.
+void draw_pointer(const pc::Machine& m, const GraphicsFrame& f, int first, int end, Image& out) {
+    const PointerSpot spot = pointer_spot(m, f.width, f.height);
     const pc::PointerShape& shape = m.mouse.graphics_shape();
     for (int r = 0; r < 16; ++r) {
-        const int y = py - shape.hot_y + r;
-        if (y < 0 || y >= out.height) continue;
+        const int y = spot.y - shape.hot_y + r;
+        if (y < std::max(first, 0) || y >= std::min(end, f.height)) continue;
         for (int c = 0; c < 16; ++c) {
-            const int x = px - shape.hot_x + c;
-            if (x < 0 || x >= out.width) continue;
+            const int x = spot.x - shape.hot_x + c;
+            if (x < 0 || x >= f.width) continue;
             const std::uint16_t bit = 0x8000 >> c;
-            const std::size_t i = std::size_t(y) * out.width + x;
-            std::uint8_t v = page[i];
+            const std::size_t i = std::size_t(y) * f.width + x;
+            std::uint8_t v = f.page[i];
             if (!(shape.screen_mask[r] & bit)) v = 0;
-            if (shape.cursor_mask[r] & bit) v ^= colour_mask;
-            out.pixels[i] = lut[v];
+            if (shape.cursor_mask[r] & bit) v ^= f.colour_mask;
+            out.pixels[i] = f.lut[v];
         }
     }
 }
 
 }  // namespace
 
-void render_graphics_mode(const pc::Machine& m, Image& out) {
+void prepare_graphics_frame(const pc::Machine& m, GraphicsFrame& f) {
     const pc::VideoModeInfo& mode = m.vga.mode();
-    out.resize(mode.width, mode.height);
-
+    f.width = mode.width;
+    f.height = mode.height;
+    const int page = m.vga.visual_page >= 0 && m.vga.visual_page < mode.pages ? m.vga.visual_page : 0;
+    f.page = m.vga.page(page);
     // 16-colour modes go through the palette registers; 256-colour modes
     // index the DAC directly.
-    std::array<std::uint32_t, 256> lut;
     const bool direct = mode.colors > 16;
-    for (int i = 0; i < 256; ++i) lut[i] = to_rgb(m.vga.dac[direct ? i : m.vga.palette[i & 15]]);
-    const std::uint8_t colour_mask = direct ? 0xFF : 0x0F;
+    for (int i = 0; i < 256; ++i) f.lut[i] = to_rgb(m.vga.dac[direct ? i : m.vga.palette[i & 15]]);
+    f.colour_mask = direct ? 0xFF : 0x0F;
+    f.pointer = m.mouse.pointer_visible();
+    f.pointer_top = f.pointer ? pointer_spot(m, f.width, f.height).y - m.mouse.graphics_shape().hot_y : 0;
+}
 
-    const int page_number = m.vga.visual_page >= 0 && m.vga.visual_page < mode.pages ? m.vga.visual_page : 0;
-    const std::uint8_t* page = m.vga.page(page_number);
-    const std::size_t count = out.pixels.size();
+void draw_graphics_lines(const pc::Machine& m, const GraphicsFrame& f, int first, int end, Image& out) {
+    first = std::max(first, 0);
+    end = std::min(end, f.height);
+    if (first >= end) return;
+    const std::size_t from = std::size_t(first) * f.width, to = std::size_t(end) * f.width;
     std::uint32_t* px = out.pixels.data();
-    for (std::size_t i = 0; i < count; ++i) px[i] = lut[page[i]];
+    for (std::size_t i = from; i < to; ++i) px[i] = f.lut[f.page[i]];
+    if (f.pointer) draw_pointer(m, f, first, end, out);
+}
 
-    if (m.mouse.pointer_visible()) draw_pointer(m, lut, colour_mask, page, out);
+void render_graphics_mode(const pc::Machine& m, Image& out) {
+    GraphicsFrame f;
+    prepare_graphics_frame(m, f);
+    out.resize(f.width, f.height);
+    draw_graphics_lines(m, f, 0, f.height, out);
 }
 
 }  // namespace host

@@ -18,6 +18,7 @@ void render_graphics_mode(const pc::Machine& m, Image& out);
 struct CursorLines {
     bool visible = false;
     int first = 0, last = -1;
+    bool operator==(const CursorLines&) const = default;
 };
 CursorLines cursor_lines(std::uint8_t start, std::uint8_t end);
 

@@ -6,6 +6,7 @@
 #include "host/render/console_font.h"
 #include "host/render/render_modes.h"
 #include "host/render/renderer.h"
+#include "host/render/text_frame.h"
 
 namespace host {
 namespace {
@@ -70,58 +71,62 @@ void draw_line(const ResolvedCell* cells, int cols, int line, std::uint32_t* px)
 
 }  // namespace
 
-void render_text_mode(const pc::Machine& m, Image& out) {
+void prepare_text_frame(const pc::Machine& m, TextFrame& f) {
     const pc::VideoModeInfo& mode = m.vga.mode();
-    const int cols = std::clamp(mode.columns, 1, kMaxColumns);
-    const int rows = std::clamp(mode.rows, 1, kMaxRows);
-    const int scale = mode.double_width ? 2 : 1;
-    const int cell_width = 9 * scale;
-    const PictureSize size = picture_size(mode);
-    out.resize(size.width, size.height);
-
-    std::array<std::uint32_t, 16> colour;
-    for (int i = 0; i < 16; ++i) colour[i] = to_rgb(m.vga.dac[m.vga.palette[i]]);
+    f.cols = std::clamp(mode.columns, 1, kMaxColumns);
+    f.rows = std::clamp(mode.rows, 1, kMaxRows);
+    f.scale = mode.double_width ? 2 : 1;
+    for (int i = 0; i < 16; ++i) f.colour[i] = to_rgb(m.vga.dac[m.vga.palette[i]]);
 
     const std::uint64_t frame = m.vga.frame(m.now());
-    const bool blinking = m.vga.blink;
-    const bool blinked_off = blinking && (frame & 16);  // 16 frames on, 16 off
-    const int background_mask = blinking ? 0x7 : 0xF;
+    f.blinked_off = m.vga.blink && (frame & 16);  // 16 frames on, 16 off
+    f.background_mask = m.vga.blink ? 0x7 : 0xF;
+    read_cells(m, f.cols, f.rows, f.cells);
 
-    static thread_local std::array<std::uint16_t, kMaxCells> cells;
-    read_cells(m, cols, rows, cells);
+    f.cursor_col = m.memory.bda_byte(pc::bda::kCursorPos);
+    f.cursor_row = m.memory.bda_byte(pc::bda::kCursorPos + 1);
+    f.cursor = cursor_lines(m.vga.cursor_start, m.vga.cursor_end);
+    f.cursor.visible = f.cursor.visible && !(frame & 8) && f.cursor_col < f.cols && f.cursor_row < f.rows;
+    if (!f.cursor.visible) f.cursor = {};
+}
 
-    const int cursor_col = m.memory.bda_byte(pc::bda::kCursorPos);
-    const int cursor_row = m.memory.bda_byte(pc::bda::kCursorPos + 1);
-    CursorLines cursor = cursor_lines(m.vga.cursor_start, m.vga.cursor_end);
-    cursor.visible = cursor.visible && !(frame & 8) && cursor_col < cols && cursor_row < rows;
-
+void draw_text_rows(const TextFrame& f, int first, int end, Image& out) {
     std::array<ResolvedCell, kMaxColumns> line_cells;
-    for (int row = 0; row < rows; ++row) {
-        for (int c = 0; c < cols; ++c) {
-            const std::uint16_t word = cells[row * cols + c];
+    const int cell_width = f.cell_width();
+    for (int row = std::max(first, 0); row < std::min(end, f.rows); ++row) {
+        for (int c = 0; c < f.cols; ++c) {
+            const std::uint16_t word = f.cells[row * f.cols + c];
             const std::uint8_t ch = word & 0xFF, attr = word >> 8;
             ResolvedCell& rc = line_cells[c];
             rc.glyph = &font_8x16[ch * kGlyphHeight];
-            rc.bg = colour[(attr >> 4) & background_mask];
-            rc.fg = (blinked_off && (attr & 0x80)) ? rc.bg : colour[attr & 15];
+            rc.bg = f.colour[(attr >> 4) & f.background_mask];
+            rc.fg = (f.blinked_off && (attr & 0x80)) ? rc.bg : f.colour[attr & 15];
             rc.ninth = repeats_eighth_column(ch);
         }
         for (int line = 0; line < kGlyphHeight; ++line) {
             std::uint32_t* px = &out.pixels[std::size_t(row * kGlyphHeight + line) * out.width];
-            if (scale == 1)
-                draw_line<1>(line_cells.data(), cols, line, px);
+            if (f.scale == 1)
+                draw_line<1>(line_cells.data(), f.cols, line, px);
             else
-                draw_line<2>(line_cells.data(), cols, line, px);
+                draw_line<2>(line_cells.data(), f.cols, line, px);
         }
-        if (cursor.visible && row == cursor_row) {
+        if (f.cursor.visible && row == f.cursor_row) {
             // The cursor takes the cell's foreground colour, blinking or not.
-            const std::uint8_t attr = cells[row * cols + cursor_col] >> 8;
-            for (int line = cursor.first; line <= cursor.last; ++line) {
+            const std::uint8_t attr = f.cells[row * f.cols + f.cursor_col] >> 8;
+            for (int line = f.cursor.first; line <= f.cursor.last; ++line) {
                 std::uint32_t* px = &out.pixels[std::size_t(row * kGlyphHeight + line) * out.width];
-                std::fill_n(px + cursor_col * cell_width, cell_width, colour[attr & 15]);
+                std::fill_n(px + f.cursor_col * cell_width, cell_width, f.colour[attr & 15]);
             }
         }
     }
+}
+
+void render_text_mode(const pc::Machine& m, Image& out) {
+    static thread_local TextFrame frame;
+    prepare_text_frame(m, frame);
+    const PictureSize size = picture_size(m.vga.mode());
+    out.resize(size.width, size.height);
+    draw_text_rows(frame, 0, frame.rows, out);
 }
 
 }  // namespace host

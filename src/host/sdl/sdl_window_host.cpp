@@ -64,6 +64,25 @@ std::string picture_name(const std::string& program) {
     return name;
 }
 
+// True when the renderer's OpenGL is drawn by the CPU (Mesa's llvmpipe and
+// kin, as under a virtual X server or without a GPU driver).
+bool emulated_gpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    const std::string name = info.name;
+    if (name.rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!get_string) return false;
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* r = get_string(kGlRenderer);
+    if (!r) return false;
+    const std::string gl = reinterpret_cast<const char*>(r);
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (gl.find(soft) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 SdlWindowHost::SdlWindowHost(const HostOptions& options) : options_(options) {}
@@ -116,6 +135,13 @@ std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const HostOptions& options, s
     // No vsync: a present that waited for the host's retrace would stall
     // the PC, which keeps its own display timing.
     host->renderer_ = SDL_CreateRenderer(host->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (host->renderer_ && emulated_gpu(host->renderer_)) {
+        // OpenGL drawn by the CPU costs far more than SDL's own blitter
+        // into the window's shared-memory frame buffer.
+        SDL_DestroyRenderer(host->renderer_);
+        host->renderer_ = nullptr;
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!host->renderer_) host->renderer_ = SDL_CreateRenderer(host->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!host->renderer_) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
@@ -136,6 +162,7 @@ SdlWindowHost::~SdlWindowHost() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();  // SDL's own helpers (D-Bus) go too
 }
 
 pc::Nanos SdlWindowHost::next_service() const {
@@ -156,10 +183,14 @@ void SdlWindowHost::service(pc::Machine& m) {
     if (script_) script_->run_due(m);
     if (frame_due) present(m, false);
 
-    while (paused_) {
-        SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, 250)) handle(e, m);
-        present(m, true);
+    if (paused_) {
+        const auto start = std::chrono::steady_clock::now();
+        while (paused_) {
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, 250)) handle(e, m);
+            present(m, false);
+        }
+        m.hold_real_clock(std::chrono::steady_clock::now() - start);
     }
 }
 
@@ -284,13 +315,19 @@ void SdlWindowHost::release_all(pc::Machine& m) {
 }
 
 void SdlWindowHost::move_pointer(int window_x, int window_y, pc::Machine& m) {
-    int ww = 0, wh = 0, ow = 0, oh = 0;
+    // Where the picture is as the person sees it: the last drawing.
+    Layout layout = layout_;
+    if (layout.picture.w <= 0) {
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        layout = fit_display(ow, oh, display_size(picture_size(m.vga.mode()), options_.aspect), scale_);
+    }
+    // Window coordinates to pixels (they differ on high-density screens).
+    int ww = 0, wh = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    SDL_GetWindowSizeInPixels(window_, &pw, &ph);
     if (ww <= 0 || wh <= 0) return;
-    const Layout layout = fit_display(ow, oh, display_size(picture_size(m.vga.mode()), options_.aspect), scale_);
-    // Window coordinates to output pixels (they differ on high-density screens).
-    const double x = (window_x + 0.5) * ow / ww, y = (window_y + 0.5) * oh / wh;
+    const double x = (window_x + 0.5) * pw / ww, y = (window_y + 0.5) * ph / wh;
     const auto extent = m.mouse.extent();
     const DriverPoint p = to_driver(layout, x, y, extent.width, extent.height);
     m.mouse.host_move(p.x, p.y);
@@ -304,7 +341,7 @@ void SdlWindowHost::present(pc::Machine& m, bool force) {
 
 void SdlWindowHost::draw(pc::Machine& m) {
     if (resize_pending_) fit_window(m);
-    render_screen(m, frame_);
+    LineRange changed = picture_.render(m, frame_);
     if (!texture_ || texture_w_ != frame_.width || texture_h_ != frame_.height) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, frame_.width,
@@ -312,6 +349,13 @@ void SdlWindowHost::draw(pc::Machine& m) {
         texture_w_ = frame_.width;
         texture_h_ = frame_.height;
         if (texture_) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+        changed = {0, frame_.height};
+    }
+    if (texture_ && !changed.empty()) {
+        // Only the lines that changed go to the texture.
+        const SDL_Rect lines{0, changed.first, frame_.width, changed.end - changed.first};
+        SDL_UpdateTexture(texture_, &lines, &frame_.pixels[std::size_t(changed.first) * frame_.width],
+                          frame_.width * 4);
     }
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
@@ -324,7 +368,6 @@ void SdlWindowHost::draw(pc::Machine& m) {
     const SDL_Rect b{layout_.border.x, layout_.border.y, layout_.border.w, layout_.border.h};
     SDL_RenderFillRect(renderer_, &b);
     if (texture_) {
-        SDL_UpdateTexture(texture_, nullptr, frame_.pixels.data(), frame_.width * 4);
         const SDL_Rect p{layout_.picture.x, layout_.picture.y, layout_.picture.w, layout_.picture.h};
         SDL_RenderCopy(renderer_, texture_, nullptr, &p);
     }
@@ -341,27 +384,41 @@ void SdlWindowHost::fit_window(pc::Machine& m) {
     watch_.invalidate();
 }
 
-bool SdlWindowHost::capture_window(pc::Machine& m, Image& out, std::string& error) {
+bool SdlWindowHost::read_window(pc::Machine& m, Image& out, std::string& error) {
     draw(m);
-    const Rect& p = layout_.picture;
-    if (p.w <= 0 || p.h <= 0 || frame_.width <= 0) {
-        error = "the window shows no picture";
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    if (ow <= 0 || oh <= 0) {
+        error = "the window has no size";
         return false;
     }
-    std::vector<std::uint32_t> buf(std::size_t(p.w) * p.h);
-    const SDL_Rect r{p.x, p.y, p.w, p.h};
-    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGB888, buf.data(), p.w * 4) != 0) {
+    Image window;
+    window.resize(ow, oh);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, window.pixels.data(), ow * 4) != 0) {
         error = std::string("cannot read the window's pixels: ") + SDL_GetError();
         return false;
     }
     SDL_RenderPresent(renderer_);
+    for (auto& p : window.pixels) p &= 0xFFFFFF;
+    out = std::move(window);
+    return true;
+}
+
+bool SdlWindowHost::capture_window(pc::Machine& m, Image& out, std::string& error) {
+    Image window;
+    if (!read_window(m, window, error)) return false;
+    const Rect& p = layout_.picture;
+    if (p.w <= 0 || p.h <= 0 || p.x < 0 || p.y < 0 || p.x + p.w > window.width || p.y + p.h > window.height) {
+        error = "the window shows no whole picture";
+        return false;
+    }
     // One sample at the centre of each picture pixel.
     out.resize(frame_.width, frame_.height);
     for (int y = 0; y < out.height; ++y) {
-        const int sy = int((2 * std::int64_t(y) + 1) * p.h / (2 * out.height));
+        const int sy = p.y + int((2 * std::int64_t(y) + 1) * p.h / (2 * out.height));
         for (int x = 0; x < out.width; ++x) {
-            const int sx = int((2 * std::int64_t(x) + 1) * p.w / (2 * out.width));
-            out.pixels[std::size_t(y) * out.width + x] = buf[std::size_t(sy) * p.w + sx] & 0xFFFFFF;
+            const int sx = p.x + int((2 * std::int64_t(x) + 1) * p.w / (2 * out.width));
+            out.pixels[std::size_t(y) * out.width + x] = window.at(sx, sy);
         }
     }
     return true;

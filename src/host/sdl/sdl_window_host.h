@@ -12,6 +12,7 @@
 #include "host/render/display_watch.h"
 #include "host/render/host_options.h"
 #include "host/render/image.h"
+#include "host/render/incremental_renderer.h"
 #include "host/sdl/key_map.h"
 #include "host/sdl/speaker_audio.h"
 #include "host/sdl/typematic.h"
@@ -37,9 +38,12 @@ public:
     void on_speaker(const pc::SpeakerChange& change) override;
     void on_video_mode(pc::Nanos at, std::uint8_t mode) override { resize_pending_ = true; }
 
-    // Draws the picture now and reads the window's own pixels of it back,
-    // at one pixel per picture pixel.
+    // Draws the picture now and reads the window's own pixels back: the
+    // whole window, or the picture at one pixel per picture pixel.
+    bool read_window(pc::Machine& m, Image& out, std::string& error);
     bool capture_window(pc::Machine& m, Image& out, std::string& error);
+    // Where the border and the picture went in the last drawing.
+    const Layout& layout() const { return layout_; }
 
     int scale() const { return scale_; }
     const SpeakerAudio* audio() const { return audio_.get(); }
@@ -76,6 +80,7 @@ private:
     Layout layout_;  // in renderer output pixels
 
     Image frame_;
+    IncrementalRenderer picture_;
     DisplayWatch watch_;
     std::unique_ptr<SpeakerAudio> audio_;
     Typematic typematic_;

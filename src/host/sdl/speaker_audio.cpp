@@ -57,6 +57,7 @@ std::unique_ptr<SpeakerAudio> SpeakerAudio::open(const Settings& settings, std::
 SpeakerAudio::~SpeakerAudio() {
     if (device_) SDL_CloseAudioDevice(device_);
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();  // SDL's own helpers (D-Bus) go too
 }
 
 void SpeakerAudio::callback(void* self, unsigned char* stream, int len) {

@@ -1,15 +1,17 @@
 #include "host/sdl/speaker_stream.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace host {
 namespace {
 
 constexpr HostNanos kNanosPerSecond = 1'000'000'000;
 // How far the mapped time of a change may stray from the moment it was
-// pushed before the mapping starts afresh (the PC fell behind, or paused).
-constexpr HostNanos kResyncPc = 30'000'000;
+// pushed before the mapping starts afresh: behind it when the PC fell
+// behind the host clock; ahead of it when a run of changes reaches the host
+// at once (the PC catches up on at most 100 ms at full speed).
+constexpr HostNanos kMaxBehind = 30'000'000;
+constexpr HostNanos kMaxAhead = 100'000'000;
 // Silence longer than this ends a run of changes (PC nanoseconds).
 constexpr pc::Nanos kFreshSoundPc = 50'000'000;
 // Full-scale amplitude at volume 100; a square wave is loud.
@@ -32,7 +34,7 @@ void SpeakerStream::push(const pc::SpeakerChange& change, HostNanos now) {
     HostNanos at = now;
     if (!fresh) {
         at = anchor_host_ + HostNanos(double(change.at - anchor_pc_) / speed_);
-        fresh = at > now + kResyncPc || at < now - kResyncPc;
+        fresh = at > now + kMaxAhead || at < now - kMaxBehind;
     }
     if (fresh) {
         anchored_ = true;
@@ -58,7 +60,7 @@ std::uint64_t SpeakerStream::sample_at(HostNanos t) const {
 
 void SpeakerStream::apply(const Timed& change) {
     if (hz_ == 0 && change.hz != 0) {
-        phase_ = 0;
+        phase_ = 0;  // a tone starts on its rising half
         start_pushed_ = change.pushed;
     }
     hz_ = change.hz;
@@ -106,13 +108,15 @@ void SpeakerStream::fill(std::int16_t* out, int count, HostNanos now) {
         // would not be heard there either.
         if (hz_ == 0 || 2 * std::uint64_t(hz_) >= std::uint64_t(rate_) || amplitude == 0) {
             std::fill_n(out + i, run, std::int16_t(0));
-            if (hz_ != 0) phase_ = std::fmod(phase_ + double(hz_) * run / rate_, 1.0);
+            if (hz_ != 0) phase_ = std::uint32_t((phase_ + std::uint64_t(hz_) * std::uint64_t(run)) % std::uint64_t(rate_));
         } else {
-            const double step = double(hz_) / rate_;
+            // The phase counts in steps of 1/rate of a period times hz, so the
+            // halves come out exact.
+            const std::uint32_t rate = std::uint32_t(rate_), step = hz_ % rate;
             for (int k = 0; k < run; ++k) {
-                out[i + k] = std::int16_t(phase_ < 0.5 ? amplitude : -amplitude);
+                out[i + k] = std::int16_t(2 * phase_ < rate ? amplitude : -amplitude);
                 phase_ += step;
-                if (phase_ >= 1.0) phase_ -= 1.0;
+                if (phase_ >= rate) phase_ -= rate;
             }
         }
         i += run;

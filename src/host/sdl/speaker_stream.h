@@ -78,7 +78,7 @@ private:
     std::vector<Timed> pending_;
     std::size_t pending_head_ = 0;
     std::uint32_t hz_ = 0;
-    double phase_ = 0;  // 0-1, high in the first half
+    std::uint32_t phase_ = 0;  // 0 to rate-1: high in the first half
     HostNanos start_pushed_ = -1;
 };
 

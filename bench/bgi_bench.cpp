@@ -1,0 +1,103 @@
+// The graphics library's primitives on a 640x480x16 page.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "bgi/graphics.h"
+#include "pc/machine.h"
+
+namespace {
+
+// A PC in 640x480x16 for the length of one benchmark.
+struct Screen {
+    Screen() {
+        int driver = VGA, mode = VGAHI;
+        initgraph(&driver, &mode, "");
+    }
+    ~Screen() { closegraph(); }
+    pc::Machine m{pc::Config{}};
+};
+
+void BM_BarFullScreen(benchmark::State& state) {
+    Screen s;
+    setfillstyle(SOLID_FILL, CYAN);
+    for (auto _ : state) bar(0, 0, 639, 479);
+    benchmark::DoNotOptimize(s.m.vga.page(0)[1000]);
+}
+BENCHMARK(BM_BarFullScreen);
+
+void BM_BarFullScreenPattern(benchmark::State& state) {
+    Screen s;
+    setfillstyle(INTERLEAVE_FILL, CYAN);
+    for (auto _ : state) bar(0, 0, 639, 479);
+    benchmark::DoNotOptimize(s.m.vga.page(0)[1000]);
+}
+BENCHMARK(BM_BarFullScreenPattern);
+
+// Lines between random points of the screen; the counter gives their
+// average length in pixels.
+void BM_RandomLine(benchmark::State& state) {
+    Screen s;
+    std::mt19937 rng(1);
+    struct Seg { int x1, y1, x2, y2; };
+    std::vector<Seg> segs(4096);
+    double pixels = 0;
+    for (Seg& g : segs) {
+        g = {int(rng() % 640), int(rng() % 480), int(rng() % 640), int(rng() % 480)};
+        pixels += std::max(std::abs(g.x2 - g.x1), std::abs(g.y2 - g.y1)) + 1;
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Seg& g = segs[i++ & 4095];
+        setcolor(int(i & 15));
+        line(g.x1, g.y1, g.x2, g.y2);
+    }
+    state.counters["pixels"] = pixels / double(segs.size());
+}
+BENCHMARK(BM_RandomLine);
+
+void BM_PutImage32(benchmark::State& state) {
+    Screen s;
+    std::vector<std::uint8_t> block(imagesize(0, 0, 31, 31));
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) putpixel(x, y, (x * 7 + y) & 15);
+    getimage(0, 0, 31, 31, block.data());
+    int op = int(state.range(0));
+    for (auto _ : state) putimage(301, 203, block.data(), op);
+    benchmark::DoNotOptimize(s.m.vga.page(0)[203 * 640 + 301]);
+}
+BENCHMARK(BM_PutImage32)->Arg(COPY_PUT)->Arg(XOR_PUT);
+
+void BM_GetImage32(benchmark::State& state) {
+    Screen s;
+    std::vector<std::uint8_t> block(imagesize(0, 0, 31, 31));
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) putpixel(301 + x, 203 + y, (x * 7 + y) & 15);
+    for (auto _ : state) {
+        getimage(301, 203, 332, 234, block.data());
+        benchmark::DoNotOptimize(block.data());
+    }
+}
+BENCHMARK(BM_GetImage32);
+
+void BM_OuttextXY80(benchmark::State& state) {
+    Screen s;
+    const char* text = "The quick brown fox jumps over the lazy dog while the graphics library draws it.";
+    for (auto _ : state) outtextxy(0, 240, text);
+}
+BENCHMARK(BM_OuttextXY80);
+
+// The inside of a 202x102 rectangle: 200x100 pixels filled again each time.
+void BM_FloodFill200x100(benchmark::State& state) {
+    Screen s;
+    setcolor(WHITE);
+    rectangle(100, 100, 301, 201);
+    setfillstyle(SOLID_FILL, RED);
+    for (auto _ : state) floodfill(200, 150, WHITE);
+}
+BENCHMARK(BM_FloodFill200x100);
+
+}  // namespace
+
+BENCHMARK_MAIN();

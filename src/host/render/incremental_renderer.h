@@ -1,0 +1,43 @@
+// Keeps a picture up to date with the display for a host that shows it
+// frame after frame: only the text rows whose cells, blink phase or cursor
+// changed, or the graphics lines whose pixels or pointer changed, are drawn
+// again. The result is always what render_screen would give.
+#pragma once
+#include <array>
+#include <vector>
+
+#include "host/render/graphics_frame.h"
+
+#include "host/render/image.h"
+#include "host/render/text_frame.h"
+#include "pc/machine.h"
+
+namespace host {
+
+// Lines [first, end) of a picture.
+struct LineRange {
+    int first = 0, end = 0;
+    bool empty() const { return first >= end; }
+};
+
+class IncrementalRenderer {
+public:
+    // Brings `out` up to date; returns the lines that changed.
+    LineRange render(const pc::Machine& m, Image& out);
+    // The next render draws everything.
+    void invalidate() { valid_ = graphics_valid_ = false; }
+
+private:
+    LineRange render_text(const pc::Machine& m, Image& out);
+    LineRange render_graphics(const pc::Machine& m, Image& out);
+
+    std::array<TextFrame, 2> frames_;
+    int last_ = 0;  // index of the frame drawn last
+    bool valid_ = false;
+
+    GraphicsFrame graphics_;           // as drawn last
+    std::vector<std::uint8_t> page_;  // the page as drawn last
+    bool graphics_valid_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,101 @@
+// End to end: brixdemo in the window host under a virtual X server, driven
+// by a script; the window's own pixels of a snapshot equal the headless
+// run's snapshot of the same screen.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "host/render/png.h"
+#include "xvfb_server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BrixdemoWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* exe = std::getenv("BRIXDEMO");
+        brixdemo_ = exe && *exe ? exe : BRIXDEMO_PATH;
+        dir_ = fs::temp_directory_path() / ("brixdemo_window_" + std::to_string(::getpid()));
+        fs::create_directories(dir_ / "window");
+        fs::create_directories(dir_ / "headless");
+        std::string error;
+        ASSERT_TRUE(xvfb_.start(error)) << error;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string script(const std::string& text) {
+        const fs::path p = dir_ / "script.txt";
+        std::ofstream(p) << text;
+        return p.string();
+    }
+
+    int run(const std::string& args) {
+        // Under the leak sanitizer: SDL leaves libdbus's connection behind.
+        const fs::path suppressions = dir_ / "lsan.supp";
+        std::ofstream(suppressions) << "leak:libdbus-1.so\n";
+        const std::string cmd = "LSAN_OPTIONS=suppressions=" + suppressions.string() + " " + brixdemo_ + " " + args + " >" + (dir_ / "out.txt").string() + " 2>&1";
+        const int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    host::Image load(const fs::path& p) {
+        host::Image img;
+        std::string error;
+        EXPECT_TRUE(host::read_png(p.string(), img, error)) << error;
+        return img;
+    }
+
+    std::string brixdemo_;
+    fs::path dir_;
+    sdl_test::XvfbServer xvfb_;
+};
+
+TEST_F(BrixdemoWindow, WindowSnapshotEqualsHeadlessSnapshot) {
+    const std::string s = script(
+        "until text \"Mouse driver not found\"\n"
+        "wait 200ms\n"
+        "snap prompt\n"
+        "key ESC\n");
+    const std::string common = " --no-mouse --script=" + s;
+    ASSERT_EQ(run("--host=sdl --scale=1 --mute" + common + " --snap-dir=" + (dir_ / "window").string()), 1)
+        << "ESC at the mouse prompt ends with status 1";
+    ASSERT_EQ(run("--host=headless" + common + " --snap-dir=" + (dir_ / "headless").string()), 1);
+
+    const host::Image window = load(dir_ / "window" / "prompt.window.png");
+    const host::Image same_run = load(dir_ / "window" / "prompt.png");
+    const host::Image headless = load(dir_ / "headless" / "prompt.png");
+    ASSERT_EQ(window.width, 720);
+    ASSERT_EQ(window.height, 400);
+    EXPECT_EQ(window.pixels, same_run.pixels) << "the window shows exactly the picture of its PC";
+
+    // Against the headless run: the same screen; only the blinking cursor
+    // may be in another phase, as real and virtual time differ by a few ms.
+    ASSERT_EQ(headless.width, window.width);
+    ASSERT_EQ(headless.height, window.height);
+    int min_x = window.width, min_y = window.height, max_x = -1, max_y = -1;
+    for (int y = 0; y < window.height; ++y)
+        for (int x = 0; x < window.width; ++x)
+            if (window.at(x, y) != headless.at(x, y)) {
+                min_x = std::min(min_x, x), max_x = std::max(max_x, x);
+                min_y = std::min(min_y, y), max_y = std::max(max_y, y);
+            }
+    if (max_x >= 0) {
+        EXPECT_EQ(min_x / 9, max_x / 9) << "differences beyond one cell";
+        EXPECT_EQ(min_y / 16, max_y / 16) << "differences beyond one cell";
+    }
+}
+
+TEST_F(BrixdemoWindow, BadScriptIsRefusedBeforeAWindowOpens) {
+    EXPECT_EQ(run("--host=sdl --mute --script=" + script("frobnicate 3\n")), 64);
+    std::ifstream out(dir_ / "out.txt");
+    std::string text((std::istreambuf_iterator<char>(out)), {});
+    EXPECT_NE(text.find(":1"), std::string::npos) << text;
+}
+
+}  // namespace

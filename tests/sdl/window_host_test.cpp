@@ -1,0 +1,360 @@
+// The window under a virtual X server: its own pixels read back equal the
+// renderer's picture in every display state, the border band, and SDL's
+// key, mouse and window events as the PC's input.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "host/render/png.h"
+#include "host/render/renderer.h"
+#include "host/sdl/sdl_window_host.h"
+#include "pc/machine.h"
+#include "xvfb_server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class WindowHost : public ::testing::Test {
+protected:
+    void SetUp() override { open(pc::TimeMode::Virtual); }
+
+    void open(pc::TimeMode time) {
+        std::string error;
+        if (xvfb_.display().empty()) {
+            ASSERT_TRUE(xvfb_.start(error)) << error;
+        }
+        host::HostOptions options;
+        options.scale = 1;
+        options.mute = true;
+        host_ = host::SdlWindowHost::open(options, error);
+        ASSERT_TRUE(host_) << error;
+        pc::Config config;
+        config.time = time;
+        m_ = std::make_unique<pc::Machine>(config, host_.get());
+    }
+
+    void TearDown() override {
+        m_.reset();
+        host_.reset();
+    }
+
+    void set_mode(std::uint8_t mode) {
+        pc::Registers r;
+        r.ax = mode;
+        m_->interrupt(0x10, r);
+        // The window takes the new size through the X server: wait for it.
+        const host::PictureSize want = host::display_size(host::picture_size(m_->vga.mode()), false);
+        for (int i = 0; i < 200; ++i) {
+            host::Image ignored;
+            std::string error;
+            host_->capture_window(*m_, ignored, error);
+            host_->service(*m_);
+            if (host_->layout().picture.w == want.width && host_->layout().picture.h == want.height) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        FAIL() << "the window did not take the size of mode " << int(mode);
+    }
+
+    // The window's own pixels of the picture against the renderer's.
+    void expect_window_shows_picture(const char* what) {
+        host::Image window, picture;
+        std::string error;
+        ASSERT_TRUE(host_->capture_window(*m_, window, error)) << error;
+        host::render_screen(*m_, picture);
+        ASSERT_EQ(window.width, picture.width) << what;
+        ASSERT_EQ(window.height, picture.height) << what;
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < picture.pixels.size(); ++i) differ += window.pixels[i] != picture.pixels[i];
+        EXPECT_EQ(differ, 0u) << what << ": pixels that differ";
+    }
+
+    void push_key(SDL_Scancode sc, bool down, Uint16 mod = KMOD_NONE) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = sc;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    }
+    void tap(SDL_Scancode sc, Uint16 mod = KMOD_NONE) {
+        push_key(sc, true, mod);
+        push_key(sc, false, mod);
+    }
+    void push_motion(int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        SDL_PushEvent(&e);
+    }
+    void push_button(Uint8 button, bool down, int x, int y) {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = button;
+        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    }
+
+    sdl_test::XvfbServer xvfb_;
+    std::unique_ptr<host::SdlWindowHost> host_;
+    std::unique_ptr<pc::Machine> m_;
+};
+
+TEST_F(WindowHost, WindowPixelsEqualThePictureInEveryDisplayState) {
+    std::uint8_t* screen = m_->memory.text_screen();
+    for (int i = 0; i < 2000; ++i) {
+        screen[2 * i] = std::uint8_t(i * 7 + 1);
+        screen[2 * i + 1] = std::uint8_t(i * 13);  // every attribute, blinking ones too
+    }
+    m_->vga.cursor_start = 0;
+    m_->vga.cursor_end = 15;
+    m_->memory.set_bda_byte(pc::bda::kCursorPos, 10);
+    expect_window_shows_picture("text, blink and cursor on");
+    m_->wait_until(20 * m_->vga.mode().frame_period + 1000);
+    expect_window_shows_picture("text, blink and cursor off phase");
+    m_->vga.blink = false;
+    expect_window_shows_picture("bright backgrounds");
+    m_->vga.dac[1] = {63, 31, 0};
+    m_->vga.palette[4] = 9;
+    expect_window_shows_picture("changed DAC and palette");
+    m_->vga.display_on = false;
+    expect_window_shows_picture("display off");
+    m_->vga.display_on = true;
+
+    set_mode(1);
+    for (int i = 0; i < 1000; ++i) screen[2 * i] = std::uint8_t(i), screen[2 * i + 1] = std::uint8_t(i * 5);
+    expect_window_shows_picture("40 columns");
+
+    set_mode(0x12);
+    std::uint8_t* page = m_->vga.page(0);
+    for (std::size_t i = 0; i < m_->vga.page_size(); ++i) page[i] = std::uint8_t(i / 640 + i % 640 / 40);
+    pc::Registers r;
+    r.ax = 1;
+    m_->mouse.call(r, *m_);
+    m_->mouse.host_move(300, 200);
+    expect_window_shows_picture("640x480 with the pointer");
+
+    set_mode(0x13);
+    page = m_->vga.page(0);
+    for (std::size_t i = 0; i < m_->vga.page_size(); ++i) page[i] = std::uint8_t(i);
+    expect_window_shows_picture("320x200 in 256 colours, doubled");
+}
+
+TEST_F(WindowHost, BorderBandShowsTheOverscanColour) {
+    m_->vga.overscan = 4;  // DAC register 4: red
+    host::Image window;
+    std::string error;
+    ASSERT_TRUE(host_->read_window(*m_, window, error)) << error;
+    const host::Layout& l = host_->layout();
+    ASSERT_EQ(l.picture.x - l.border.x, host::kBorder);
+    for (auto [x, y] : {std::pair{l.border.x, l.border.y}, std::pair{l.picture.x - 1, l.picture.y + 100},
+                        std::pair{l.border.x + l.border.w - 1, l.border.y + l.border.h - 1}})
+        EXPECT_EQ(window.at(x, y), 0xAA0000u) << x << "," << y;
+    EXPECT_EQ(window.at(l.picture.x, l.picture.y), 0u) << "the picture begins inside the band";
+    m_->vga.display_on = false;
+    ASSERT_TRUE(host_->read_window(*m_, window, error)) << error;
+    EXPECT_EQ(window.at(l.border.x, l.border.y), 0u) << "no border while the display is off";
+}
+
+TEST_F(WindowHost, KeysBecomeBiosWordsAndShiftState) {
+    tap(SDL_SCANCODE_A);
+    push_key(SDL_SCANCODE_LALT, true);
+    push_key(SDL_SCANCODE_C, true, KMOD_LALT);
+    host_->service(*m_);
+    EXPECT_TRUE(m_->keyboard.shift_state() & pc::shift::kAlt) << "ALT held shows in the shift state";
+    push_key(SDL_SCANCODE_C, false, KMOD_LALT);
+    push_key(SDL_SCANCODE_LALT, false);
+    push_key(SDL_SCANCODE_LCTRL, true);
+    tap(SDL_SCANCODE_C, KMOD_LCTRL);
+    push_key(SDL_SCANCODE_LCTRL, false);
+    tap(SDL_SCANCODE_UP);
+    push_key(SDL_SCANCODE_LSHIFT, true);
+    tap(SDL_SCANCODE_1, KMOD_LSHIFT);
+    push_key(SDL_SCANCODE_LSHIFT, false);
+    host_->service(*m_);
+    EXPECT_EQ(m_->keyboard.shift_state() & 0x0F, 0);
+    EXPECT_EQ(m_->keyboard.pop(), 0x1E61);  // a
+    EXPECT_EQ(m_->keyboard.pop(), 0x2E00);  // ALT+C: 0 and the scan code 46
+    EXPECT_EQ(m_->keyboard.pop(), 0x2E03);  // CTRL+C: its control code
+    const std::uint16_t up = m_->keyboard.pop();
+    EXPECT_EQ(up >> 8, 0x48);
+    EXPECT_TRUE((up & 0xFF) == 0 || (up & 0xFF) == 0xE0) << std::hex << up;
+    EXPECT_EQ(m_->keyboard.pop(), 0x0221);  // !
+    EXPECT_TRUE(m_->keyboard.empty());
+}
+
+TEST_F(WindowHost, HeldKeyRepeatsAndFocusLossReleasesEverything) {
+    push_key(SDL_SCANCODE_LSHIFT, true);
+    push_key(SDL_SCANCODE_X, true, KMOD_LSHIFT);
+    host_->service(*m_);
+    EXPECT_EQ(m_->keyboard.pop(), 0x2D58);
+    std::this_thread::sleep_for(std::chrono::milliseconds(650));  // past the typematic delay
+    host_->service(*m_);
+    EXPECT_EQ(m_->keyboard.pop(), 0x2D58) << "the held key came again";
+
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+    host_->service(*m_);
+    EXPECT_EQ(m_->keyboard.shift_state() & pc::shift::kLShift, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    host_->service(*m_);
+    EXPECT_TRUE(m_->keyboard.empty()) << "no repeat after the focus went";
+}
+
+TEST_F(WindowHost, PointerFollowsTheMouseInDriverCoordinates) {
+    const host::Rect p = host_->layout().picture.w ? host_->layout().picture : host::Rect{8, 8, 720, 400};
+    push_motion(p.x + 360, p.y + 200);  // the middle of the text screen
+    host_->service(*m_);
+    EXPECT_EQ(m_->mouse.x(), 320);
+    EXPECT_EQ(m_->mouse.y(), 100);
+    push_button(SDL_BUTTON_LEFT, true, p.x + 9 * 3, p.y + 16 * 2);  // cell (3, 2)
+    push_button(SDL_BUTTON_RIGHT, true, p.x + 9 * 3, p.y + 16 * 2);
+    host_->service(*m_);
+    EXPECT_EQ(m_->mouse.x() / 8, 3);
+    EXPECT_EQ(m_->mouse.y() / 8, 2);
+    EXPECT_EQ(m_->mouse.buttons(), 3);
+    push_button(SDL_BUTTON_LEFT, false, p.x + 9 * 3, p.y + 16 * 2);
+    host_->service(*m_);
+    EXPECT_EQ(m_->mouse.buttons(), 2);
+    push_motion(0, 0);  // on the border: the picture's edge
+    host_->service(*m_);
+    EXPECT_EQ(m_->mouse.x(), 0);
+    EXPECT_EQ(m_->mouse.y(), 0);
+
+    set_mode(0x12);
+    const host::Rect g = host_->layout().picture;
+    push_motion(g.x + 100, g.y + 50);
+    host_->service(*m_);
+    EXPECT_EQ(m_->mouse.x(), 100);
+    EXPECT_EQ(m_->mouse.y(), 50);
+}
+
+TEST_F(WindowHost, FullScreenLetterboxesThePictureAndKeepsThePointerTrue) {
+    push_key(SDL_SCANCODE_LCTRL, true);
+    push_key(SDL_SCANCODE_LALT, true, KMOD_LCTRL);
+    tap(SDL_SCANCODE_F, KMOD_LCTRL | KMOD_LALT);
+    push_key(SDL_SCANCODE_LALT, false, KMOD_LCTRL);
+    push_key(SDL_SCANCODE_LCTRL, false);
+    host::Image window;
+    std::string error;
+    for (int i = 0; i < 200 && host_->layout().border.x == 0; ++i) {
+        host_->service(*m_);
+        ASSERT_TRUE(host_->read_window(*m_, window, error)) << error;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(window.width, 1280) << "the window fills the screen";
+    ASSERT_EQ(window.height, 1024);
+    const host::Rect p = host_->layout().picture;
+    EXPECT_EQ(p.x, (1280 - 736) / 2 + 8);
+    EXPECT_EQ(p.y, (1024 - 416) / 2 + 8);
+    EXPECT_EQ(p.w, 720) << "an integer scale, here 1";
+    expect_window_shows_picture("full screen");
+    // The X server reports where its own pointer now is in the window; let
+    // that pass before moving.
+    for (int i = 0; i < 10; ++i) {
+        host_->service(*m_);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    push_motion(p.x + 360, p.y + 200);
+    host_->service(*m_);
+    EXPECT_EQ(m_->mouse.x(), 320);
+    EXPECT_EQ(m_->mouse.y(), 100);
+    EXPECT_TRUE(m_->keyboard.empty());
+}
+
+TEST_F(WindowHost, ClosingTheWindowEndsTheProgramWith130) {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    try {
+        host_->service(*m_);
+        FAIL() << "the program went on";
+    } catch (const pc::ProgramExit& exit) {
+        EXPECT_EQ(exit.code, 130);
+    }
+}
+
+TEST_F(WindowHost, CtrlAltSWritesThePictureAndIsNotAKeyOfThePc) {
+    const fs::path dir = fs::temp_directory_path() / ("window_snap_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path old = fs::current_path();
+    fs::current_path(dir);
+    push_key(SDL_SCANCODE_LCTRL, true);
+    push_key(SDL_SCANCODE_LALT, true, KMOD_LCTRL);
+    tap(SDL_SCANCODE_S, KMOD_LCTRL | KMOD_LALT);
+    push_key(SDL_SCANCODE_LALT, false, KMOD_LCTRL);
+    push_key(SDL_SCANCODE_LCTRL, false);
+    m_->memory.text_screen()[0] = 'Z';
+    host_->service(*m_);
+    fs::current_path(old);
+    EXPECT_TRUE(m_->keyboard.empty()) << "the host key is the host's";
+    std::vector<fs::path> files;
+    for (const auto& f : fs::directory_iterator(dir)) files.push_back(f.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].extension(), ".png");
+    EXPECT_EQ(files[0].filename().string().rfind("brixdemo-", 0), 0u) << files[0];
+    host::Image written, picture;
+    std::string error;
+    ASSERT_TRUE(host::read_png(files[0].string(), written, error)) << error;
+    host::render_screen(*m_, picture);
+    EXPECT_EQ(written.pixels, picture.pixels);
+    fs::remove_all(dir);
+}
+
+class RealTimeWindowHost : public WindowHost {
+protected:
+    void SetUp() override { open(pc::TimeMode::Real); }
+};
+
+TEST_F(RealTimeWindowHost, IdleSleepsUntilInputArrives) {
+    std::thread typist([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = SDL_SCANCODE_Q;
+        SDL_PushEvent(&e);  // SDL's event queue takes events from any thread
+    });
+    // Idle returns on any input (the window's own events too): the PC looks
+    // and idles again, until the key is there.
+    const auto start = std::chrono::steady_clock::now();
+    const pc::Nanos until = m_->real_now() + 5 * pc::kSecond;
+    while (m_->keyboard.empty() && m_->real_now() < until) host_->idle(*m_, until);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    typist.join();
+    EXPECT_LT(waited, std::chrono::seconds(4)) << "idle returned on the key, not at the end";
+    EXPECT_EQ(m_->keyboard.pop(), 0x1071);
+}
+
+TEST_F(RealTimeWindowHost, PauseStopsThePcClockAndSwallowsItsKeys) {
+    const auto host_keys = [this] {
+        push_key(SDL_SCANCODE_LCTRL, true);
+        push_key(SDL_SCANCODE_LALT, true, KMOD_LCTRL);
+        tap(SDL_SCANCODE_P, KMOD_LCTRL | KMOD_LALT);
+    };
+    host_keys();
+    std::thread resumer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        tap(SDL_SCANCODE_Q);  // not for the PC while it is paused
+        host_keys();
+    });
+    const pc::Nanos before = m_->real_now();
+    const auto start = std::chrono::steady_clock::now();
+    host_->service(*m_);  // returns once resumed
+    const auto paused = std::chrono::steady_clock::now() - start;
+    resumer.join();
+    EXPECT_GE(paused, std::chrono::milliseconds(350)) << "service held the PC while paused";
+    EXPECT_LT(m_->real_now() - before, 300 * pc::kMillisecond) << "the PC did not see the pause";
+    EXPECT_TRUE(m_->keyboard.empty());
+}
+
+}  // namespace
