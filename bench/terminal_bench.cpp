@@ -1,6 +1,6 @@
 // The terminal host's costs: a frame of a few changed cells (the welcome
-// screen's stars), a whole screen, decoding input, and a graphics page as
-// symbols through libchafa.
+// screen's stars), a whole screen, decoding input, and a graphics page
+// through libchafa (symbols 0, sixel 1, kitty 2).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -83,23 +83,34 @@ void BM_DecodeTyping(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeTyping);
 
-void BM_GraphicsSymbolsFrame(benchmark::State& state) {
+// A graphics page whose band of colour moves each frame, shown as
+// state.range(0) says (a PixelProtocol).
+void BM_GraphicsFrame(benchmark::State& state) {
     pc::Machine m;
     pc::Registers r;
     r.ax = 0x0012;
     m.interrupt(0x10, r);
     GraphicsWriter w(ColourMode::TrueColour);
     w.resize(80, 25);
+    w.offer(PixelProtocol(state.range(0)));
     CountingSink sink;
     std::uint8_t* page = m.vga.page(0);
     int n = 0;
     for (auto _ : state) {
-        std::memset(page + (n++ % 400) * 640, n & 15, 640 * 20);  // a band changes each frame
+        std::memset(page + (n % 400) * 640, n & 15, 640 * 20);
+        ++n;
         w.present(m, sink);
     }
     state.counters["bytes/frame"] = double(sink.bytes_) / double(std::max<std::size_t>(sink.writes_, 1));
 }
-BENCHMARK(BM_GraphicsSymbolsFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphicsFrame)
+    ->ArgName("protocol")
+    ->Arg(int(PixelProtocol::Symbols))
+    ->Arg(int(PixelProtocol::Sixel))
+    ->Arg(int(PixelProtocol::Kitty))
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
 

@@ -89,10 +89,14 @@ TEST_F(GraphicsWriterTest, PixelProtocolsSendWholePictures) {
     }
 }
 
-TEST_F(GraphicsWriterTest, KittyIsPreferredOverSixel) {
+TEST_F(GraphicsWriterTest, SixelIsPreferredOverKittyInWhateverOrderOffered) {
     writer.offer(PixelProtocol::Kitty);
     writer.offer(PixelProtocol::Sixel);
-    EXPECT_EQ(writer.protocol(), PixelProtocol::Kitty);
+    EXPECT_EQ(writer.protocol(), PixelProtocol::Sixel);
+    GraphicsWriter other(ColourMode::TrueColour);
+    other.offer(PixelProtocol::Sixel);
+    other.offer(PixelProtocol::Kitty);
+    EXPECT_EQ(other.protocol(), PixelProtocol::Sixel);
 }
 
 }  // namespace

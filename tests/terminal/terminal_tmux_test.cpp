@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "support/demo_keys.h"
 #include "support/run_demo.h"
 #include "tmux_session.h"
 
@@ -269,6 +270,24 @@ TEST_F(ProbeInTmux, DemoScreensEqualHeadlessSnapshots) {
     tmux_->send_keys("Escape");
     EXPECT_TRUE(tmux_->wait_for_text("EXIT=0"));
     std::system(("rm -rf " + shell_quote(headless.dir)).c_str());
+}
+
+// The whole demo in the terminal, played by its script at 16 times the
+// speed of life: every text screen, the palette effects, the farewell lines
+// on the terminal once it is restored.
+TEST_F(ProbeInTmux, WholeDemoRunsToTheFarewell) {
+    const char* env = std::getenv("BRIXDEMO");
+    const std::string demo = env ? env : BRIXDEMO_PATH;
+    std::ofstream(dir_ + "/whole.txt") << script_through_the_demo() << "until exit within 10s\n";
+    std::string command = shell_quote(demo) + " --host=terminal --speed=16 --script=" + dir_ + "/whole.txt --snap-dir=" +
+                          dir_ + "; echo EXIT=$?; sleep 600";
+    tmux_ = std::make_unique<TmuxSession>(80, 25, command);
+    ASSERT_TRUE(tmux_->wait_for_text("EXIT=", 120s));
+    auto lines = trimmed(tmux_->capture());
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 3], "Thank you for previewing the Brixtanola library from");
+    EXPECT_EQ(lines[lines.size() - 2], "Tamberlyn");
+    EXPECT_EQ(lines[lines.size() - 1], "EXIT=0");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(TextScreenTest, CellsThroughPaletteAndDac) {
 
 TEST_F(TextScreenTest, BlinkingAndBrightBackgrounds) {
     put(0, 0, 'A', 0x9F);  // blinking white on blue
-    ASSERT_TRUE(blink_phase_on(m.vga.frame(m.now())));
+    ASSERT_LT(m.vga.frame(m.now()) % 32, 16u);  // blinking characters show in frames 0-15 of 32
     capture_text_screen(m, s);
     EXPECT_EQ(s.at(0, 0), (TermCell{U'A', kWhite, kBlue}));
 

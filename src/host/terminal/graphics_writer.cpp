@@ -11,6 +11,36 @@
 #include "host/terminal/terminal_session.h"
 
 namespace host::terminal {
+namespace {
+
+// `from` averaged down to w x h (at most its own size), as packed RGB.
+void scale_down(const Image& from, int w, int h, std::vector<std::uint8_t>& rgb) {
+    rgb.resize(std::size_t(w) * h * 3);
+    std::vector<int> x0(std::size_t(w) + 1);
+    for (int x = 0; x <= w; ++x) x0[x] = x * from.width / w;
+    std::uint8_t* o = rgb.data();
+    for (int y = 0; y < h; ++y) {
+        int ya = y * from.height / h, yb = std::max((y + 1) * from.height / h, ya + 1);
+        for (int x = 0; x < w; ++x) {
+            int xa = x0[x], xb = std::max(x0[x + 1], xa + 1);
+            unsigned r = 0, g = 0, b = 0;
+            for (int sy = ya; sy < yb; ++sy) {
+                const std::uint32_t* p = &from.pixels[std::size_t(sy) * from.width];
+                for (int sx = xa; sx < xb; ++sx) {
+                    r += (p[sx] >> 16) & 0xFF;
+                    g += (p[sx] >> 8) & 0xFF;
+                    b += p[sx] & 0xFF;
+                }
+            }
+            unsigned n = unsigned((yb - ya) * (xb - xa));
+            *o++ = std::uint8_t(r / n);
+            *o++ = std::uint8_t(g / n);
+            *o++ = std::uint8_t(b / n);
+        }
+    }
+}
+
+}  // namespace
 
 struct GraphicsWriter::Chafa {
     ChafaTermInfo* term = nullptr;
@@ -26,6 +56,7 @@ struct GraphicsWriter::Chafa {
         chafa_term_info_supplement(term, fallback);
         chafa_term_info_unref(fallback);
         g_strfreev(env);
+        chafa_set_n_threads(1);  // a frame is small; threads cost more than they give
         symbols = chafa_symbol_map_new();
         chafa_symbol_map_add_by_tags(symbols, ChafaSymbolTags(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SPACE));
         chafa_symbol_map_remove_by_tags(symbols, ChafaSymbolTags(CHAFA_SYMBOL_TAG_WIDE | CHAFA_SYMBOL_TAG_AMBIGUOUS));
@@ -79,8 +110,10 @@ void GraphicsWriter::invalidate() {
 }
 
 void GraphicsWriter::offer(PixelProtocol p) {
-    // Kitty's own protocol is the better of the two where both are offered.
-    if (p == PixelProtocol::Kitty || (p == PixelProtocol::Sixel && protocol_ == PixelProtocol::Symbols)) {
+    // Sixel before kitty where both are offered: a PC picture has at most
+    // 256 colours, which sixel carries exactly in a few kilobytes, where
+    // libchafa's kitty pictures are raw RGBA (about 1.8 MB for a page).
+    if (p == PixelProtocol::Sixel || (p == PixelProtocol::Kitty && protocol_ == PixelProtocol::Symbols)) {
         if (protocol_ != p) fitted_w_ = 0;
         protocol_ = p;
         dirty_ = true;
@@ -122,15 +155,15 @@ std::size_t GraphicsWriter::present(const pc::Machine& m, OutputSink& out) {
     render_screen(m, picture_);
     if (!dirty_ && picture_.width == shown_.width && picture_.pixels == shown_.pixels) return 0;
     fit(picture_.width, picture_.height);
-    rgb_.resize(picture_.pixels.size() * 3);
-    std::uint8_t* o = rgb_.data();
-    for (std::uint32_t p : picture_.pixels) {
-        *o++ = std::uint8_t(p >> 16);
-        *o++ = std::uint8_t(p >> 8);
-        *o++ = std::uint8_t(p);
+    // Symbols: libchafa looks at 8x8 pixels a cell; averaging the page down
+    // to that here costs a fraction of what its own scaling does.
+    int w = picture_.width, h = picture_.height;
+    if (protocol_ == PixelProtocol::Symbols) {
+        w = std::min(w, canvas_cols_ * 8);
+        h = std::min(h, canvas_rows_ * 8);
     }
-    chafa_canvas_draw_all_pixels(chafa_->canvas, CHAFA_PIXEL_RGB8, rgb_.data(), picture_.width, picture_.height,
-                                 picture_.width * 3);
+    scale_down(picture_, w, h, rgb_);
+    chafa_canvas_draw_all_pixels(chafa_->canvas, CHAFA_PIXEL_RGB8, rgb_.data(), w, h, w * 3);
     std::size_t n = protocol_ == PixelProtocol::Symbols ? present_symbols(out) : present_pixels(out);
     std::swap(shown_, picture_);
     dirty_ = false;

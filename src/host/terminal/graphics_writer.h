@@ -34,7 +34,9 @@ public:
 
     // A whole picture costs the terminal (and libchafa) far more than a few
     // cells: pictures go out at most this many times a second.
-    int max_frame_rate() const { return protocol_ == PixelProtocol::Symbols ? 30 : 15; }
+    int max_frame_rate() const {
+        return protocol_ == PixelProtocol::Symbols ? 30 : protocol_ == PixelProtocol::Sixel ? 15 : 10;
+    }
 
     // Draws the visible page when it changed. Returns the bytes written.
     std::size_t present(const pc::Machine& m, OutputSink& out);

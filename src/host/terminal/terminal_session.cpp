@@ -92,7 +92,12 @@ void give_back_stderr() {
 void take_stderr() {
     if (!isatty(STDERR_FILENO)) return;
     int file = ::open("/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (file < 0) return;  // no such file: stderr stays where it is
+    if (file < 0) {  // a file system without unnamed files: a named one, unlinked at once
+        char name[] = "/tmp/brix-stderr-XXXXXX";
+        file = mkostemp(name, O_CLOEXEC);
+        if (file >= 0) unlink(name);
+    }
+    if (file < 0) return;  // no file at all: stderr stays where it is
     g.real_stderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
     if (g.real_stderr < 0) {
         ::close(file);

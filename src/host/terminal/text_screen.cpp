@@ -1,72 +1,52 @@
 #include "host/terminal/text_screen.h"
 
 #include <algorithm>
-#include <array>
 
 #include "host/render/cp437.h"
+#include "host/render/render_modes.h"
 #include "pc/machine.h"
 
 namespace host::terminal {
 namespace {
 
-// Whether a cursor shape (int 10h function 01h: start and end scan line)
-// shows, and whether it fills most of the cell.
-TextCursor cursor_shape(std::uint8_t start, std::uint8_t end) {
-    TextCursor c;
-    if (start & 0x20) return c;  // the "cursor off" bit
-    int s = start & 0x1F, e = end & 0x1F;
-    if (s > e) return c;         // a VGA shows no cursor then
-    c.visible = true;
-    int lines = e >= 8 ? 16 : 8;  // the shape counts 8-line or 16-line cells
-    c.block = (e - s + 1) * 2 >= lines;
-    return c;
-}
+Rgb from_packed(std::uint32_t c) { return {std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c)}; }
 
 }  // namespace
 
-void capture_text_screen(const pc::Machine& m, TextScreen& out) {
-    const pc::Vga& vga = m.vga;
-    const auto& mode = vga.mode();
-    out.columns = mode.columns == 40 ? 40 : 80;
-    out.rows = 25;
-    out.cell_width = out.columns == 40 ? 2 : 1;
-    out.cells.resize(std::size_t(out.columns) * out.rows);
+TextCursor cursor_shape(std::uint8_t start, std::uint8_t end) {
+    CursorLines lines = cursor_lines(start, end);
+    TextCursor c;
+    c.visible = lines.visible;
+    c.block = lines.visible && (lines.last - lines.first + 1) * 2 >= 16;  // half the cell or more
+    return c;
+}
 
-    std::array<Rgb, 16> colours;
-    for (int i = 0; i < 16; ++i) colours[i] = to_rgb(vga.dac[vga.palette[i]]);
-    out.border = vga.display_on ? to_rgb(vga.dac[vga.overscan]) : Rgb{};
-    if (!vga.display_on) {
+void capture_text_screen(const pc::Machine& m, TextScreen& out) {
+    // The cells, colours and blink phase as the renderer sees them (the
+    // pointer applied through the driver's text masks).
+    TextFrame& f = out.frame;
+    prepare_text_frame(m, f);
+    out.columns = f.cols;
+    out.rows = f.rows;
+    out.cell_width = f.scale;
+    out.cells.resize(std::size_t(out.columns) * out.rows);
+    out.border = m.vga.display_on ? to_rgb(m.vga.dac[m.vga.overscan]) : Rgb{};
+    if (!m.vga.display_on) {
         std::fill(out.cells.begin(), out.cells.end(), TermCell{U' ', Rgb{}, Rgb{}});
         out.cursor = {};
         return;
     }
 
-    bool blink_on = blink_phase_on(vga.frame(m.now()));
-    int pointer_cell = -1;
-    if (m.mouse.pointer_visible()) {
-        int cw = out.columns == 40 ? 16 : 8;
-        int col = m.mouse.x() / cw, row = m.mouse.y() / 8;
-        if (col >= 0 && col < out.columns && row >= 0 && row < out.rows) pointer_cell = row * out.columns + col;
+    for (std::size_t i = 0; i < out.cells.size(); ++i) {
+        std::uint8_t ch = f.cells[i] & 0xFF, attr = f.cells[i] >> 8;
+        Rgb bg = from_packed(f.colour[(attr >> 4) & f.background_mask]);
+        Rgb fg = f.blinked_off && (attr & 0x80) ? bg : from_packed(f.colour[attr & 15]);
+        out.cells[i] = {cp437_to_unicode(ch), fg, bg};
     }
 
-    const std::uint8_t* screen = m.memory.text_screen();
-    for (int i = 0; i < int(out.cells.size()); ++i) {
-        std::uint16_t word = std::uint16_t(screen[2 * i] | (screen[2 * i + 1] << 8));
-        if (i == pointer_cell)
-            word = std::uint16_t((word & m.mouse.text_screen_mask()) ^ m.mouse.text_cursor_mask());
-        std::uint8_t ch = word & 0xFF, attr = word >> 8;
-        int fg = attr & 0x0F, bg = attr >> 4;
-        if (vga.blink) {
-            bool blinking = bg & 8;
-            bg &= 7;
-            if (blinking && !blink_on) fg = bg;
-        }
-        out.cells[i] = {cp437_to_unicode(ch), colours[fg], colours[bg]};
-    }
-
-    out.cursor = cursor_shape(vga.cursor_start, vga.cursor_end);
-    out.cursor.col = m.memory.bda_byte(pc::bda::kCursorPos);
-    out.cursor.row = m.memory.bda_byte(pc::bda::kCursorPos + 1);
+    out.cursor = cursor_shape(m.vga.cursor_start, m.vga.cursor_end);
+    out.cursor.col = f.cursor_col;
+    out.cursor.row = f.cursor_row;
     if (out.cursor.col >= out.columns || out.cursor.row >= out.rows) out.cursor.visible = false;
 }
 

@@ -5,11 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/render/text_frame.h"
 #include "host/terminal/colour.h"
-
-namespace pc {
-class Machine;
-}
 
 namespace host::terminal {
 
@@ -32,13 +29,15 @@ struct TextScreen {
     std::vector<TermCell> cells;  // row by row
     TextCursor cursor;
     Rgb border;
+    TextFrame frame;  // the renderer's view of the same moment, made on the way
+
 
     TermCell& at(int col, int row) { return cells[std::size_t(row) * columns + col]; }
     const TermCell& at(int col, int row) const { return cells[std::size_t(row) * columns + col]; }
 };
 
-// Blinking characters show in the first 16 of every 32 display frames.
-constexpr bool blink_phase_on(std::uint64_t frame) { return (frame / 16) % 2 == 0; }
+// A terminal draws its own blinking cursor: the shape counts, not the phase.
+TextCursor cursor_shape(std::uint8_t start, std::uint8_t end);
 
 // The screen of `m` at its present time.
 void capture_text_screen(const pc::Machine& m, TextScreen& out);
