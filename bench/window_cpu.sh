@@ -3,7 +3,7 @@
 # a share of one core, in the steady state (start-up left out): waiting at
 # the mouse prompt, and while the stars of the welcome screen run. Shows the
 # program and the X server apart.
-# Usage: bench/window_cpu.sh [BUILD_DIR] [SECONDS] [EXTRA BRIXDEMO OPTIONS...]
+# Usage: [XVFB_SCREEN=WxHxD] bench/window_cpu.sh [BUILD_DIR] [SECONDS] [EXTRA BRIXDEMO OPTIONS...]
 set -euo pipefail
 build=${1:-build}
 seconds=${2:-10}
@@ -13,7 +13,7 @@ brixdemo=$build/src/demo/brixdemo
 work=$(mktemp -d)
 
 exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd "$fd" -screen 0 ${XVFB_SCREEN:-1280x1024x24} -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 read -r -t 10 display <&"$fd"
@@ -25,7 +25,7 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 measure() {  # name, settle seconds, options, script text
     printf '%s' "$4" >"$work/script"
     # shellcheck disable=SC2086
-    "$brixdemo" --host=sdl --scale=1 $3 "${extra[@]}" --script="$work/script" >/dev/null 2>&1 &
+    "$brixdemo" --host=sdl $3 "${extra[@]}" --script="$work/script" >/dev/null 2>&1 &
     local pid=$!
     sleep "$2"
     local p0 x0 t0 p1 x1 t1

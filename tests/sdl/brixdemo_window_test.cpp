@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "host/render/png.h"
+#include "support/demo_keys.h"
 #include "xvfb_server.h"
 
 namespace {
@@ -39,7 +40,10 @@ protected:
         // Under the leak sanitizer: SDL leaves libdbus's connection behind.
         const fs::path suppressions = dir_ / "lsan.supp";
         std::ofstream(suppressions) << "leak:libdbus-1.so\n";
-        const std::string cmd = "LSAN_OPTIONS=suppressions=" + suppressions.string() + " " + brixdemo_ + " " + args + " >" + (dir_ / "out.txt").string() + " 2>&1";
+        // A window host runs in real time with no time limit: a script that
+        // does not end the program must not hang the test.
+        const std::string cmd = "LSAN_OPTIONS=suppressions=" + suppressions.string() + " timeout 60 " + brixdemo_ +
+                                " " + args + " >" + (dir_ / "out.txt").string() + " 2>&1";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -88,6 +92,22 @@ TEST_F(BrixdemoWindow, WindowSnapshotEqualsHeadlessSnapshot) {
     if (max_x >= 0) {
         EXPECT_EQ(min_x / 9, max_x / 9) << "differences beyond one cell";
         EXPECT_EQ(min_y / 16, max_y / 16) << "differences beyond one cell";
+    }
+}
+
+TEST_F(BrixdemoWindow, WindowShowsTheWelcomeScreenAsItsPcHasIt) {
+    // Sliding stars, blinking text, a framed window: in real time, several
+    // snapshots while it moves.
+    const std::string s = script(script_to_the_stars() +
+                                 "snap stars1\nwait 130ms\nsnap stars2\nwait 270ms\nsnap stars3\n"
+                                 "key ENTER\nuntil text \"Text Mode Features\"\n"
+                                 "until text \"Press <ENTER> to continue\" within 30s\nkey ESC\n");
+    ASSERT_EQ(run("--host=sdl --scale=2 --speed=4 --mute --script=" + s + " --snap-dir=" + (dir_ / "window").string()), 0);
+    for (const char* name : {"stars1", "stars2", "stars3"}) {
+        const host::Image window = load(dir_ / "window" / (std::string(name) + ".window.png"));
+        const host::Image picture = load(dir_ / "window" / (std::string(name) + ".png"));
+        EXPECT_EQ(window.width, 720) << name << ": read back at one pixel per picture pixel";
+        EXPECT_TRUE(window.pixels == picture.pixels) << name;
     }
 }
 

@@ -35,6 +35,7 @@ TEST(WindowLayout, FitCentresAtIntegerScalesAndShrinksWhenTooSmall) {
     struct Case { int out_w, out_h, scale; host::Rect border, picture; };
     const Case cases[] = {
         {736, 416, 1, {0, 0, 736, 416}, {8, 8, 720, 400}},
+        {1500, 900, 1, {382, 242, 736, 416}, {390, 250, 720, 400}},  // at most 1
         {1000, 600, 1, {132, 92, 736, 416}, {140, 100, 720, 400}},
         {1500, 900, 3, {14, 34, 1472, 832}, {30, 50, 1440, 800}},  // 3 does not fit: 2
         {368, 208, 1, {0, 0, 368, 208}, {4, 4, 360, 200}},        // half size
@@ -47,6 +48,8 @@ TEST(WindowLayout, FitCentresAtIntegerScalesAndShrinksWhenTooSmall) {
         EXPECT_TRUE(same(l.picture, c.picture)) << c.out_w << "x" << c.out_h << ": picture " << l.picture.x << ","
                                                 << l.picture.y << " " << l.picture.w << "x" << l.picture.h;
     }
+    const host::Layout any = host::fit_display(2300, 1300, {720, 400});
+    EXPECT_EQ(any.picture.w, 720 * 3) << "without a limit, the largest whole scale";
     const host::Layout none = host::fit_display(0, 0, {720, 400}, 1);
     EXPECT_EQ(none.picture.w, 0);
 }

@@ -1,6 +1,7 @@
 // A virtual X server for the tests that open windows: started on a free
 // display, DISPLAY pointed at it, stopped at the end.
 #pragma once
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -27,6 +28,9 @@ public:
         pid_ = ::fork();
         if (pid_ == 0) {
             ::close(fds[0]);
+            // Xvfb reports each display it finds taken; keep that out of the log.
+            const int null = ::open("/dev/null", O_WRONLY);
+            if (null >= 0) ::dup2(null, STDERR_FILENO);
             const std::string fd = std::to_string(fds[1]);
             ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
                      static_cast<char*>(nullptr));

@@ -2,6 +2,10 @@
 // registers and the DAC, with the driver's pointer on top.
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "host/render/graphics_frame.h"
 #include "host/render/render_modes.h"
@@ -9,6 +13,22 @@
 
 namespace host {
 namespace {
+
+// Pixel values to colours. A page is larger than the caches, so on x86 the
+// colours go out four at a time past them (no reading the picture in first).
+void map_pixels(const std::uint8_t* src, std::uint32_t* dst, std::size_t n, const std::array<std::uint32_t, 256>& lut) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i < n && (reinterpret_cast<std::uintptr_t>(dst + i) & 15); ++i) dst[i] = lut[src[i]];
+    for (; i + 4 <= n; i += 4) {
+        const __m128i four = _mm_set_epi32(int(lut[src[i + 3]]), int(lut[src[i + 2]]), int(lut[src[i + 1]]),
+                                           int(lut[src[i]]));
+        _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i), four);
+    }
+    _mm_sfence();
+#endif
+    for (; i < n; ++i) dst[i] = lut[src[i]];
+}
 
 struct PointerSpot {
     int x, y;  // the hot spot in picture pixels
@@ -65,8 +85,7 @@ void draw_graphics_lines(const pc::Machine& m, const GraphicsFrame& f, int first
     end = std::min(end, f.height);
     if (first >= end) return;
     const std::size_t from = std::size_t(first) * f.width, to = std::size_t(end) * f.width;
-    std::uint32_t* px = out.pixels.data();
-    for (std::size_t i = from; i < to; ++i) px[i] = f.lut[f.page[i]];
+    map_pixels(f.page + from, out.pixels.data() + from, to - from, f.lut);
     if (f.pointer) draw_pointer(m, f, first, end, out);
 }
 

@@ -320,7 +320,7 @@ void SdlWindowHost::move_pointer(int window_x, int window_y, pc::Machine& m) {
     if (layout.picture.w <= 0) {
         int ow = 0, oh = 0;
         SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-        layout = fit_display(ow, oh, display_size(picture_size(m.vga.mode()), options_.aspect), scale_);
+        layout = fit_display(ow, oh, display_size(picture_size(m.vga.mode()), options_.aspect));
     }
     // Window coordinates to pixels (they differ on high-density screens).
     int ww = 0, wh = 0, pw = 0, ph = 0;
@@ -359,7 +359,9 @@ void SdlWindowHost::draw(pc::Machine& m) {
     }
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    layout_ = fit_display(ow, oh, display_, scale_);
+    // --scale sizes the window; a window made larger (or full screen)
+    // shows the picture at the largest whole scale that fits.
+    layout_ = fit_display(ow, oh, display_);
 
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);

@@ -19,11 +19,11 @@ int largest_scale(PictureSize display, int avail_w, int avail_h) {
     return std::max(1, std::min(avail_w / w, avail_h / h));
 }
 
-Layout fit_display(int out_w, int out_h, PictureSize display, int scale) {
+Layout fit_display(int out_w, int out_h, PictureSize display, int max_scale) {
     const int full_w = display.width + 2 * kBorder, full_h = display.height + 2 * kBorder;
     Layout l;
     if (out_w <= 0 || out_h <= 0 || full_w <= 0 || full_h <= 0) return l;
-    double s = std::min(scale, largest_scale(display, out_w, out_h));
+    double s = std::min(max_scale, largest_scale(display, out_w, out_h));
     if (full_w * s > out_w || full_h * s > out_h) s = std::min(double(out_w) / full_w, double(out_h) / full_h);
     l.border.w = int(std::lround(full_w * s));
     l.border.h = int(std::lround(full_h * s));

@@ -27,9 +27,9 @@ struct Layout {
 };
 
 // Centres the display and its border in an output of `out_w` x `out_h`:
-// at `scale` when it fits, else at the largest integer scale that fits,
-// else shrunk to fit, keeping the proportions.
-Layout fit_display(int out_w, int out_h, PictureSize display, int scale);
+// at the largest integer scale up to `max_scale` that fits, else shrunk to
+// fit, keeping the proportions.
+Layout fit_display(int out_w, int out_h, PictureSize display, int max_scale = 1 << 16);
 
 struct DriverPoint {
     int x, y;
