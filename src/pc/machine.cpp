@@ -95,6 +95,7 @@ std::uint8_t Machine::in(std::uint16_t port) {
     bool changed = false;
     switch (port) {
         case 0x3DA: {
+            watching_retrace_ = true;
             bool retrace = vga.in_retrace(now_);
             v = std::uint8_t((retrace ? 0x09 : 0x00));
             changed = v != last_3da_;
@@ -264,7 +265,10 @@ void Machine::run_due_events() {
 }
 
 Nanos Machine::next_event_time() const {
-    Nanos t = std::min(vga.next_retrace_edge(now_), host_->next_service());
+    // The retrace edges matter only to a program that watches them: one
+    // waiting for a key or a tick is not woken 140 times a second.
+    Nanos t = host_->next_service();
+    if (watching_retrace_) t = std::min(t, vga.next_retrace_edge(now_));
     if (irq0_deliverable()) t = std::min(t, std::max(next_irq0_, now_));
     return t;
 }
@@ -291,7 +295,9 @@ void Machine::keep_pace() {
 
 void Machine::idle() {
     quiet_polls_ = 0;
-    advance_to(next_event_time());
+    const Nanos target = next_event_time();
+    watching_retrace_ = false;  // set again by the next read of the status port
+    advance_to(target);
     run_due_events();
 }
 

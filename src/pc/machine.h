@@ -138,6 +138,7 @@ private:
     std::uint16_t last_mouse_[3] = {};
     bool interrupts_enabled_ = true;
     bool irq0_in_service_ = false;
+    bool watching_retrace_ = false;
     bool in_events_ = false;
     std::uint8_t port61_ = 0;
     std::uint8_t last_3da_ = 0;

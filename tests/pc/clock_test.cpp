@@ -66,13 +66,14 @@ TEST_F(ClockTest, RetraceWaitReturnsAtTheStartOfRetrace) {
 TEST_F(ClockTest, WaitingForAKeyJumpsToTheNextEventInVirtualTime) {
     // A program spinning on kbhit() costs a few polls per event, not one per
     // microsecond: a second of waiting passes quickly and lands on ticks.
+    // Only the ticks wake it: the retrace it does not watch does not.
     std::uint32_t start = bda_ticks(m());
     int polls = 0;
     while (bda_ticks(m()) - start < 18) {
         kbhit();
         ++polls;
     }
-    EXPECT_LT(polls, 18 * 70 * 40);  // a few dozen polls per frame at most
+    EXPECT_LE(polls, 18 * 2 * pc::Machine::kSpinLimit);
     EXPECT_NEAR(double(m().now()) / kSecond, 1.0, 0.06);
 }
 

@@ -5,9 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "host/headless/headless_host.h"
 #include "host/headless/script.h"
@@ -38,20 +36,6 @@ bool display_available() {
 
 bool on_terminal() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
 
-std::optional<Script> load_script(const std::string& path, const char* name, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the script " + path;
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string why;
-    auto script = parse_script(text.str(), why);
-    if (!script) error = path + ":" + why;
-    return script;
-}
-
 std::unique_ptr<pc::Host> make_host(const LaunchOptions& o, HostKind kind, const char* name, std::string& error) {
     switch (kind) {
         case HostKind::Sdl:
@@ -71,7 +55,7 @@ std::unique_ptr<pc::Host> make_host(const LaunchOptions& o, HostKind kind, const
         default: {
             std::optional<ScriptRunner> runner;
             if (!o.host_options.script.empty()) {
-                auto script = load_script(o.host_options.script, name, error);
+                auto script = load_script_file(o.host_options.script, error);
                 if (!script) return nullptr;
                 runner.emplace(std::move(*script), o.host_options.snap_dir, name);
             }

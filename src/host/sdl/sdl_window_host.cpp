@@ -9,8 +9,6 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "host/headless/script.h"
@@ -25,20 +23,6 @@ std::int64_t host_now() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-std::optional<Script> load_script(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the script " + path;
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string why;
-    auto script = parse_script(text.str(), why);
-    if (!script) error = path + ":" + why;
-    return script;
 }
 
 // The mouse driver's button bits: 0 left, 1 right, 2 middle.
@@ -90,7 +74,7 @@ SdlWindowHost::SdlWindowHost(const HostOptions& options) : options_(options) {}
 std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const HostOptions& options, std::string& error) {
     std::unique_ptr<SdlWindowHost> host(new SdlWindowHost(options));
     if (!options.script.empty()) {
-        auto script = load_script(options.script, error);
+        auto script = load_script_file(options.script, error);
         if (!script) return nullptr;
         host->script_.emplace(std::move(*script), options.snap_dir, options.program_name);
         SdlWindowHost* self = host.get();
