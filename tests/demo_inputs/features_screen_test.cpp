@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "screen_run.h"
 
 namespace {

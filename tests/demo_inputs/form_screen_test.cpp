@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "screen_run.h"
 
 namespace {
@@ -101,7 +103,7 @@ type "Ann"
 key UP
 key ENTER
 until exit within 5s
-)", "--no-mouse");
+)", {"--no-mouse"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(run.returned());
     EXPECT_EQ(run.cells("start", 57, 11, 8), "Complete");

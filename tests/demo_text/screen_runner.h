@@ -8,5 +8,5 @@
 
 inline DemoRun run_screen(const std::string& screen, const std::string& script,
                           const std::vector<std::string>& extra = {}) {
-    return run_program_script(WINDOW_SCREEN_RUNNER, {screen}, script, extra);
+    return run_program_script(DEMO_SCREEN_RUNNER, {screen}, script, extra);
 }

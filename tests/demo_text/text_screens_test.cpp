@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "screen_runner.h"
-#include "snapshot_text.h"
+#include "support/snapshot_text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "host/render/png.h"
 #include "screen_runner.h"
-#include "snapshot_text.h"
+#include "support/snapshot_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "snapshot_text.h"
+#include "support/snapshot_text.h"
 
 #include "support/run_demo.h"
 
