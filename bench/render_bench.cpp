@@ -17,14 +17,22 @@ void set_mode(pc::Machine& m, std::uint8_t mode) {
     m.mouse.host_move(300, 100);
 }
 
-void BM_TextFrame80x25(benchmark::State& state) {
-    pc::Machine m{pc::Config{}};
-    set_mode(m, 3);
+// Every character and attribute in turn; attr_mask 7Fh keeps blinking out.
+void fill_text(pc::Machine& m, int cells, std::uint8_t attr_mask = 0xFF) {
     std::uint8_t* screen = m.memory.text_screen();
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < cells; ++i) {
         screen[2 * i] = std::uint8_t(i * 7 + 32);
-        screen[2 * i + 1] = std::uint8_t(i * 13);
+        screen[2 * i + 1] = std::uint8_t(i * 13 & attr_mask);
     }
+}
+
+void fill_page(pc::Machine& m) {
+    std::uint8_t* page = m.vga.page(0);
+    for (std::size_t i = 0; i < m.vga.page_size(); ++i) page[i] = std::uint8_t((i * 31 / 7) & 15);
+}
+
+// A whole frame, every time.
+void full_frames(benchmark::State& state, pc::Machine& m) {
     host::Image img;
     for (auto _ : state) {
         host::render_screen(m, img);
@@ -32,17 +40,21 @@ void BM_TextFrame80x25(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * std::int64_t(img.pixels.size()));
 }
+
+void BM_TextFrame80x25(benchmark::State& state) {
+    pc::Machine m{pc::Config{}};
+    set_mode(m, 3);
+    fill_text(m, 2000);
+    full_frames(state, m);
+}
 BENCHMARK(BM_TextFrame80x25)->Unit(benchmark::kMicrosecond);
 
 // What the window does while text slides along one row: redraw that row.
 void BM_TextFrameOneRowChanged(benchmark::State& state) {
     pc::Machine m{pc::Config{}};
     set_mode(m, 3);
+    fill_text(m, 2000, 0x7F);
     std::uint8_t* screen = m.memory.text_screen();
-    for (int i = 0; i < 2000; ++i) {
-        screen[2 * i] = std::uint8_t(i * 7 + 32);
-        screen[2 * i + 1] = std::uint8_t(i * 13 & 0x7F);
-    }
     host::IncrementalRenderer renderer;
     host::Image img;
     renderer.render(m, img);
@@ -58,30 +70,16 @@ BENCHMARK(BM_TextFrameOneRowChanged)->Unit(benchmark::kMicrosecond);
 void BM_TextFrame40x25(benchmark::State& state) {
     pc::Machine m{pc::Config{}};
     set_mode(m, 1);
-    std::uint8_t* screen = m.memory.text_screen();
-    for (int i = 0; i < 1000; ++i) {
-        screen[2 * i] = std::uint8_t(i * 7 + 32);
-        screen[2 * i + 1] = std::uint8_t(i * 13);
-    }
-    host::Image img;
-    for (auto _ : state) {
-        host::render_screen(m, img);
-        benchmark::DoNotOptimize(img.pixels.data());
-    }
+    fill_text(m, 1000);
+    full_frames(state, m);
 }
 BENCHMARK(BM_TextFrame40x25)->Unit(benchmark::kMicrosecond);
 
 void BM_GraphicsPage640x480(benchmark::State& state) {
     pc::Machine m{pc::Config{}};
     set_mode(m, 0x12);
-    std::uint8_t* page = m.vga.page(0);
-    for (std::size_t i = 0; i < m.vga.page_size(); ++i) page[i] = std::uint8_t((i * 31 / 7) & 15);
-    host::Image img;
-    for (auto _ : state) {
-        host::render_screen(m, img);
-        benchmark::DoNotOptimize(img.pixels.data());
-    }
-    state.SetItemsProcessed(state.iterations() * std::int64_t(img.pixels.size()));
+    fill_page(m);
+    full_frames(state, m);
 }
 BENCHMARK(BM_GraphicsPage640x480)->Unit(benchmark::kMicrosecond);
 
@@ -89,8 +87,7 @@ BENCHMARK(BM_GraphicsPage640x480)->Unit(benchmark::kMicrosecond);
 void BM_GraphicsPointerMoved(benchmark::State& state) {
     pc::Machine m{pc::Config{}};
     set_mode(m, 0x12);
-    std::uint8_t* page = m.vga.page(0);
-    for (std::size_t i = 0; i < m.vga.page_size(); ++i) page[i] = std::uint8_t((i * 31 / 7) & 15);
+    fill_page(m);
     host::IncrementalRenderer renderer;
     host::Image img;
     renderer.render(m, img);
