@@ -4,6 +4,7 @@
 
 #include "host/render/png.h"
 #include "screen_runner.h"
+#include "support/demo_keys.h"
 #include "support/snapshot_text.h"
 
 namespace {
@@ -35,21 +36,7 @@ until text "from one color into the next" within 20s
 wait 1500ms
 key x
 until text "Bored with the standard 16" within 20s
-until text "Press any key to end..."
-wait 100ms
-key ENTER
-until text "Well now you're in control!"
-until text "Press any key..."
-wait 100ms
-key ENTER
-until text "Press any key to DO IT!"
-wait 100ms
-key ENTER
-until text "Press any key..."
-wait 100ms
-key ENTER
-until exit
-)");
+)" + script_vidbios_last_screens() + "until exit\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, kReturned);
 }

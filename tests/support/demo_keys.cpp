@@ -88,7 +88,11 @@ key ENTER
 until text "from one color into the next"
 until text "Press any key..."
 key ENTER
-until text "Press any key to end..."
+)" + script_vidbios_last_screens();
+}
+
+std::string script_vidbios_last_screens() {
+    return R"(until text "Press any key to end..."
 wait 100ms
 key ENTER
 until text "Well now you're in control!"

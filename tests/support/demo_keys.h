@@ -21,5 +21,8 @@ std::string script_sample_menu_to_summary_prompt();
 std::string script_through_text_screens();
 // Through the video-BIOS screens, from the introduction to the last key.
 std::string script_through_vidbios_screens();
+// From the 256-colour screen's prompt through the palette, blink and
+// screen-off screens, each answered once its flush has passed.
+std::string script_vidbios_last_screens();
 // From the welcome screen to the end of the demo.
 std::string script_through_the_demo();
