@@ -5,6 +5,7 @@
 
 #include "bgi/graphics.h"
 #include "console/console.h"
+#include "graphics/image_file.h"
 #include "graphics/imageheap.h"
 #include "mouse/tmouse.h"
 
@@ -59,12 +60,12 @@ void Tpulldown::makebar() {
         setactivepage(0);
         return;
     }
-    // One page: a block of the right layout, every pixel white. Eight
-    // pixels take 10 bytes in the planar layout (one byte a plane).
+    // One page: a block of the mode's layout (the header from getimage),
+    // every pixel white: all four plane bits set, or the byte 15.
     getimage(kBarLeft, kBarTop, right, bottom, bar);
-    const bool planar = imagesize(0, 0, 7, 0) == 10;
+    const bool planes = current_image_layout() == ImageLayout::Planes16;
     const unsigned data = imagesize(kBarLeft, kBarTop, right, bottom) - 6;
-    std::memset(static_cast<unsigned char*>(bar) + 4, planar ? 0xFF : WHITE, data);
+    std::memset(static_cast<unsigned char*>(bar) + 4, planes ? 0xFF : WHITE, data);
 }
 
 void Tpulldown::drawbox() {
