@@ -230,8 +230,11 @@ std::uint8_t Machine::shift_state() {
 void Machine::deliver_irq0() {
     irq0_in_service_ = true;
     interrupts_enabled_ = false;
-    InterruptHandler h = vectors.get(0x08);
-    if (h) h();
+    {
+        EventGuard handler(in_irq0_);
+        InterruptHandler h = vectors.get(0x08);
+        if (h) h();
+    }
     interrupts_enabled_ = true;  // IRET restores the flag
 }
 

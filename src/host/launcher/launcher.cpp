@@ -121,6 +121,7 @@ int run_program(int argc, char** argv, ProgramMain program, const char* name) {
         } catch (const pc::ProgramExit& e) {
             code = e.code;
         }
+        dos_shutdown();  // what the program left hooked goes back (a SoundQ's timer)
         traced.on_exit(machine.now(), code);
     }
     std::fflush(stdout);
