@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "pc/machine.h"
 
 namespace host {
 
@@ -16,9 +15,9 @@ pc::Nanos HeadlessHost::next_service() const {
     return t;
 }
 
-void HeadlessHost::service(pc::Machine& m) {
-    if (script_) script_->run_due(m);
-    if (m.now() >= max_time_) {
+void HeadlessHost::service(pc::HostPort port) {
+    if (script_) script_->run_due(port);
+    if (port.now() >= max_time_) {
         std::fprintf(stderr, "%s: the program was still running after %.0f s of virtual time (--max-time)\n",
                      program_name_.c_str(), double(max_time_) / 1e9);
         throw pc::ProgramExit{124};
