@@ -80,9 +80,9 @@ void sound(unsigned hz) {
 void nosound() { outportb(0x61, inportb(0x61) & 0xFC); }
 
 void* MK_FP(std::uint16_t seg, std::uint16_t off) { return machine().memory.at(seg, off); }
-std::uint8_t peekb(std::uint16_t seg, std::uint16_t off) { return *machine().memory.at(seg, off); }
+std::uint8_t peekb(std::uint16_t seg, std::uint16_t off) { return machine().read_byte(pc::linear(seg, off)); }
 void pokeb(std::uint16_t seg, std::uint16_t off, std::uint8_t value) { *machine().memory.at(seg, off) = value; }
-std::uint16_t peek(std::uint16_t seg, std::uint16_t off) { return machine().memory.word(pc::linear(seg, off)); }
+std::uint16_t peek(std::uint16_t seg, std::uint16_t off) { return machine().read_word(pc::linear(seg, off)); }
 void poke(std::uint16_t seg, std::uint16_t off, std::uint16_t value) {
     machine().memory.set_word(pc::linear(seg, off), value);
 }

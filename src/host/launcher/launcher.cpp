@@ -6,10 +6,13 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "host/headless/headless_host.h"
 #include "host/headless/script.h"
+#include "host/exit_status.h"
 #include "host/launcher/options.h"
+#include "host/launcher/run_watchdog.h"
 #include "host/launcher/tracing_host.h"
 #include "pc/machine.h"
 #include "runtime/dos.h"
@@ -115,6 +118,14 @@ int run_program(int argc, char** argv, ProgramMain program, const char* name) {
     int code = 0;
     {
         pc::Machine machine(o.pc, &traced);
+        std::optional<RunWatchdog> watchdog;
+        if (kind == HostKind::Headless)
+            watchdog.emplace(machine, o.max_time, [&] {
+                report_time_limit(name, o.max_time);
+                trace.exit(machine.progress(), exit_status::kTimeLimit);
+                std::fflush(nullptr);
+                std::_Exit(exit_status::kTimeLimit);
+            });
         try {
             dos_startup();
             code = program() & 0xFF;

@@ -13,11 +13,18 @@ namespace host {
 
 class DisplayWatch {
 public:
+    // `cursor_phase`: the host draws the cursor's blinking (a terminal
+    // blinks its own cursor, and need not look again for it).
+    explicit DisplayWatch(bool cursor_phase = true) : cursor_phase_(cursor_phase) {}
+
     // True the first time, and whenever the picture at d.now() may differ
     // from the one of the last call that returned true.
     bool changed(const pc::DisplayView& d);
     // The next call returns true (the window was exposed, resized...).
     void invalidate() { valid_ = false; }
+    // When the picture seen by the last call next changes by itself (the
+    // next blink or cursor phase); pc::kNever when it cannot.
+    pc::Nanos next_change() const { return next_change_; }
 
 private:
     struct State {
