@@ -23,4 +23,7 @@ private:
     std::string program_name_;
 };
 
+// The message of a run that reached its --max-time.
+void report_time_limit(const std::string& program_name, pc::Nanos max_time);
+
 }  // namespace host
