@@ -269,8 +269,11 @@ std::uint16_t Machine::read_word(std::uint32_t addr) {
 void Machine::deliver_irq0() {
     irq0_in_service_ = true;
     interrupts_enabled_ = false;
-    InterruptHandler h = vectors.get(0x08);
-    if (h) h();
+    {
+        EventGuard handler(in_irq0_);
+        InterruptHandler h = vectors.get(0x08);
+        if (h) h();
+    }
     interrupts_enabled_ = true;  // IRET restores the flag
 }
 
@@ -306,7 +309,7 @@ void Machine::run_due_events() {
 Nanos Machine::next_event_time() const {
     // The retrace edges matter only to a program that watches them: one
     // waiting for a key or a tick is not woken 140 times a second.
-    Nanos t = host_->next_service();
+    Nanos t = host_->next_wake();
     if (watching_retrace_) t = std::min(t, vga.next_retrace_edge(now_));
     if (irq0_deliverable()) t = std::min(t, std::max(next_irq0_, now_));
     return t;

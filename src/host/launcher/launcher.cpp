@@ -145,6 +145,7 @@ int run_with_options(int argc, char** argv, ProgramMain program, const char* nam
         } catch (const pc::ProgramExit& e) {
             code = e.code;
         }
+        dos_shutdown();  // what the program left hooked goes back (a SoundQ's timer)
         traced.on_exit(machine.now(), code);
     }
     std::fflush(stdout);
