@@ -30,7 +30,8 @@ public:
         steps_.insert(it, {at, std::move(step)});
     }
     pc::Nanos next_service() const override { return steps_.empty() ? pc::kNever : steps_.front().first; }
-    void service(pc::Machine& m) override {
+    void service(pc::HostPort) override {
+        pc::Machine& m = pc::machine();  // the steps are the test's, and may look at anything
         while (!steps_.empty() && steps_.front().first <= m.now()) {
             Step s = std::move(steps_.front().second);
             steps_.pop_front();
