@@ -96,7 +96,7 @@ public:
     // interrupt handler's port writes are not: a program idle between two
     // timer ticks stays idle).
     void activity() {
-        if (!in_irq0_) quiet_polls_ = 0;
+        if (quiet_polls_ && !in_irq0_) quiet_polls_ = 0;  // no store when there is nothing to clear
     }
 
     // For its lifetime, poll points deliver no interrupt and serve no host:
