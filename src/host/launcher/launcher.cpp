@@ -127,7 +127,6 @@ int run_program(int argc, char** argv, ProgramMain program, const char* name) {
                 std::_Exit(exit_status::kTimeLimit);
             });
         try {
-            dos_startup();
             code = program() & 0xFF;
         } catch (const pc::ProgramExit& e) {
             code = e.code;
