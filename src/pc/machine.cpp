@@ -264,8 +264,11 @@ std::uint16_t Machine::read_word(std::uint32_t addr) {
 void Machine::deliver_irq0() {
     irq0_in_service_ = true;
     interrupts_enabled_ = false;
-    InterruptHandler h = vectors.get(0x08);
-    if (h) h();
+    {
+        EventGuard handler(in_irq0_);
+        InterruptHandler h = vectors.get(0x08);
+        if (h) h();
+    }
     interrupts_enabled_ = true;  // IRET restores the flag
 }
 

@@ -77,19 +77,42 @@ public:
 
     // One poll point. `changed` tells whether what the program read differs
     // from the last read of its kind (a run without change is a wait).
+    // Reads made by an interrupt handler are not the program waiting.
     void poll(bool changed) {
         now_ += config_.poll_cost;
         progress_.store(now_, std::memory_order_relaxed);
-        if (changed)
+        if (in_irq0_) {
+        } else if (changed) {
             quiet_polls_ = 0;
-        else if (++quiet_polls_ >= kSpinLimit)
+        } else if (++quiet_polls_ >= kSpinLimit) {
             idle();
+        }
         if (now_ >= next_event_) run_due_events();
         if (real_time_ && ++busy_polls_ >= kSyncInterval) keep_pace();
     }
 
-    // Something the program did that a waiting program would not do.
-    void activity() { quiet_polls_ = 0; }
+    // Something the program did that a waiting program would not do (an
+    // interrupt handler's port writes are not: a program idle between two
+    // timer ticks stays idle).
+    void activity() {
+        if (!in_irq0_) quiet_polls_ = 0;
+    }
+
+    // For its lifetime, poll points deliver no interrupt and serve no host:
+    // for a short run of port writes that must all take effect, such as a
+    // device's tidy-up in a destructor, which a host ending the program must
+    // not cut off half-way. Never hold events across a wait.
+    class HeldEvents {
+    public:
+        explicit HeldEvents(Machine& m) : m_(m), was_(m.in_events_) { m.in_events_ = true; }
+        ~HeldEvents() { m_.in_events_ = was_; }
+        HeldEvents(const HeldEvents&) = delete;
+        HeldEvents& operator=(const HeldEvents&) = delete;
+
+    private:
+        Machine& m_;
+        bool was_;
+    };
 
     // The PC's clock as another thread may read it (a watchdog): it stands
     // still only while the program reaches no poll point.
@@ -153,6 +176,7 @@ private:
     bool irq0_in_service_ = false;
     bool watching_retrace_ = false;
     bool in_events_ = false;
+    bool in_irq0_ = false;
     std::uint8_t port61_ = 0;
     std::uint8_t last_3da_ = 0;
     std::uint32_t last_ticks_ = 0;
