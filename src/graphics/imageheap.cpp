@@ -8,17 +8,15 @@
 namespace {
 
 struct Budget {
-    std::uint64_t machine = 0;  // the PC the budget was set on
-    int left = -1;              // allocations still allowed; negative: no limit
+    int left = -1;  // allocations still allowed; negative: no limit
 };
 Budget budget;
 
 // The budget of the PC the program runs on: a new PC has no limit.
-Budget& current() {
-    const std::uint64_t serial = pc::machine().serial();
-    if (budget.machine != serial) budget = Budget{serial, -1};
-    return budget;
-}
+void lift_budget() { budget = Budget{}; }
+const bool budget_reset = pc::on_power_on(lift_budget);
+
+Budget& current() { return budget; }
 
 }  // namespace
 

@@ -36,7 +36,12 @@ Machine::Machine(const Config& config, Host* host)
     power_on();
 }
 
-Machine::~Machine() { current_ = previous_; }
+Machine::~Machine() {
+    current_ = previous_;
+    // The program's state went with this machine; the one before it, current
+    // again, starts its program's state afresh.
+    if (current_) run_power_on_resets();
+}
 
 void Machine::set_host(Host* host) { host_ = host ? host : &default_host_; reschedule(); }
 

@@ -14,8 +14,10 @@
 //
 // Every machine runs the resets when it powers on, in the order they were
 // registered, once it is the current machine and its devices and memory are
-// set up (the video mode is 3). A reset may read the new machine and may
-// call its services (int86), but must not wait on it.
+// set up (the video mode is 3). They run again when a machine built while
+// another was alive is destroyed and the older one becomes current again:
+// the state went with the younger machine. A reset may read the current
+// machine and may call its services (int86), but must not wait on it.
 #pragma once
 
 namespace pc {
