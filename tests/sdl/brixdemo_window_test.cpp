@@ -36,13 +36,13 @@ protected:
         return p.string();
     }
 
-    int run(const std::string& args) {
+    int run(const std::string& args, const std::string& env = "") {
         // Under the leak sanitizer: SDL leaves libdbus's connection behind.
         const fs::path suppressions = dir_ / "lsan.supp";
         std::ofstream(suppressions) << "leak:libdbus-1.so\n";
         // A window host runs in real time with no time limit: a script that
         // does not end the program must not hang the test.
-        const std::string cmd = "LSAN_OPTIONS=suppressions=" + suppressions.string() + " timeout 60 " + brixdemo_ +
+        const std::string cmd = env + "LSAN_OPTIONS=suppressions=" + suppressions.string() + " timeout 60 " + brixdemo_ +
                                 " " + args + " >" + (dir_ / "out.txt").string() + " 2>&1";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -116,6 +116,14 @@ TEST_F(BrixdemoWindow, BadScriptIsRefusedBeforeAWindowOpens) {
     std::ifstream out(dir_ / "out.txt");
     std::string text((std::istreambuf_iterator<char>(out)), {});
     EXPECT_NE(text.find(":1"), std::string::npos) << text;
+}
+
+TEST_F(BrixdemoWindow, NoDisplayIsSaidAndEndsWithTheUsageStatus) {
+    // No window can open; SDL would otherwise draw into one nobody sees.
+    EXPECT_EQ(run("--host=sdl --mute", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "), 64);
+    std::ifstream out(dir_ / "out.txt");
+    std::string text((std::istreambuf_iterator<char>(out)), {});
+    EXPECT_NE(text.find("cannot open a window: there is no display"), std::string::npos) << text;
 }
 
 }  // namespace
