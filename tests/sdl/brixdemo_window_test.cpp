@@ -111,6 +111,23 @@ TEST_F(BrixdemoWindow, WindowShowsTheWelcomeScreenAsItsPcHasIt) {
     }
 }
 
+TEST_F(BrixdemoWindow, WholeDemoRunsToTheFarewellAndItsGraphicsShowAsTheirPcHasThem) {
+    std::string graphics = script_through_graphics_screens();
+    const std::string title = script_graphics_title();
+    ASSERT_EQ(graphics.rfind(title, 0), 0u);
+    graphics.replace(0, title.size(), "wait 3s\nsnap title\nkey ENTER\n");
+    const std::string s =
+        script(script_through_text_screens() + script_through_vidbios_screens() + graphics + "until exit within 10s\n");
+    ASSERT_EQ(run("--host=sdl --speed=16 --mute --script=" + s + " --snap-dir=" + (dir_ / "window").string()), 0);
+    std::ifstream out(dir_ / "out.txt");
+    const std::string text((std::istreambuf_iterator<char>(out)), {});
+    EXPECT_NE(text.find("Thank you for previewing the Brixtanola library from\nTamberlyn\n"), std::string::npos) << text;
+    const host::Image window = load(dir_ / "window" / "title.window.png");
+    const host::Image picture = load(dir_ / "window" / "title.png");
+    EXPECT_EQ(window.width, 640);
+    EXPECT_TRUE(window.pixels == picture.pixels);
+}
+
 TEST_F(BrixdemoWindow, BadScriptIsRefusedBeforeAWindowOpens) {
     EXPECT_EQ(run("--host=sdl --mute --script=" + script("frobnicate 3\n")), 64);
     std::ifstream out(dir_ / "out.txt");
