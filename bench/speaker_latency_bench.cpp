@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "host/sdl/speaker_audio.h"
+#include "host/audio/device/speaker_audio.h"
 #include "pc/machine.h"
 #include "runtime/dos.h"
 

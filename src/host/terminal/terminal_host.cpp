@@ -24,7 +24,7 @@
 #include "pc/machine.h"
 
 #if BRIX_TERMINAL_AUDIO
-#include "host/sdl/speaker_audio.h"
+#include "host/audio/device/speaker_audio.h"
 #endif
 
 namespace host {

@@ -1,6 +1,6 @@
 // The speaker through a real SDL audio device without a window: SDL's
 // "disk" driver plays in real time into a file, which is read back.
-#include "host/sdl/speaker_audio.h"
+#include "host/audio/device/speaker_audio.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

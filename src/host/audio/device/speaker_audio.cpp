@@ -1,10 +1,10 @@
-#include "host/sdl/speaker_audio.h"
+#include "host/audio/device/speaker_audio.h"
 
 #include <SDL.h>
 
 #include <chrono>
 
-#include "host/sdl/speaker_stream.h"
+#include "host/audio/speaker_stream.h"
 
 namespace host {
 namespace {
