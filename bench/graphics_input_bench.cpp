@@ -34,7 +34,8 @@ public:
     int moves = 0;
     std::uint32_t seen = 0;
     pc::Nanos next_service() const override { return 0; }
-    void service(pc::Machine& m) override {
+    void service(pc::HostPort) override {
+        pc::Machine& m = pc::machine();  // the driver's call count is no host's business
         if (m.mouse.calls[3] == seen) return;
         seen = m.mouse.calls[3];
         if (moves-- > 0)

@@ -309,7 +309,7 @@ void Machine::run_due_events() {
 Nanos Machine::next_event_time() const {
     // The retrace edges matter only to a program that watches them: one
     // waiting for a key or a tick is not woken 140 times a second.
-    Nanos t = host_->next_service();
+    Nanos t = host_->next_wake();
     if (watching_retrace_) t = std::min(t, vga.next_retrace_edge(now_));
     if (irq0_deliverable()) t = std::min(t, std::max(next_irq0_, now_));
     return t;

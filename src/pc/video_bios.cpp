@@ -83,12 +83,12 @@ void beep(Machine& m) {
 }
 
 void teletype(Machine& m, std::uint8_t ch) {
+    if (ch == 7) return beep(m);     // the bell sounds in every mode
     if (!m.vga.text_mode()) return;  // characters in graphics modes are not drawn here
     int page = 0;
     TextGeometry g = geometry(m);
     int column = m.memory.bda_byte(bda::kCursorPos), row = m.memory.bda_byte(bda::kCursorPos + 1);
     switch (ch) {
-        case 7: beep(m); return;
         case 8: if (column > 0) --column; break;
         case 10: ++row; break;
         case 13: column = 0; break;

@@ -28,12 +28,12 @@ public:
     pc::Nanos last = 0;
 
     pc::Nanos next_service() const override { return done < steps.size() ? steps[done].at : last + 5 * pc::kSecond; }
-    void service(pc::Machine& m) override {
-        for (; done < steps.size() && steps[done].at <= m.now(); ++done) {
-            m.mouse.host_move(steps[done].x, steps[done].y);
-            m.mouse.host_buttons(steps[done].buttons);
+    void service(pc::HostPort port) override {
+        for (; done < steps.size() && steps[done].at <= port.now(); ++done) {
+            port.input().move_mouse(steps[done].x, steps[done].y);
+            port.input().set_buttons(steps[done].buttons);
         }
-        if (done == steps.size() && m.now() >= last + 5 * pc::kSecond) throw std::runtime_error("still waiting 5 s after the last mouse step");
+        if (done == steps.size() && port.now() >= last + 5 * pc::kSecond) throw std::runtime_error("still waiting 5 s after the last mouse step");
     }
 };
 

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "host/exit_status.h"
-#include "pc/machine.h"
 
 namespace host {
 
@@ -17,9 +16,9 @@ pc::Nanos HeadlessHost::next_service() const {
     return t;
 }
 
-void HeadlessHost::service(pc::Machine& m) {
-    if (script_) script_->run_due(m);
-    if (m.now() >= max_time_) {
+void HeadlessHost::service(pc::HostPort port) {
+    if (script_) script_->run_due(port);
+    if (port.now() >= max_time_) {
         report_time_limit(program_name_, max_time_);
         throw pc::ProgramExit{exit_status::kTimeLimit};
     }

@@ -15,7 +15,7 @@ public:
     HeadlessHost(std::optional<ScriptRunner> script, pc::Nanos max_time, std::string program_name);
 
     pc::Nanos next_service() const override;
-    void service(pc::Machine& m) override;
+    void service(pc::HostPort port) override;
 
 private:
     std::optional<ScriptRunner> script_;
