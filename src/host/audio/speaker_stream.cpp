@@ -29,7 +29,7 @@ void SpeakerStream::push(const pc::SpeakerChange& change, HostNanos now) {
     // A sound after a pause starts as soon as it can; the changes that
     // follow it keep the spacing of their PC times.
     bool fresh = !anchored_ || change.at < anchor_pc_ ||
-                 (silent_ && change.hz != 0 && change.at - last_pc_ > kFreshSoundPc);
+                 (silent_ && wave_.audible(change.hz) && change.at - last_pc_ > kFreshSoundPc);
     HostNanos at = now;
     if (!fresh) {
         at = anchor_host_ + HostNanos(double(change.at - anchor_pc_) / speed_);
@@ -42,7 +42,7 @@ void SpeakerStream::push(const pc::SpeakerChange& change, HostNanos now) {
         at = now;
     }
     last_pc_ = change.at;
-    silent_ = change.hz == 0;
+    silent_ = !wave_.audible(change.hz);  // reads only the rate: safe on this thread
     latest_hz_.store(change.hz, std::memory_order_relaxed);
     if (!queue_.push({at, change.hz, now})) overflowed_.store(true, std::memory_order_release);
 }
@@ -58,7 +58,7 @@ std::uint64_t SpeakerStream::sample_at(HostNanos t) const {
 }
 
 void SpeakerStream::apply(const Timed& change) {
-    if (wave_.hz() == 0 && change.hz != 0) start_pushed_ = change.pushed;
+    if (!wave_.audible() && wave_.audible(change.hz)) start_pushed_ = change.pushed;
     wave_.set_hz(change.hz);
 }
 
@@ -90,9 +90,9 @@ void SpeakerStream::fill(std::int16_t* out, int count, HostNanos now) {
     while (i < count) {
         // Apply every change due at or before this sample.
         while (pending_head_ < pending_.size() && sample_at(pending_[pending_head_].at) <= position_ + i) {
-            const bool was_silent = wave_.hz() == 0;
+            const bool was_silent = !wave_.audible();
             apply(pending_[pending_head_++]);
-            if (was_silent && wave_.hz() != 0 && start_pushed_ >= 0) {
+            if (was_silent && wave_.audible() && start_pushed_ >= 0) {
                 const HostNanos render_time = now + HostNanos(i) * kNanosPerSecond / rate_;
                 last_start_delay_.store(render_time - start_pushed_, std::memory_order_relaxed);
             }

@@ -14,14 +14,15 @@ class SquareWave {
 public:
     explicit SquareWave(int sample_rate) : rate_(std::uint32_t(sample_rate > 0 ? sample_rate : 48000)) {}
 
-    // A new tone: from silence it starts on its rising half; from another
-    // tone it goes on from where the wave is.
+    // A new tone: from silence (or a tone not heard) it starts on its rising
+    // half; from another tone it goes on from where the wave is.
     void set_hz(std::uint32_t hz) {
-        if (hz_ == 0 && hz != 0) phase_ = 0;
+        if (!audible() && audible(hz)) phase_ = 0;
         hz_ = hz;
     }
     std::uint32_t hz() const { return hz_; }
-    bool audible() const { return hz_ != 0 && 2 * std::uint64_t(hz_) < rate_; }
+    bool audible() const { return audible(hz_); }
+    bool audible(std::uint32_t hz) const { return hz != 0 && 2 * std::uint64_t(hz) < rate_; }
 
     // The next `count` samples at `amplitude` (0 gives silence, the wave
     // still moving on).
