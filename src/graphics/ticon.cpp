@@ -48,6 +48,20 @@ Stepping cycling, bouncing;
 
 }  // namespace
 
+std::vector<ImageBlock> icon_frames(std::span<const std::uint8_t> file, ImageLayout layout, int max) {
+    std::vector<ImageBlock> frames;
+    if (file.size() < 2 || max < 1) return frames;
+    unsigned declared = unsigned(file[0]) | unsigned(file[1]) << 8;
+    unsigned wanted = declared < unsigned(max) ? declared + 1 : unsigned(max);
+    const std::size_t length = image_block_length(32, 32, layout);
+    for (std::size_t at = 2; frames.size() < wanted && file.size() - at >= length; at += length) {
+        ImageBlock block = take_image_block(file.subspan(at, length), layout, {32, 32});
+        if (!block) break;
+        frames.push_back(std::move(block));
+    }
+    return frames;
+}
+
 // ---- Ticon -------------------------------------------------------------
 
 void Ticon::init(int16_t x_, int16_t y_, const char* name) {
@@ -60,8 +74,10 @@ void Ticon::init(int16_t x_, int16_t y_, const char* name) {
     DosFile file = open_dos_file(file_name);
     if (!file) return;
     if (wide_screen()) {
-        if (read_bytes(file.get(), 2).size() < 2) return;  // the count word, unused here
-        image = read_image_block(file.get(), imagesize(0, 0, 31, 31), {32, 32});
+        // The first frame after the count word; any others are not read.
+        std::vector<std::uint8_t> bytes = read_bytes(file.get(), 2 + std::size_t(imagesize(0, 0, 31, 31)));
+        std::vector<ImageBlock> first = icon_frames(bytes, current_image_layout(), 1);
+        if (!first.empty()) image = std::move(first[0]);
     } else {
         image = read_image_block(file.get(), imagesize(0, 0, 19, 15), {20, 16});
     }
@@ -119,16 +135,10 @@ void Tanimicon::init(int16_t x_, int16_t y_, const char* name) {
         dos_putchar(7);  // the bell: no such icon
         return;
     }
-    std::vector<std::uint8_t> count = read_bytes(file.get(), 2);
-    if (count.size() < 2) return;
-    unsigned declared = unsigned(count[0]) | unsigned(count[1]) << 8;
-    unsigned wanted = declared < unsigned(kMaxFrames) ? declared + 1 : unsigned(kMaxFrames);
-    const std::size_t length = imagesize(0, 0, 31, 31);
-    for (unsigned i = 0; i < wanted; ++i) {
-        frames[i] = read_image_block(file.get(), length, {32, 32});
-        if (!frames[i]) break;
-        last = int16_t(i);
-    }
+    std::vector<std::uint8_t> bytes = read_bytes(file.get(), 2 + kMaxFrames * std::size_t(imagesize(0, 0, 31, 31)));
+    std::vector<ImageBlock> read = icon_frames(bytes, current_image_layout(), kMaxFrames);
+    for (std::size_t i = 0; i < read.size(); ++i) frames[i] = std::move(read[i]);
+    last = int16_t(int(read.size()) - 1);
 }
 
 void Tanimicon::frame(int16_t i) {

@@ -17,9 +17,16 @@
 // write mode in force are used for the frame and left as they were.
 #pragma once
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "graphics/image_file.h"
 #include "graphics/tgraphic.h"
+
+// The frames of an ".icn" file's bytes in `layout`: as many 32x32 blocks
+// after the count word as it declares, at most `max`, stopping before the
+// first block that is not whole or not 32x32.
+std::vector<ImageBlock> icon_frames(std::span<const std::uint8_t> file, ImageLayout layout, int max);
 
 class Ticon : public Tgraphic {
 public:

@@ -6,8 +6,8 @@
 #include "bgi/graphics.h"
 #include "console/console.h"
 #include "graphics/image_file.h"
-#include "graphics/imageheap.h"
 #include "mouse/tmouse.h"
+#include "runtime/farheap.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ void Tpulldown::setup(int16_t nx, int16_t ny, int16_t ncount, const char (*table
 }
 
 void Tpulldown::freeimages() {
-    imagefree(under);
-    imagefree(bar);
+    farfree(under);
+    farfree(bar);
     under = bar = nullptr;
 }
 
@@ -51,7 +51,7 @@ void Tpulldown::freeimages() {
 // one page gets it written straight into the block.
 void Tpulldown::makebar() {
     const int right = kBarLeft + kBarW - 1, bottom = kBarTop + kBarH - 1;
-    bar = imagealloc(imagesize(kBarLeft, kBarTop, right, bottom));
+    bar = farmalloc(imagesize(kBarLeft, kBarTop, right, bottom));
     if (!bar) return;
     if (second_page()) {
         setfillstyle(SOLID_FILL, WHITE);
@@ -120,7 +120,7 @@ int16_t Tpulldown::run() {
     makebar();
 
     the_mouse.hide();
-    under = imagealloc(imagesize(x, y, x + width + 10, y + height + 10));
+    under = farmalloc(imagesize(x, y, x + width + 10, y + height + 10));
     if (!under) {
         // Nothing can be put back later, so nothing is drawn: the button
         // is still followed to its release, and nothing is chosen.

@@ -21,7 +21,8 @@
 // close() waits for a retrace, puts back what run() saved, with the pointer
 // hidden meanwhile, and frees both images. run() and close() go in pairs.
 //
-// When the screen cannot be saved (no memory), run() draws nothing, waits
+// Both images come from the far heap. When the screen cannot be saved
+// (the heap is too low), run() draws nothing, waits
 // for the button's release and returns 11, and close() puts nothing back.
 // Without memory for the highlight the items are still chosen, unhighlighted.
 #pragma once

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "bgi/graphics.h"
-#include "graphics/imageheap.h"
 #include "graphics/tgscreen.h"
 #include "mouse/tmouse.h"
 #include "pc/machine.h"

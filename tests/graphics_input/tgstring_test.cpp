@@ -77,7 +77,7 @@ TEST_F(TgstringTest, TheFieldAndItsCaretAtTheirPixels) {
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const int x = int(i % 640), y = int(i / 640);
         const bool caret = x == 269 && y >= 273 && y <= 285;
-        ASSERT_EQ(with_caret[i], caret ? BLACK : shown[i]) << x << "," << y;
+        ASSERT_EQ(with_caret[i], caret ? std::uint8_t(BLACK) : shown[i]) << x << "," << y;
     }
     field.erasecaret();
     EXPECT_TRUE(page() == shown);

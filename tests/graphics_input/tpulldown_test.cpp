@@ -6,6 +6,7 @@
 #include <string>
 
 #include "input_screen.h"
+#include "runtime/farheap.h"
 
 namespace {
 
@@ -204,30 +205,46 @@ TEST_F(TpulldownTest, LongItemsAndLargeCountsAreCutToFit) {
     EXPECT_EQ(page(), before);
 }
 
+// Takes far heap memory until `left` bytes (give or take a paragraph) are
+// free, and gives it back when it goes.
+class HeapHog {
+public:
+    explicit HeapHog(unsigned long left) {
+        const unsigned long paragraphs = (farcoreleft() - left) / 16;
+        if (paragraphs) block = farmalloc(paragraphs * 16 - 4);
+    }
+    ~HeapHog() { farfree(block); }
+
+private:
+    void* block = nullptr;
+};
+
 TEST_F(TpulldownTest, NoMemoryToSaveTheScreenDrawsNothingAndChoosesNothing) {
-    for (int allowed : {0, 1}) {  // neither image, or only the highlight's
+    // The highlight block costs 752 bytes of heap, the screen under this
+    // menu 4000: first neither fits, then only the highlight.
+    for (unsigned long left : {100UL, 1000UL}) {
         paint_pattern();
         const auto before = page();
-        imageheap_failafter(allowed);
+        HeapHog hog(left);
         mouse_now(150, band(1), 1);
         script.steps.clear();
         script.done = 0;
         script.last = m.now();
         mouse(150, band(2), 1);
         mouse(150, band(2), 0);
-        EXPECT_EQ(menu.run(), 11) << allowed;
+        EXPECT_EQ(menu.run(), 11) << left;
         EXPECT_EQ(script.done, script.steps.size()) << "the button is followed to its release";
-        EXPECT_EQ(page(), before) << allowed;
+        EXPECT_EQ(page(), before) << left;
         EXPECT_EQ(menu.isopen(), 1);
         // What was drawn there meanwhile stays: nothing was saved to put back.
         setfillstyle(SOLID_FILL, RED);
         bar(X, Y, X + 50, Y + 20);
         const auto drawn = page();
         menu.close();
-        EXPECT_EQ(page(), drawn) << allowed;
+        EXPECT_EQ(page(), drawn) << left;
         EXPECT_EQ(menu.isopen(), 0);
-        imageheap_failafter(-1);
     }
+    EXPECT_EQ(farcoreleft(), kFarHeapBytes) << "close gave everything back";
 }
 
 }  // namespace

@@ -219,9 +219,9 @@ TEST_F(Dragging, ResizeHoldsThePointerToTheSmallestSizeAndFreesItAfter) {
     m->mouse.host_buttons(1);
     std::vector<std::pair<int, int>> held;
     move_later(20, 0, 0);
-    later(40, [&](pc::Machine& mm) { held.push_back({mm.mouse.x(), mm.mouse.y()}); });
+    later(40, [&] { held.push_back({m->mouse.x(), m->mouse.y()}); });
     move_later(60, 10, 10);
-    later(80, [&](pc::Machine& mm) { held.push_back({mm.mouse.x(), mm.mouse.y()}); });
+    later(80, [&] { held.push_back({m->mouse.x(), m->mouse.y()}); });
     buttons_later(100, 0);
     w.resize();
     ASSERT_EQ(held.size(), 2u);

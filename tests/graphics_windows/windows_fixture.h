@@ -21,7 +21,7 @@
 
 class Hand : public pc::Host {
 public:
-    using Step = std::function<void(pc::Machine&)>;
+    using Step = std::function<void()>;
 
     // `step` at PC time `at`; steps run in the order of their times.
     void at(pc::Nanos at, Step step) {
@@ -30,11 +30,11 @@ public:
         steps_.insert(it, {at, std::move(step)});
     }
     pc::Nanos next_service() const override { return steps_.empty() ? pc::kNever : steps_.front().first; }
-    void service(pc::Machine& m) override {
-        while (!steps_.empty() && steps_.front().first <= m.now()) {
+    void service(pc::HostPort port) override {
+        while (!steps_.empty() && steps_.front().first <= port.now()) {
             Step s = std::move(steps_.front().second);
             steps_.pop_front();
-            s(m);
+            s();
         }
     }
     void on_output(int handle, std::string_view bytes) override { out.append(bytes); }
@@ -77,10 +77,10 @@ protected:
     void point(int x, int y) { m->mouse.host_move(x, y); }
     void later(double after_ms, Hand::Step step) { hand.at(m->now() + ms(after_ms), std::move(step)); }
     void move_later(double after_ms, int x, int y) {
-        later(after_ms, [x, y](pc::Machine& mm) { mm.mouse.host_move(x, y); });
+        later(after_ms, [this, x, y] { m->mouse.host_move(x, y); });
     }
     void buttons_later(double after_ms, int mask) {
-        later(after_ms, [mask](pc::Machine& mm) { mm.mouse.host_buttons(mask); });
+        later(after_ms, [this, mask] { m->mouse.host_buttons(mask); });
     }
     // Runs the PC (polling the mouse, as a program's loop would) until PC
     // time `n` ms from now.
