@@ -149,7 +149,6 @@ int run_with_options(int argc, char** argv, ProgramMain program, const char* nam
                 std::_Exit(exit_status::kTimeLimit);
             });
         try {
-            dos_startup();
             code = program() & 0xFF;
         } catch (const pc::ProgramExit& e) {
             code = e.code;
