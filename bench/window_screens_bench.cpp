@@ -23,14 +23,14 @@ public:
     };
     explicit PromptHost(std::vector<Step> steps) : steps_(std::move(steps)) {}
     pc::Nanos next_service() const override { return next_; }
-    void service(pc::Machine& m) override {
-        next_ = m.now() + 20 * pc::kMillisecond;
+    void service(pc::HostPort port) override {
+        next_ = port.now() + 20 * pc::kMillisecond;
         if (done()) return;
-        const std::uint8_t* s = m.memory.text_screen();
+        const std::uint8_t* s = port.display().text_cells();
         std::string screen(2000, ' ');
         for (int i = 0; i < 2000; ++i) screen[i] = char(s[2 * i]);
         if (screen.find(steps_[next_step_].text) == std::string::npos) return;
-        m.keyboard.push(steps_[next_step_++].key);
+        port.input().type(steps_[next_step_++].key);
     }
     void on_output(int, std::string_view) override {}
     bool done() const { return next_step_ == steps_.size(); }

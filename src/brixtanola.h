@@ -20,4 +20,5 @@
 #include "textui/twindow.h"
 #include "textui/tmenu.h"
 #include "video/vidbios.h"
+#include "sound/soundq.h"
 #include "host/launcher/launcher.h"

@@ -3,12 +3,10 @@
 #include <cstdio>
 #include <thread>
 
-#include "pc/machine.h"
-
 namespace pc {
 
-void Host::idle(Machine& m, Nanos until) {
-    Nanos now = m.real_now();
+void Host::idle(HostPort port, Nanos until) {
+    Nanos now = port.real_now();
     if (until > now) std::this_thread::sleep_for(std::chrono::nanoseconds(until - now));
 }
 

@@ -1,31 +1,33 @@
 // What a host gives the emulated PC: input and presentation at poll points,
 // the wait of an idle PC, and the program's outputs. The PC calls it; the
-// host never runs on another thread of the PC's.
+// host never runs on another thread of the PC's. A host sees the PC only
+// through the HostPort it is served with.
 #pragma once
 #include <cstdint>
-#include <limits>
 #include <string_view>
 
+#include "host_port.h"
 #include "speaker.h"
 #include "types.h"
 
 namespace pc {
 
-class Machine;
-
-constexpr Nanos kNever = std::numeric_limits<Nanos>::max();
-
 class Host {
 public:
     virtual ~Host() = default;
 
-    // The PC time at which the host next wants `service` (kNever: none).
+    // The PC time at which the host next wants `service` while the program
+    // runs (kNever: none).
     virtual Nanos next_service() const { return kNever; }
+    // The PC time at which a program that only waits must still serve the
+    // host: its own timed input (a script step, a key repeat). Frames are not
+    // among them: idle() shows what changed before it sleeps.
+    virtual Nanos next_wake() const { return next_service(); }
     // Take input, present a frame, run a script step. May throw ProgramExit.
-    virtual void service(Machine&) {}
+    virtual void service(HostPort) {}
     // Real time only: the PC has nothing to do before PC time `until`.
     // Block until then, or until input arrives (then return early).
-    virtual void idle(Machine&, Nanos until);
+    virtual void idle(HostPort port, Nanos until);
 
     virtual void on_speaker(const SpeakerChange&) {}
     virtual void on_video_mode(Nanos at, std::uint8_t mode) {}

@@ -171,13 +171,14 @@ static std::uint16_t next_slot(std::uint16_t p) {
 }
 
 bool Keyboard::push(std::uint16_t w) {
+    if (full()) return false;  // the BIOS drops the key
     std::uint16_t tail = mem_.bda_word(bda::kKeyTail);
-    std::uint16_t next = next_slot(tail);
-    if (next == mem_.bda_word(bda::kKeyHead)) return false;  // full: the BIOS drops the key
     mem_.set_bda_word(tail, w);
-    mem_.set_bda_word(bda::kKeyTail, next);
+    mem_.set_bda_word(bda::kKeyTail, next_slot(tail));
     return true;
 }
+
+bool Keyboard::full() const { return next_slot(mem_.bda_word(bda::kKeyTail)) == mem_.bda_word(bda::kKeyHead); }
 
 bool Keyboard::empty() const { return mem_.bda_word(bda::kKeyHead) == mem_.bda_word(bda::kKeyTail); }
 

@@ -50,6 +50,7 @@ public:
     static bool key_for_char(char c, std::uint8_t& scan_code, bool& shifted);
 
     bool empty() const;
+    bool full() const;  // one more key would be lost
     std::uint16_t peek() const;  // 0 when empty
     std::uint16_t pop();         // 0 when empty
 

@@ -18,11 +18,6 @@ void dos_entry() {}
 void time_bios_entry() {}
 void mouse_driver_entry() {}
 
-std::uint64_t next_serial() {
-    static std::uint64_t n = 0;
-    return ++n;
-}
-
 struct EventGuard {
     bool& flag;
     explicit EventGuard(bool& f) : flag(f) { flag = true; }
@@ -33,7 +28,6 @@ struct EventGuard {
 
 Machine::Machine(const Config& config, Host* host)
     : mouse(config.mouse_installed),
-      serial_(next_serial()),
       config_(config),
       host_(host ? host : &default_host_),
       real_time_(config.time == TimeMode::Real) {
@@ -42,7 +36,12 @@ Machine::Machine(const Config& config, Host* host)
     power_on();
 }
 
-Machine::~Machine() { current_ = previous_; }
+Machine::~Machine() {
+    current_ = previous_;
+    // The program's state went with this machine; the one before it, current
+    // again, starts its program's state afresh.
+    if (current_) run_power_on_resets();
+}
 
 void Machine::set_host(Host* host) { host_ = host ? host : &default_host_; reschedule(); }
 
@@ -80,6 +79,7 @@ void Machine::power_on() {
     r.ax = 0x0003;
     video_bios(*this, r);
     reschedule();
+    run_power_on_resets();  // the program's own state, for a fresh run
 }
 
 Nanos Machine::real_now() const {
@@ -227,11 +227,53 @@ std::uint8_t Machine::shift_state() {
     return v;
 }
 
+namespace {
+
+// The fields of the BIOS data area that change while the program runs:
+// shift states, key buffer head, tail and ring; tick counter and midnight flag.
+bool live_bda_offset(std::uint32_t off) {
+    return (off >= bda::kShiftState && off < bda::kKeyBufferEnd) || (off >= bda::kTicks && off <= bda::kMidnight);
+}
+
+}  // namespace
+
+// True when the read touched a live field; `changed` of the poll is whether
+// any byte of it differs from what the last such read saw.
+bool Machine::live_bda_read(std::uint32_t addr, int bytes) {
+    bool live = false, changed = false;
+    for (int i = 0; i < bytes; ++i) {
+        std::uint32_t a = (addr + i) & (Memory::kSize - 1);
+        std::uint32_t off = a - linear(bda::kSegment, 0);
+        if (a < linear(bda::kSegment, 0) || off >= bda_seen_.size() || !live_bda_offset(off)) continue;
+        live = true;
+        std::uint8_t v = memory.byte(a);
+        changed |= v != bda_seen_[off];
+        bda_seen_[off] = v;
+    }
+    if (live) poll(changed);
+    return live;
+}
+
+std::uint8_t Machine::read_byte(std::uint32_t addr) {
+    std::uint8_t v = memory.byte(addr);
+    live_bda_read(addr, 1);
+    return v;
+}
+
+std::uint16_t Machine::read_word(std::uint32_t addr) {
+    std::uint16_t v = memory.word(addr);
+    live_bda_read(addr, 2);
+    return v;
+}
+
 void Machine::deliver_irq0() {
     irq0_in_service_ = true;
     interrupts_enabled_ = false;
-    InterruptHandler h = vectors.get(0x08);
-    if (h) h();
+    {
+        EventGuard handler(in_irq0_);
+        InterruptHandler h = vectors.get(0x08);
+        if (h) h();
+    }
     interrupts_enabled_ = true;  // IRET restores the flag
 }
 
@@ -267,7 +309,7 @@ void Machine::run_due_events() {
 Nanos Machine::next_event_time() const {
     // The retrace edges matter only to a program that watches them: one
     // waiting for a key or a tick is not woken 140 times a second.
-    Nanos t = host_->next_service();
+    Nanos t = host_->next_wake();
     if (watching_retrace_) t = std::min(t, vga.next_retrace_edge(now_));
     if (irq0_deliverable()) t = std::min(t, std::max(next_irq0_, now_));
     return t;
@@ -284,6 +326,7 @@ void Machine::advance_to(Nanos target) {
     } else {
         now_ = std::max(now_, target);
     }
+    progress_.store(now_, std::memory_order_relaxed);
 }
 
 // Real time: a PC that never waits must still not run ahead of the host.

@@ -2,7 +2,10 @@
 // something that changes with time is a poll point, where due interrupts are
 // delivered, the host is served, and a PC that only waits is moved straight
 // on to its next event (virtual time) or put to sleep until then (real time).
+// Powering on resets the program's own state as well (power_on.h).
 #pragma once
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 
@@ -13,6 +16,7 @@
 #include "memory.h"
 #include "mouse_driver.h"
 #include "pit.h"
+#include "power_on.h"
 #include "speaker.h"
 #include "types.h"
 #include "vga.h"
@@ -31,9 +35,6 @@ public:
     static bool exists() { return current_ != nullptr; }
 
     const Config& config() const { return config_; }
-    // A number no other machine of this process had: state that belongs to
-    // the program on one machine (the console library's) notices a new one.
-    std::uint64_t serial() const { return serial_; }
     Host& host() { return *host_; }
     void set_host(Host* host);
 
@@ -53,6 +54,13 @@ public:
     // BIOS data area reads that change with time are poll points too.
     std::uint32_t ticks();
     std::uint8_t shift_state();
+    // Memory as the run time's peek and peekb read it. The fields of the BIOS
+    // data area that the timer and the keyboard change behind the program's
+    // back (tick counter, shift states, key buffer) make the read a poll
+    // point, so that a loop waiting on them sees them move; all other memory
+    // is plain memory.
+    std::uint8_t read_byte(std::uint32_t addr);
+    std::uint16_t read_word(std::uint32_t addr);
 
     void disable_interrupts() { interrupts_enabled_ = false; }
     void enable_interrupts() { interrupts_enabled_ = true; }
@@ -69,18 +77,46 @@ public:
 
     // One poll point. `changed` tells whether what the program read differs
     // from the last read of its kind (a run without change is a wait).
+    // Reads made by an interrupt handler are not the program waiting.
     void poll(bool changed) {
         now_ += config_.poll_cost;
-        if (changed)
+        progress_.store(now_, std::memory_order_relaxed);
+        if (in_irq0_) {
+        } else if (changed) {
             quiet_polls_ = 0;
-        else if (++quiet_polls_ >= kSpinLimit)
+        } else if (++quiet_polls_ >= kSpinLimit) {
             idle();
+        }
         if (now_ >= next_event_) run_due_events();
         if (real_time_ && ++busy_polls_ >= kSyncInterval) keep_pace();
     }
 
-    // Something the program did that a waiting program would not do.
-    void activity() { quiet_polls_ = 0; }
+    // Something the program did that a waiting program would not do (an
+    // interrupt handler's port writes are not: a program idle between two
+    // timer ticks stays idle).
+    void activity() {
+        if (!in_irq0_) quiet_polls_ = 0;
+    }
+
+    // For its lifetime, poll points deliver no interrupt and serve no host:
+    // for a short run of port writes that must all take effect, such as a
+    // device's tidy-up in a destructor, which a host ending the program must
+    // not cut off half-way. Never hold events across a wait.
+    class HeldEvents {
+    public:
+        explicit HeldEvents(Machine& m) : m_(m), was_(m.in_events_) { m.in_events_ = true; }
+        ~HeldEvents() { m_.in_events_ = was_; }
+        HeldEvents(const HeldEvents&) = delete;
+        HeldEvents& operator=(const HeldEvents&) = delete;
+
+    private:
+        Machine& m_;
+        bool was_;
+    };
+
+    // The PC's clock as another thread may read it (a watchdog): it stands
+    // still only while the program reaches no poll point.
+    Nanos progress() const { return progress_.load(std::memory_order_relaxed); }
 
     // Host time in PC nanoseconds (real time: the host clock times --speed).
     Nanos real_now() const;
@@ -116,11 +152,11 @@ private:
     Nanos next_event_time() const;
     void advance_to(Nanos target);
     void keep_pace();
+    bool live_bda_read(std::uint32_t addr, int bytes);
 
     static Machine* current_;
     Machine* previous_ = nullptr;
 
-    std::uint64_t serial_;
     Config config_;
     Host default_host_;
     Host* host_;
@@ -140,10 +176,13 @@ private:
     bool irq0_in_service_ = false;
     bool watching_retrace_ = false;
     bool in_events_ = false;
+    bool in_irq0_ = false;
     std::uint8_t port61_ = 0;
     std::uint8_t last_3da_ = 0;
     std::uint32_t last_ticks_ = 0;
     std::uint8_t last_shift_ = 0;
+    std::array<std::uint8_t, 256> bda_seen_{};  // the live fields as peek last read them
+    std::atomic<Nanos> progress_{0};
     std::chrono::steady_clock::time_point real_start_;
     Nanos real_offset_ = 0;
     int year_ = 0, month_ = 0, day_ = 0;

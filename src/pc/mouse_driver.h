@@ -15,6 +15,10 @@ struct PointerShape {
     int hot_x = 0, hot_y = 0;
 };
 
+// The driver's own arrow: its graphics pointer from the start and after a
+// reset.
+const PointerShape& default_pointer_shape();
+
 class MouseDriver {
 public:
     explicit MouseDriver(bool installed) : installed_(installed) {}
@@ -64,11 +68,8 @@ private:
     bool region_active_ = false;
     int rx1_ = 0, ry1_ = 0, rx2_ = 0, ry2_ = 0;
     std::uint16_t text_screen_mask_ = 0x77FF, text_cursor_mask_ = 0x7700;
-    PointerShape graphics_shape_;
+    PointerShape graphics_shape_ = default_pointer_shape();
     Extent extent_{640, 200};
 };
-
-// The driver's own arrow, in place after a reset.
-const PointerShape& default_pointer_shape();
 
 }  // namespace pc

@@ -1,6 +1,7 @@
 // Basic types of the emulated PC.
 #pragma once
 #include <cstdint>
+#include <limits>
 
 namespace pc {
 
@@ -10,6 +11,8 @@ using Nanos = std::uint64_t;
 constexpr Nanos kMicrosecond = 1000;
 constexpr Nanos kMillisecond = 1000 * kMicrosecond;
 constexpr Nanos kSecond = 1000 * kMillisecond;
+// A time that never comes.
+constexpr Nanos kNever = std::numeric_limits<Nanos>::max();
 
 // The register block of a software interrupt. `far_ptr` carries the host
 // address of a buffer that a real-mode service would take in ES:DX (a 16:16

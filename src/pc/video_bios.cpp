@@ -83,12 +83,12 @@ void beep(Machine& m) {
 }
 
 void teletype(Machine& m, std::uint8_t ch, std::uint8_t graphics_color) {
-    if (!m.vga.text_mode()) return ch == 7 ? beep(m) : graphics_teletype(m, ch, graphics_color);
+    if (ch == 7) return beep(m);  // the bell sounds in every mode
+    if (!m.vga.text_mode()) return graphics_teletype(m, ch, graphics_color);
     int page = 0;
     TextGeometry g = geometry(m);
     int column = m.memory.bda_byte(bda::kCursorPos), row = m.memory.bda_byte(bda::kCursorPos + 1);
     switch (ch) {
-        case 7: beep(m); return;
         case 8: if (column > 0) --column; break;
         case 10: ++row; break;
         case 13: column = 0; break;

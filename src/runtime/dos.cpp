@@ -69,7 +69,7 @@ void delay(unsigned milliseconds) {
 }
 
 void sound(unsigned hz) {
-    if (hz < 19) hz = 19;  // the divisor must fit in 16 bits
+    if (hz <= 18) return;  // the divisor would not fit in 16 bits: the tone stays as it is
     unsigned divisor = unsigned(pc::kPitHz / hz);
     outportb(0x43, 0xB6);
     outportb(0x42, divisor & 0xFF);
@@ -80,9 +80,9 @@ void sound(unsigned hz) {
 void nosound() { outportb(0x61, inportb(0x61) & 0xFC); }
 
 void* MK_FP(std::uint16_t seg, std::uint16_t off) { return machine().memory.at(seg, off); }
-std::uint8_t peekb(std::uint16_t seg, std::uint16_t off) { return *machine().memory.at(seg, off); }
+std::uint8_t peekb(std::uint16_t seg, std::uint16_t off) { return machine().read_byte(pc::linear(seg, off)); }
 void pokeb(std::uint16_t seg, std::uint16_t off, std::uint8_t value) { *machine().memory.at(seg, off) = value; }
-std::uint16_t peek(std::uint16_t seg, std::uint16_t off) { return machine().memory.word(pc::linear(seg, off)); }
+std::uint16_t peek(std::uint16_t seg, std::uint16_t off) { return machine().read_word(pc::linear(seg, off)); }
 void poke(std::uint16_t seg, std::uint16_t off, std::uint16_t value) {
     machine().memory.set_word(pc::linear(seg, off), value);
 }
@@ -119,6 +119,7 @@ long dos_time() {
 
 namespace {
 std::uint32_t rand_state = 1;
+const bool startup_at_power_on = pc::on_power_on(dos_startup);
 }
 
 int dos_rand() {
@@ -129,7 +130,30 @@ void dos_srand(unsigned seed) { rand_state = seed; }
 int random(int n) { return n > 0 ? int((long(dos_rand()) * n) / 0x8000) : 0; }
 void randomize() { dos_srand(unsigned(dos_time())); }
 
+namespace {
+constexpr int kMaxExitFunctions = 32;
+void (*exit_functions[kMaxExitFunctions])() = {};
+int exit_function_count = 0;
+}  // namespace
+
+void dos_atexit(void (*fn)()) {
+    for (int i = 0; i < exit_function_count; ++i)
+        if (exit_functions[i] == fn) return;
+    if (fn && exit_function_count < kMaxExitFunctions) exit_functions[exit_function_count++] = fn;
+}
+
+void dos_shutdown() {
+    if (!pc::Machine::exists()) {
+        exit_function_count = 0;
+        return;
+    }
+    // The program has ended: no host may end it again half-way through.
+    pc::Machine::HeldEvents held(machine());
+    while (exit_function_count > 0) exit_functions[--exit_function_count]();
+}
+
 void dos_startup() {
+    exit_function_count = 0;
     REGS r{};
     r.h.ah = 0x30;
     int86(0x21, &r, &r);

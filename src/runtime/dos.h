@@ -42,6 +42,8 @@ void disable();  // CLI
 void enable();   // STI
 
 void delay(unsigned milliseconds);
+// A tone on timer channel 2 and the speaker. 18 Hz and less leave the tone
+// as it is (the divisor would not fit the timer).
 void sound(unsigned hz);
 void nosound();
 
@@ -77,8 +79,19 @@ int random(int n);        // 0 to n-1
 void randomize();         // seeds from the time of day
 
 // What the run time does before the program's main(): reads the DOS version
-// and starts the random generator at its fixed seed.
+// and starts the random generator at its fixed seed. Every machine does it
+// as it powers on.
 void dos_startup();
+
+// A function the run time calls when the program has ended (see
+// dos_shutdown): how a library puts back what it changed in the PC, such as
+// an interrupt vector. Last registered, first called; registering one again
+// does nothing.
+void dos_atexit(void (*fn)());
+// What the run time does after the program's main() has returned or the
+// program has exited, while the PC is still on: calls the dos_atexit
+// functions, with no interrupt delivered and no host served meanwhile.
+void dos_shutdown();
 
 // Ends the program with an exit code (DOS function 4Ch): open files are
 // closed and output flushed as DOS would.

@@ -1,7 +1,9 @@
 #include "runtime/dosio.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -120,4 +122,72 @@ std::FILE* dos_fopen(const char* name, const char* mode) {
         return nullptr;
     }
     return std::fopen(path.c_str(), mode);
+}
+
+namespace {
+
+// The mode a new file gets from fopen: what the umask leaves of rw-rw-rw-.
+mode_t new_file_mode() {
+    mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+DosFileWriter::DosFileWriter(const char* name) : path_(dos_path(name)) {
+    if (path_.empty()) return;
+    std::size_t slash = path_.rfind('/');
+    std::string dir = slash == std::string::npos ? "." : path_.substr(0, slash);
+    std::string base = slash == std::string::npos ? path_ : path_.substr(slash + 1);
+    std::string tmpl = dir + "/." + base + ".XXXXXX";
+    fd_ = mkstemp(tmpl.data());
+    if (fd_ < 0) return;
+    temp_ = tmpl;
+    // The new file keeps the rights of the one it replaces.
+    struct stat st;
+    mode_t mode = stat(path_.c_str(), &st) == 0 ? (st.st_mode & 07777) : new_file_mode();
+    if (fchmod(fd_, mode) != 0) discard();
+}
+
+DosFileWriter::~DosFileWriter() { discard(); }
+
+void DosFileWriter::discard() {
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+    if (!temp_.empty()) unlink(temp_.c_str());
+    temp_.clear();
+}
+
+bool DosFileWriter::write(const void* bytes, std::size_t n) {
+    auto* p = static_cast<const char*>(bytes);
+    while (ok() && n > 0) {
+        ssize_t done = ::write(fd_, p, n);
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) {
+            discard();
+            break;
+        }
+        p += done;
+        n -= std::size_t(done);
+    }
+    return ok();
+}
+
+bool DosFileWriter::commit() {
+    if (!ok()) return false;
+    bool whole = fsync(fd_) == 0;
+    whole = close(fd_) == 0 && whole;
+    fd_ = -1;
+    if (!whole || rename(temp_.c_str(), path_.c_str()) != 0) {
+        discard();
+        return false;
+    }
+    temp_.clear();
+    return true;
+}
+
+bool dos_writefile(const char* name, const void* bytes, std::size_t n) {
+    DosFileWriter w(name);
+    return w.write(bytes, n) && w.commit();
 }

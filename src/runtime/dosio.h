@@ -20,3 +20,31 @@ std::FILE* dos_fopen(const char* name, const char* mode);
 
 // The host path for a DOS file name, or "" when the name is refused.
 std::string dos_path(const char* name);
+
+// A file of the emulated drive written whole or not at all: the bytes go to
+// a temporary file beside it, which takes the file's place only when every
+// byte has been written and flushed. Until then, and whenever anything
+// fails, a file of that name stays exactly as it was.
+class DosFileWriter {
+public:
+    explicit DosFileWriter(const char* name);
+    ~DosFileWriter();  // discards what was not committed
+    DosFileWriter(const DosFileWriter&) = delete;
+    DosFileWriter& operator=(const DosFileWriter&) = delete;
+
+    // The temporary file is open and every write so far went through.
+    bool ok() const { return fd_ >= 0; }
+    bool write(const void* bytes, std::size_t n);
+    // Puts the file in place; true when it now holds exactly what was
+    // written. After a failed write or commit nothing has changed.
+    bool commit();
+
+private:
+    void discard();
+
+    std::string path_, temp_;
+    int fd_ = -1;
+};
+
+// The whole file in one call, through a DosFileWriter.
+bool dos_writefile(const char* name, const void* bytes, std::size_t n);

@@ -54,7 +54,7 @@ void Tstring::setcolors(int16_t nfg, int16_t nbg) {
 
 void Tstring::setstr(const char* s) {
     if (!s) s = "";
-    const size_t n = std::min(std::strlen(s), size_t(std::max<int16_t>(length, 0)));
+    const size_t n = std::min({std::strlen(s), size_t(std::max<int16_t>(length, 0)), size_t(kMaxLength)});
     std::memmove(str, s, n);
     str[n] = '\0';
 }

@@ -16,3 +16,9 @@ run(${WORK}/build/hello --script=${WORK}/script.txt)
 if(NOT last_out STREQUAL "Goodbye.\n")
   message(FATAL_ERROR "unexpected output: '${last_out}'")
 endif()
+# brx-img is installed, and so are the demo's pictures it made.
+run(${WORK}/prefix/bin/brx-img info ${WORK}/prefix/share/brixtanola/brixdemo/siren.btn
+    ${WORK}/prefix/share/brixtanola/brixdemo/icon.icn)
+if(NOT last_out MATCHES "siren.btn: button, 20x20, 1 frame\n.*icon.icn: icon, 32x32, [0-9]+ frames\n")
+  message(FATAL_ERROR "unexpected brx-img info: '${last_out}'")
+endif()

@@ -81,8 +81,8 @@ TEST_F(ClockTest, BlockingReadSleepsUntilAKeyComesFromTheHost) {
     struct KeyLater : pc::Host {
         pc::Nanos at = 2 * kSecond;
         pc::Nanos next_service() const override { return at; }
-        void service(pc::Machine& m) override {
-            m.keyboard.push(0x1E61);
+        void service(pc::HostPort port) override {
+            port.input().type(0x1E61);
             at = pc::kNever;
         }
     } host;

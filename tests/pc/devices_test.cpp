@@ -18,12 +18,25 @@ TEST_F(DevicesTest, SoundAndNosoundDriveTheSpeaker) {
     EXPECT_NEAR(double(log[1].at - log[0].at) / pc::kMillisecond, 100, 0.01);
 }
 
-TEST_F(DevicesTest, TeletypeBellBeeps) {
-    REGS r{};
-    r.x.ax = 0x0E07;
-    int86(0x10, &r, &r);
-    ASSERT_EQ(m().speaker.log().size(), 2u);
-    EXPECT_EQ(m().speaker.log()[0].hz, 896u);
+TEST_F(DevicesTest, TeletypeBellBeepsInEveryMode) {
+    for (std::uint8_t mode : {0x03, 0x12, 0x13}) {
+        REGS r{};
+        r.x.ax = mode;
+        int86(0x10, &r, &r);
+        m().speaker.clear_log();
+        r.x.ax = 0x0E07;
+        int86(0x10, &r, &r);
+        ASSERT_EQ(m().speaker.log().size(), 2u) << "mode " << int(mode);
+        EXPECT_EQ(m().speaker.log()[0].hz, 896u) << "mode " << int(mode);
+    }
+}
+
+TEST_F(DevicesTest, DriverStartsWithItsOwnArrow) {
+    // A program that shows the pointer before any reset sees the arrow.
+    const pc::PointerShape& shape = m().mouse.graphics_shape();
+    EXPECT_EQ(shape.screen_mask, pc::default_pointer_shape().screen_mask);
+    EXPECT_EQ(shape.cursor_mask, pc::default_pointer_shape().cursor_mask);
+    EXPECT_NE(shape.screen_mask[0], 0);
 }
 
 TEST_F(DevicesTest, ModeSetLoadsDefaultsAndClearsTheScreen) {

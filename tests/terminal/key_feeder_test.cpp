@@ -69,25 +69,25 @@ TEST_F(KeyFeederTest, TerminalKeysReachTheBuffer) {
     for (const auto& c : kWords) {
         std::ostringstream what;
         PrintTo(c.key, &what);
-        feeder.key(m.keyboard, c.key, 0);
+        feeder.key(pc::HostInput(m), c.key, 0);
         EXPECT_EQ(typed(), std::vector<std::uint16_t>{c.word}) << what.str();
         EXPECT_EQ(m.keyboard.shift_state() & (pc::shift::kCtrl | pc::shift::kLShift), 0) << what.str();
     }
 }
 
 TEST_F(KeyFeederTest, InsertTogglesTheInsertState) {
-    feeder.key(m.keyboard, K(Key::Insert), 0);
+    feeder.key(pc::HostInput(m), K(Key::Insert), 0);
     EXPECT_TRUE(m.keyboard.shift_state() & pc::shift::kInsert);
     EXPECT_EQ(typed(), std::vector<std::uint16_t>{0x5200});
 }
 
 TEST_F(KeyFeederTest, AltIsHeldForAMomentAroundAnAltKey) {
-    feeder.key(m.keyboard, C('x', A), 1000);
+    feeder.key(pc::HostInput(m), C('x', A), 1000);
     EXPECT_TRUE(alt());
     EXPECT_EQ(feeder.deadline(), 1000 + KeyFeeder::kAltHold);
-    feeder.tick(m.keyboard, 1000 + KeyFeeder::kAltHold - 1);
+    feeder.tick(pc::HostInput(m), 1000 + KeyFeeder::kAltHold - 1);
     EXPECT_TRUE(alt());
-    feeder.tick(m.keyboard, 1000 + KeyFeeder::kAltHold);
+    feeder.tick(pc::HostInput(m), 1000 + KeyFeeder::kAltHold);
     EXPECT_FALSE(alt());
     EXPECT_EQ(feeder.deadline(), pc::kNever);
     EXPECT_EQ(typed(), std::vector<std::uint16_t>{0x2D00});
@@ -95,32 +95,32 @@ TEST_F(KeyFeederTest, AltIsHeldForAMomentAroundAnAltKey) {
 
 TEST_F(KeyFeederTest, KittyKeyUpEventsDriveTheShiftState) {
     feeder.set_key_up_events(true);
-    feeder.key(m.keyboard, K(Key::LeftAlt, A), 0);
+    feeder.key(pc::HostInput(m), K(Key::LeftAlt, A), 0);
     EXPECT_TRUE(alt());
-    feeder.key(m.keyboard, C('x', A), 0);
-    feeder.key(m.keyboard, C('x', A, KeyAction::Release), 0);
-    feeder.tick(m.keyboard, 10 * pc::kSecond);  // no timer: ALT stays down while held
+    feeder.key(pc::HostInput(m), C('x', A), 0);
+    feeder.key(pc::HostInput(m), C('x', A, KeyAction::Release), 0);
+    feeder.tick(pc::HostInput(m), 10 * pc::kSecond);  // no timer: ALT stays down while held
     EXPECT_TRUE(alt());
-    feeder.key(m.keyboard, K(Key::LeftAlt, A, KeyAction::Release), 0);
+    feeder.key(pc::HostInput(m), K(Key::LeftAlt, A, KeyAction::Release), 0);
     EXPECT_FALSE(alt());
 
-    feeder.key(m.keyboard, K(Key::RightShift, S), 0);
+    feeder.key(pc::HostInput(m), K(Key::RightShift, S), 0);
     EXPECT_EQ(m.keyboard.shift_state() & 3, pc::shift::kRShift);
     KeyEvent capital = C('A', S);
     capital.base = 'a';
-    feeder.key(m.keyboard, capital, 0);
-    feeder.key(m.keyboard, K(Key::RightShift, 0, KeyAction::Release), 0);
+    feeder.key(pc::HostInput(m), capital, 0);
+    feeder.key(pc::HostInput(m), K(Key::RightShift, 0, KeyAction::Release), 0);
     EXPECT_EQ(m.keyboard.shift_state() & 3, 0);
     EXPECT_EQ(typed(), (std::vector<std::uint16_t>{0x2D00, 0x1E41}));
 }
 
 TEST_F(KeyFeederTest, KittyKeyEventsMendALostModifier) {
     feeder.set_key_up_events(true);
-    feeder.key(m.keyboard, K(Key::LeftCtrl, Ct), 0);  // its key-up went astray
-    feeder.key(m.keyboard, C('a'), 0);
+    feeder.key(pc::HostInput(m), K(Key::LeftCtrl, Ct), 0);  // its key-up went astray
+    feeder.key(pc::HostInput(m), C('a'), 0);
     EXPECT_FALSE(m.keyboard.shift_state() & pc::shift::kCtrl);
-    feeder.key(m.keyboard, K(Key::CapsLock), 0);
-    feeder.key(m.keyboard, K(Key::CapsLock, 0, KeyAction::Repeat), 0);
+    feeder.key(pc::HostInput(m), K(Key::CapsLock), 0);
+    feeder.key(pc::HostInput(m), K(Key::CapsLock, 0, KeyAction::Repeat), 0);
     EXPECT_TRUE(m.keyboard.shift_state() & pc::shift::kCaps);
     EXPECT_EQ(typed(), std::vector<std::uint16_t>{0x1E61});
 }

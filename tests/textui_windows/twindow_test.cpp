@@ -245,9 +245,9 @@ class FrameWatcher : public pc::Host {
 public:
     std::vector<std::pair<int, int>> spans;
     pc::Nanos next_service() const override { return next_; }
-    void service(pc::Machine& m) override {
-        next_ = m.now() + pc::kMillisecond;
-        const std::uint8_t* row = m.memory.text_screen() + (5 - 1) * 160;
+    void service(pc::HostPort port) override {
+        next_ = port.now() + pc::kMillisecond;
+        const std::uint8_t* row = port.display().text_cells() + (5 - 1) * 160;
         int left = 0, right = 0;
         for (int x = 1; x <= 80; ++x) {
             if (row[(x - 1) * 2] == 0xDA && !left) left = x;

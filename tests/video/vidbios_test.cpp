@@ -138,9 +138,9 @@ class SamplingHost : public pc::Host {
 public:
     std::vector<Rgb6> seen;
     pc::Nanos next_service() const override { return next_; }
-    void service(pc::Machine& m) override {
-        seen.push_back(m.vga.dac[1]);
-        next_ = m.now() + 5 * pc::kMillisecond;
+    void service(pc::HostPort port) override {
+        seen.push_back(port.display().dac()[1]);
+        next_ = port.now() + 5 * pc::kMillisecond;
     }
 
 private:

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "pc/machine.h"
+#include "host/exit_status.h"
 
 namespace host {
 
@@ -16,13 +16,17 @@ pc::Nanos HeadlessHost::next_service() const {
     return t;
 }
 
-void HeadlessHost::service(pc::Machine& m) {
-    if (script_) script_->run_due(m);
-    if (m.now() >= max_time_) {
-        std::fprintf(stderr, "%s: the program was still running after %.0f s of virtual time (--max-time)\n",
-                     program_name_.c_str(), double(max_time_) / 1e9);
-        throw pc::ProgramExit{124};
+void HeadlessHost::service(pc::HostPort port) {
+    if (script_) script_->run_due(port);
+    if (port.now() >= max_time_) {
+        report_time_limit(program_name_, max_time_);
+        throw pc::ProgramExit{exit_status::kTimeLimit};
     }
+}
+
+void report_time_limit(const std::string& program_name, pc::Nanos max_time) {
+    std::fprintf(stderr, "%s: the program was still running after %g s (--max-time)\n", program_name.c_str(),
+                 double(max_time) / 1e9);
 }
 
 }  // namespace host

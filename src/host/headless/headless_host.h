@@ -15,12 +15,15 @@ public:
     HeadlessHost(std::optional<ScriptRunner> script, pc::Nanos max_time, std::string program_name);
 
     pc::Nanos next_service() const override;
-    void service(pc::Machine& m) override;
+    void service(pc::HostPort port) override;
 
 private:
     std::optional<ScriptRunner> script_;
     pc::Nanos max_time_;
     std::string program_name_;
 };
+
+// The message of a run that reached its --max-time.
+void report_time_limit(const std::string& program_name, pc::Nanos max_time);
 
 }  // namespace host

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "host/headless/snapshot.h"
-#include "pc/machine.h"
+#include "pc/keyboard.h"
 
 namespace host {
 
@@ -20,15 +20,16 @@ void ScriptRunner::fail(const Command& c, const std::string& what, int status) {
     throw pc::ProgramExit{status};
 }
 
-void ScriptRunner::run_due(pc::Machine& m) {
-    while (!done() && wake_ <= m.now()) {
+void ScriptRunner::run_due(pc::HostPort port) {
+    while (!done() && wake_ <= port.now()) {
         const Command& c = script_.commands[index_];
-        if (step(m, c)) next();
+        if (step(port, c)) next();
     }
 }
 
-bool ScriptRunner::step(pc::Machine& m, const Command& c) {
-    const pc::Nanos now = m.now();
+bool ScriptRunner::step(pc::HostPort port, const Command& c) {
+    const pc::Nanos now = port.now();
+    pc::HostInput in = port.input();
     switch (c.op) {
         case Op::Wait:
             if (phase_++ == 0) {
@@ -38,7 +39,7 @@ bool ScriptRunner::step(pc::Machine& m, const Command& c) {
             return true;
         case Op::UntilText:
             if (phase_++ == 0) deadline_ = now + c.duration;
-            if (screen_shows(m, c.text)) return true;
+            if (screen_shows(port.display(), c.text)) return true;
             if (now >= deadline_)
                 fail(c, "\"" + c.text + "\" did not appear on the screen in time", 125);
             wake_ = std::min(now + kLook, deadline_);
@@ -52,51 +53,49 @@ bool ScriptRunner::step(pc::Machine& m, const Command& c) {
             fail(c, "the program did not end in time", 125);
         case Op::Key:
             if (phase_++ == 0) {
-                if (c.shifted) m.keyboard.press(pc::scan::kLShift);
-                m.keyboard.press(c.scan, c.extended);
-                m.activity();
+                if (c.shifted) in.key_down(pc::scan::kLShift);
+                in.key_down(c.scan, c.extended);
                 wake_ = now + kHold;
                 return false;
             }
-            m.keyboard.release(c.scan, c.extended);
-            if (c.shifted) m.keyboard.release(pc::scan::kLShift);
+            in.key_up(c.scan, c.extended);
+            if (c.shifted) in.key_up(pc::scan::kLShift);
             return true;
         case Op::Char:
             if (phase_++ == 0) {
-                m.keyboard.push(c.word);
-                m.activity();
+                in.type(c.word);
                 wake_ = now + kHold;
                 return false;
             }
             return true;
         case Op::Hold:
-            m.keyboard.press(c.scan);
+            in.key_down(c.scan);
             return true;
         case Op::Release:
-            m.keyboard.release(c.scan);
+            in.key_up(c.scan);
             return true;
         case Op::MouseMove:
-            m.mouse.host_move(c.x, c.y);
+            in.move_mouse(c.x, c.y);
             return true;
         case Op::MousePress:
-            m.mouse.host_buttons(m.mouse.buttons() | c.buttons);
+            in.set_buttons(in.buttons() | c.buttons);
             return true;
         case Op::MouseRelease:
-            m.mouse.host_buttons(m.mouse.buttons() & ~c.buttons);
+            in.set_buttons(in.buttons() & ~c.buttons);
             return true;
         case Op::Click:
             if (phase_++ == 0) {
-                if (c.has_position) m.mouse.host_move(c.x, c.y);
-                m.mouse.host_buttons(m.mouse.buttons() | c.buttons);
+                if (c.has_position) in.move_mouse(c.x, c.y);
+                in.set_buttons(in.buttons() | c.buttons);
                 wake_ = now + kHold;
                 return false;
             }
-            m.mouse.host_buttons(m.mouse.buttons() & ~c.buttons);
+            in.set_buttons(in.buttons() & ~c.buttons);
             return true;
         case Op::Snap: {
             std::string error;
-            if (!write_snapshot(m, snap_dir_, c.text, error)) fail(c, error, 74);
-            if (snap_hook_) snap_hook_(m, snap_dir_, c.text);
+            if (!write_snapshot(port.display(), snap_dir_, c.text, error)) fail(c, error, 74);
+            if (snap_hook_) snap_hook_(port, snap_dir_, c.text);
             return true;
         }
     }

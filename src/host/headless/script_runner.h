@@ -7,10 +7,6 @@
 #include "host/headless/script.h"
 #include "pc/host.h"
 
-namespace pc {
-class Machine;
-}
-
 namespace host {
 
 class ScriptRunner {
@@ -21,14 +17,14 @@ public:
     pc::Nanos next_time() const { return done() ? pc::kNever : wake_; }
     bool done() const { return index_ >= script_.commands.size(); }
 
-    // Runs every step due at m.now(). A step that fails writes its message to
+    // Runs every step due at port.now(). A step that fails writes its message to
     // standard error and ends the program (pc::ProgramExit, status 125 for a
     // text that never came, 74 for a snapshot that could not be written).
-    void run_due(pc::Machine& m);
+    void run_due(pc::HostPort port);
 
     // Called after each snapshot the script wrote, with its directory and
     // name (a window host adds the window's own pixels beside it).
-    using SnapHook = std::function<void(pc::Machine&, const std::string& dir, const std::string& name)>;
+    using SnapHook = std::function<void(pc::HostPort, const std::string& dir, const std::string& name)>;
     void set_snap_hook(SnapHook hook) { snap_hook_ = std::move(hook); }
 
     // How long a key or a button is held.
@@ -37,7 +33,7 @@ public:
     static constexpr pc::Nanos kLook = 5 * pc::kMillisecond;
 
 private:
-    bool step(pc::Machine& m, const Command& c);  // true when the command is complete
+    bool step(pc::HostPort port, const Command& c);  // true when the command is complete
     void next();
     [[noreturn]] void fail(const Command& c, const std::string& what, int status);
 

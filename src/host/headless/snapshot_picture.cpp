@@ -5,13 +5,13 @@
 #include "host/render/image.h"
 #include "host/render/png.h"
 #include "host/render/renderer.h"
-#include "pc/machine.h"
+#include "pc/display_view.h"
 
 namespace host {
 
-bool write_snapshot_picture(const pc::Machine& m, const std::string& path, std::string& error) {
+bool write_snapshot_picture(const pc::DisplayView& d, const std::string& path, std::string& error) {
     Image picture;
-    render_screen(m, picture);
+    render_screen(d, picture);
     return write_png(path, picture, error);
 }
 

@@ -17,6 +17,7 @@ bool Trace::open(const std::string& path, std::string& error) {
 
 void Trace::line(pc::Nanos at, const char* event, const char* key, long value) {
     if (!file_) return;
+    std::lock_guard lock(mutex_);
     std::fprintf(file_, "{\"t_ms\":%.3f,\"event\":\"%s\",\"%s\":%ld}\n", double(at) / 1e6, event, key, value);
     std::fflush(file_);
 }

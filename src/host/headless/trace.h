@@ -1,6 +1,8 @@
-// The event trace of --trace=FILE: one JSON object a line.
+// The event trace of --trace=FILE: one JSON object a line. Lines may come
+// from the run's watchdog thread as well as from the PC's.
 #pragma once
 #include <cstdio>
+#include <mutex>
 #include <string>
 
 #include "pc/types.h"
@@ -23,6 +25,7 @@ public:
 
 private:
     void line(pc::Nanos at, const char* event, const char* key, long value);
+    std::mutex mutex_;
     std::FILE* file_ = nullptr;
 };
 

@@ -1,15 +1,20 @@
 #include "host/launcher/launcher.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "host/headless/headless_host.h"
 #include "host/headless/script.h"
+#include "host/exit_status.h"
 #include "host/launcher/options.h"
+#include "host/launcher/run_watchdog.h"
 #include "host/launcher/tracing_host.h"
 #include "pc/machine.h"
 #include "runtime/dos.h"
@@ -71,9 +76,18 @@ HostKind choose_host(HostKind asked) {
     return HostKind::Auto;
 }
 
-}  // namespace
+bool is_directory(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
 
-int run_program(int argc, char** argv, ProgramMain program, const char* name) {
+std::string running_program_folder() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.parent_path().string();
+}
+
+int run_with_options(int argc, char** argv, ProgramMain program, const char* name, const char* data_folder) {
     std::string error;
     auto options = parse_options(argc, argv, error);
     if (!options) {
@@ -82,6 +96,8 @@ int run_program(int argc, char** argv, ProgramMain program, const char* name) {
     }
     LaunchOptions& o = *options;
     o.host_options.program_name = name;
+    if (data_folder && !o.data_dir_given)
+        if (std::string own = program_data_folder(data_folder); !own.empty()) o.pc.data_dir = own;
     if (o.help) {
         std::fputs(usage(name).c_str(), stdout);
         return 0;
@@ -115,16 +131,42 @@ int run_program(int argc, char** argv, ProgramMain program, const char* name) {
     int code = 0;
     {
         pc::Machine machine(o.pc, &traced);
+        std::optional<RunWatchdog> watchdog;
+        if (kind == HostKind::Headless)
+            watchdog.emplace(machine, o.max_time, [&] {
+                report_time_limit(name, o.max_time);
+                trace.exit(machine.progress(), exit_status::kTimeLimit);
+                std::fflush(nullptr);
+                std::_Exit(exit_status::kTimeLimit);
+            });
         try {
-            dos_startup();
             code = program() & 0xFF;
         } catch (const pc::ProgramExit& e) {
             code = e.code;
         }
+        dos_shutdown();  // what the program left hooked goes back (a SoundQ's timer)
         traced.on_exit(machine.now(), code);
     }
     std::fflush(stdout);
     return code;
+}
+
+}  // namespace
+
+std::string program_data_folder(const std::string& name) {
+    const std::string here = running_program_folder();
+    if (here.empty()) return "";
+    for (const std::string& candidate : {here + "/" + name + "-data", here + "/../share/brixtanola/" + name})
+        if (is_directory(candidate)) return std::filesystem::path(candidate).lexically_normal().string();
+    return "";
+}
+
+int run_program(int argc, char** argv, ProgramMain program, const char* name) {
+    return run_with_options(argc, argv, program, name, nullptr);
+}
+
+int run_program(int argc, char** argv, ProgramMain program, const char* name, const char* data_folder) {
+    return run_with_options(argc, argv, program, name, data_folder);
 }
 
 }  // namespace host

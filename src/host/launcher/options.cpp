@@ -36,7 +36,8 @@ std::string usage(const std::string& p) {
            "  --no-mouse              no mouse driver installed\n"
            "  --no-graphics           graphics modes cannot be set\n"
            "  --dos-version=MAJOR.MINOR  the DOS version the program sees (default 6.22)\n"
-           "  --data-dir=DIR          the emulated drive's current directory (default .)\n"
+           "  --data-dir=DIR          the emulated drive's current directory (default: the\n"
+           "                          program's own data folder, if it has one, else .)\n"
            "  --speed=FACTOR          emulated seconds per real second (window and terminal)\n"
            "  --scale=N, --aspect, --fullscreen, --volume=0-100, --mute   window options\n"
            "  --help, --version\n";
@@ -99,6 +100,7 @@ std::optional<LaunchOptions> parse_options(int argc, char** argv, std::string& e
         } else if (name == "--data-dir") {
             if (!is_directory(value)) return bad("not a directory");
             o.pc.data_dir = value;
+            o.data_dir_given = true;
         } else if (name == "--speed") {
             double v;
             if (!parse_number(value, v) || v <= 0 || v > 1000) return bad("a factor above 0, at most 1000");

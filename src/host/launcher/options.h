@@ -17,6 +17,7 @@ struct LaunchOptions {
     std::string trace;  // --trace=FILE
     pc::Nanos max_time = 30 * 60 * pc::kSecond;
     bool help = false, version = false;
+    bool data_dir_given = false;  // --data-dir, which overrides a program's own data folder
 };
 
 // Parses argv; on a bad option returns nullopt with a message in `error`.

@@ -10,8 +10,9 @@ public:
     TracingHost(pc::Host& inner, Trace& trace) : inner_(inner), trace_(trace) {}
 
     pc::Nanos next_service() const override { return inner_.next_service(); }
-    void service(pc::Machine& m) override { inner_.service(m); }
-    void idle(pc::Machine& m, pc::Nanos until) override { inner_.idle(m, until); }
+    pc::Nanos next_wake() const override { return inner_.next_wake(); }
+    void service(pc::HostPort port) override { inner_.service(port); }
+    void idle(pc::HostPort port, pc::Nanos until) override { inner_.idle(port, until); }
     void on_output(int handle, std::string_view bytes) override { inner_.on_output(handle, bytes); }
     void on_speaker(const pc::SpeakerChange& c) override {
         trace_.speaker(c.at, c.hz);

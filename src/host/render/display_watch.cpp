@@ -9,14 +9,13 @@ namespace host {
 namespace {
 
 // The bytes the picture is made of: the text page or the visible page.
-std::pair<const std::uint8_t*, std::size_t> picture_bytes(const pc::Machine& m) {
-    const pc::VideoModeInfo& mode = m.vga.mode();
+std::pair<const std::uint8_t*, std::size_t> picture_bytes(const pc::DisplayView& d) {
+    const pc::VideoModeInfo& mode = d.mode();
     if (mode.text) {
         const int cells = std::clamp(mode.columns, 1, kMaxColumns) * std::clamp(mode.rows, 1, kMaxRows);
-        return {m.memory.text_screen(), std::size_t(cells) * 2};
+        return {d.text_cells(), std::size_t(cells) * 2};
     }
-    const int page = m.vga.visual_page >= 0 && m.vga.visual_page < mode.pages ? m.vga.visual_page : 0;
-    return {m.vga.page(page), m.vga.page_size()};
+    return {d.visible_page(), d.page_size()};
 }
 
 bool any_blinking(const std::uint8_t* cells, std::size_t bytes) {
@@ -27,41 +26,49 @@ bool any_blinking(const std::uint8_t* cells, std::size_t bytes) {
 
 }  // namespace
 
-bool DisplayWatch::changed(const pc::Machine& m) {
-    const auto [bytes, size] = picture_bytes(m);
-    const pc::Vga& vga = m.vga;
+bool DisplayWatch::changed(const pc::DisplayView& d) {
+    const auto [bytes, size] = picture_bytes(d);
 
     State s;
-    s.mode = vga.mode().number;
-    s.display_on = vga.display_on;
-    s.blink = vga.blink;
-    s.overscan = vga.overscan;
-    s.cursor_start = vga.cursor_start;
-    s.cursor_end = vga.cursor_end;
-    s.cursor_col = m.memory.bda_byte(pc::bda::kCursorPos);
-    s.cursor_row = m.memory.bda_byte(pc::bda::kCursorPos + 1);
-    s.visual_page = vga.visual_page;
-    s.palette = vga.palette;
-    s.dac = vga.dac;
-    s.pointer = m.mouse.pointer_visible();
+    s.mode = d.mode().number;
+    s.display_on = d.display_on();
+    s.blink = d.blink();
+    s.overscan = d.overscan();
+    s.cursor_start = d.cursor_start();
+    s.cursor_end = d.cursor_end();
+    s.cursor_col = std::uint8_t(d.cursor_col());
+    s.cursor_row = std::uint8_t(d.cursor_row());
+    s.page = bytes;
+    s.palette = d.palette();
+    s.dac = d.dac();
+    s.pointer = d.pointer_visible();
     if (s.pointer) {
-        s.pointer_x = m.mouse.x();
-        s.pointer_y = m.mouse.y();
-        s.screen_mask = m.mouse.text_screen_mask();
-        s.cursor_mask = m.mouse.text_cursor_mask();
-        const pc::PointerShape& shape = m.mouse.graphics_shape();
+        s.pointer_x = d.pointer_x();
+        s.pointer_y = d.pointer_y();
+        s.screen_mask = d.text_screen_mask();
+        s.cursor_mask = d.text_cursor_mask();
+        const pc::PointerShape& shape = d.pointer_shape();
         s.shape_screen = shape.screen_mask;
         s.shape_cursor = shape.cursor_mask;
         s.hot_x = shape.hot_x;
         s.hot_y = shape.hot_y;
     }
-    if (vga.text_mode() && vga.display_on) {
-        const std::uint64_t frame = vga.frame(m.now());
-        if (cursor_lines(vga.cursor_start, vga.cursor_end).visible)
-            s.phase = frame / 8;
-        else if (vga.blink && any_blinking(bytes, size))
-            s.phase = frame / 16;
+    // The picture changes by itself each time the cursor or the blinking
+    // characters change phase: 8 frames shown, 8 hidden for the cursor, 16
+    // and 16 for the characters.
+    int phase_frames = 0;
+    if (d.text_mode() && d.display_on()) {
+        const pc::VideoModeInfo& mode = d.mode();
+        const bool cursor_shows = cursor_phase_ && cursor_lines(d.cursor_start(), d.cursor_end()).visible &&
+                                  d.cursor_col() < mode.columns && d.cursor_row() < mode.rows;
+        if (cursor_shows)
+            phase_frames = 8;
+        else if (d.blink() && any_blinking(bytes, size))
+            phase_frames = 16;
     }
+    const std::uint64_t frame = d.frame();
+    s.phase = phase_frames ? frame / phase_frames : 0;
+    next_change_ = phase_frames ? d.frame_start((s.phase + 1) * phase_frames) : pc::kNever;
 
     const bool same_memory = valid_ && memory_.size() == size && std::memcmp(memory_.data(), bytes, size) == 0;
     if (valid_ && same_memory && s == state_) return false;

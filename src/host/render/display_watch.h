@@ -7,24 +7,31 @@
 #include <cstdint>
 #include <vector>
 
-#include "pc/machine.h"
+#include "pc/display_view.h"
 
 namespace host {
 
 class DisplayWatch {
 public:
-    // True the first time, and whenever the picture at m.now() may differ
+    // `cursor_phase`: the host draws the cursor's blinking (a terminal
+    // blinks its own cursor, and need not look again for it).
+    explicit DisplayWatch(bool cursor_phase = true) : cursor_phase_(cursor_phase) {}
+
+    // True the first time, and whenever the picture at d.now() may differ
     // from the one of the last call that returned true.
-    bool changed(const pc::Machine& m);
+    bool changed(const pc::DisplayView& d);
     // The next call returns true (the window was exposed, resized...).
     void invalidate() { valid_ = false; }
+    // When the picture seen by the last call next changes by itself (the
+    // next blink or cursor phase); pc::kNever when it cannot.
+    pc::Nanos next_change() const { return next_change_; }
 
 private:
     struct State {
         std::uint8_t mode = 0xFF;
         bool display_on = false, blink = false;
         std::uint8_t overscan = 0, cursor_start = 0, cursor_end = 0, cursor_col = 0, cursor_row = 0;
-        int visual_page = 0;
+        const std::uint8_t* page = nullptr;
         std::uint64_t phase = 0;  // blink and cursor phase, where either shows
         std::array<std::uint8_t, 16> palette{};
         std::array<pc::Rgb6, 256> dac{};
@@ -36,9 +43,11 @@ private:
         bool operator==(const State&) const = default;
     };
 
+    bool cursor_phase_;
     State state_;
     std::vector<std::uint8_t> memory_;
     bool valid_ = false;
+    pc::Nanos next_change_ = pc::kNever;
 };
 
 }  // namespace host

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "host/render/image.h"
-#include "pc/machine.h"
+#include "pc/display_view.h"
 
 namespace host {
 
@@ -18,10 +18,10 @@ struct GraphicsFrame {
     int pointer_top = 0;                   // first line the pointer covers (16 lines)
 };
 
-// The frame the display shows at m.now() (a graphics mode).
-void prepare_graphics_frame(const pc::Machine& m, GraphicsFrame& f);
+// The frame the display shows at d.now() (a graphics mode).
+void prepare_graphics_frame(const pc::DisplayView& d, GraphicsFrame& f);
 
 // Draws lines [first, end) of the frame into `out`, which has its size.
-void draw_graphics_lines(const pc::Machine& m, const GraphicsFrame& f, int first, int end, Image& out);
+void draw_graphics_lines(const pc::DisplayView& d, const GraphicsFrame& f, int first, int end, Image& out);
 
 }  // namespace host

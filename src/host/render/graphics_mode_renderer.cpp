@@ -34,19 +34,19 @@ struct PointerSpot {
     int x, y;  // the hot spot in picture pixels
 };
 
-PointerSpot pointer_spot(const pc::Machine& m, int width, int height) {
-    const auto extent = m.mouse.extent();
+PointerSpot pointer_spot(const pc::DisplayView& d, int width, int height) {
+    const auto extent = d.pointer_extent();
     if (extent.width <= 0 || extent.height <= 0) return {0, 0};
     // In 320-wide modes the driver counts x in doubled units.
-    return {m.mouse.x() * width / extent.width, m.mouse.y() * height / extent.height};
+    return {d.pointer_x() * width / extent.width, d.pointer_y() * height / extent.height};
 }
 
 // The driver's 16x16 pointer: screen mask ANDed and cursor mask XORed into
 // the colour numbers of the pixels beneath, hot spot at the position; only
 // lines [first, end) are touched.
-void draw_pointer(const pc::Machine& m, const GraphicsFrame& f, int first, int end, Image& out) {
-    const PointerSpot spot = pointer_spot(m, f.width, f.height);
-    const pc::PointerShape& shape = m.mouse.graphics_shape();
+void draw_pointer(const pc::DisplayView& d, const GraphicsFrame& f, int first, int end, Image& out) {
+    const PointerSpot spot = pointer_spot(d, f.width, f.height);
+    const pc::PointerShape& shape = d.pointer_shape();
     for (int r = 0; r < 16; ++r) {
         const int y = spot.y - shape.hot_y + r;
         if (y < std::max(first, 0) || y >= std::min(end, f.height)) continue;
@@ -65,35 +65,34 @@ void draw_pointer(const pc::Machine& m, const GraphicsFrame& f, int first, int e
 
 }  // namespace
 
-void prepare_graphics_frame(const pc::Machine& m, GraphicsFrame& f) {
-    const pc::VideoModeInfo& mode = m.vga.mode();
+void prepare_graphics_frame(const pc::DisplayView& d, GraphicsFrame& f) {
+    const pc::VideoModeInfo& mode = d.mode();
     f.width = mode.width;
     f.height = mode.height;
-    const int page = m.vga.visual_page >= 0 && m.vga.visual_page < mode.pages ? m.vga.visual_page : 0;
-    f.page = m.vga.page(page);
+    f.page = d.visible_page();
     // 16-colour modes go through the palette registers; 256-colour modes
     // index the DAC directly.
     const bool direct = mode.colors > 16;
-    for (int i = 0; i < 256; ++i) f.lut[i] = to_rgb(m.vga.dac[direct ? i : m.vga.palette[i & 15]]);
+    for (int i = 0; i < 256; ++i) f.lut[i] = to_rgb(d.dac()[direct ? i : d.palette()[i & 15]]);
     f.colour_mask = direct ? 0xFF : 0x0F;
-    f.pointer = m.mouse.pointer_visible();
-    f.pointer_top = f.pointer ? pointer_spot(m, f.width, f.height).y - m.mouse.graphics_shape().hot_y : 0;
+    f.pointer = d.pointer_visible();
+    f.pointer_top = f.pointer ? pointer_spot(d, f.width, f.height).y - d.pointer_shape().hot_y : 0;
 }
 
-void draw_graphics_lines(const pc::Machine& m, const GraphicsFrame& f, int first, int end, Image& out) {
+void draw_graphics_lines(const pc::DisplayView& d, const GraphicsFrame& f, int first, int end, Image& out) {
     first = std::max(first, 0);
     end = std::min(end, f.height);
     if (first >= end) return;
     const std::size_t from = std::size_t(first) * f.width, to = std::size_t(end) * f.width;
     map_pixels(f.page + from, out.pixels.data() + from, to - from, f.lut);
-    if (f.pointer) draw_pointer(m, f, first, end, out);
+    if (f.pointer) draw_pointer(d, f, first, end, out);
 }
 
-void render_graphics_mode(const pc::Machine& m, Image& out) {
+void render_graphics_mode(const pc::DisplayView& d, Image& out) {
     GraphicsFrame f;
-    prepare_graphics_frame(m, f);
+    prepare_graphics_frame(d, f);
     out.resize(f.width, f.height);
-    draw_graphics_lines(m, f, 0, f.height, out);
+    draw_graphics_lines(d, f, 0, f.height, out);
 }
 
 }  // namespace host

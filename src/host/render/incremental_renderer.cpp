@@ -22,29 +22,29 @@ bool has_blinking(const TextFrame& f, int row) {
 
 }  // namespace
 
-LineRange IncrementalRenderer::render(const pc::Machine& m, Image& out) {
-    if (!m.vga.display_on) {
-        render_screen(m, out);
+LineRange IncrementalRenderer::render(const pc::DisplayView& d, Image& out) {
+    if (!d.display_on()) {
+        render_screen(d, out);
         invalidate();
         return {0, out.height};
     }
-    if (m.vga.text_mode()) {
+    if (d.text_mode()) {
         graphics_valid_ = false;
-        return render_text(m, out);
+        return render_text(d, out);
     }
     valid_ = false;
-    return render_graphics(m, out);
+    return render_graphics(d, out);
 }
 
-LineRange IncrementalRenderer::render_graphics(const pc::Machine& m, Image& out) {
+LineRange IncrementalRenderer::render_graphics(const pc::DisplayView& d, Image& out) {
     GraphicsFrame cur;
-    prepare_graphics_frame(m, cur);
+    prepare_graphics_frame(d, cur);
     const std::size_t size = std::size_t(cur.width) * cur.height;
     const GraphicsFrame& prev = graphics_;
     if (!graphics_valid_ || out.width != cur.width || out.height != cur.height || page_.size() != size ||
         cur.page != prev.page || cur.lut != prev.lut || cur.colour_mask != prev.colour_mask) {
         out.resize(cur.width, cur.height);
-        draw_graphics_lines(m, cur, 0, cur.height, out);
+        draw_graphics_lines(d, cur, 0, cur.height, out);
         page_.assign(cur.page, cur.page + size);
         graphics_ = cur;
         graphics_valid_ = true;
@@ -72,7 +72,7 @@ LineRange IncrementalRenderer::render_graphics(const pc::Machine& m, Image& out)
                 break;
             ++run_end;
         }
-        draw_graphics_lines(m, cur, y, run_end, out);
+        draw_graphics_lines(d, cur, y, run_end, out);
         std::memcpy(&page_[at], cur.page + at, std::size_t(run_end - y) * cur.width);
         first = std::min(first, y);
         end = run_end;
@@ -83,11 +83,11 @@ LineRange IncrementalRenderer::render_graphics(const pc::Machine& m, Image& out)
     return {first, end};
 }
 
-LineRange IncrementalRenderer::render_text(const pc::Machine& m, Image& out) {
+LineRange IncrementalRenderer::render_text(const pc::DisplayView& d, Image& out) {
     const TextFrame& prev = frames_[last_];
     TextFrame& cur = frames_[last_ ^ 1];
-    prepare_text_frame(m, cur);
-    const PictureSize size = picture_size(m.vga.mode());
+    prepare_text_frame(d, cur);
+    const PictureSize size = picture_size(d.mode());
     const bool all = !valid_ || out.width != size.width || out.height != size.height || !same_layout(prev, cur);
     out.resize(size.width, size.height);
 

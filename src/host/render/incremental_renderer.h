@@ -10,7 +10,7 @@
 
 #include "host/render/image.h"
 #include "host/render/text_frame.h"
-#include "pc/machine.h"
+#include "pc/display_view.h"
 
 namespace host {
 
@@ -23,13 +23,13 @@ struct LineRange {
 class IncrementalRenderer {
 public:
     // Brings `out` up to date; returns the lines that changed.
-    LineRange render(const pc::Machine& m, Image& out);
+    LineRange render(const pc::DisplayView& d, Image& out);
     // The next render draws everything.
     void invalidate() { valid_ = graphics_valid_ = false; }
 
 private:
-    LineRange render_text(const pc::Machine& m, Image& out);
-    LineRange render_graphics(const pc::Machine& m, Image& out);
+    LineRange render_text(const pc::DisplayView& d, Image& out);
+    LineRange render_graphics(const pc::DisplayView& d, Image& out);
 
     std::array<TextFrame, 2> frames_;
     int last_ = 0;  // index of the frame drawn last

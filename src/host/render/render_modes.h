@@ -1,15 +1,15 @@
 // The two halves of the renderer, one per kind of video mode.
 #pragma once
 #include "host/render/image.h"
-#include "pc/machine.h"
+#include "pc/display_view.h"
 
 namespace host {
 
 // The largest text screen the renderer draws.
 constexpr int kMaxColumns = 80, kMaxRows = 50;
 
-void render_text_mode(const pc::Machine& m, Image& out);
-void render_graphics_mode(const pc::Machine& m, Image& out);
+void render_text_mode(const pc::DisplayView& d, Image& out);
+void render_graphics_mode(const pc::DisplayView& d, Image& out);
 
 // The scan lines (0-15) the hardware cursor covers in a 16-line cell, from
 // the shape that int 10h function 01h set. Shapes of the 8-line cells of

@@ -7,18 +7,18 @@
 
 namespace host {
 
-void render_screen(const pc::Machine& m, Image& out) {
-    if (!m.vga.display_on) {
+void render_screen(const pc::DisplayView& d, Image& out) {
+    if (!d.display_on()) {
         // The adapter sends no picture: black at the size the mode shows.
-        const PictureSize size = picture_size(m.vga.mode());
+        const PictureSize size = picture_size(d.mode());
         out.resize(size.width, size.height);
         std::fill(out.pixels.begin(), out.pixels.end(), 0u);
         return;
     }
-    if (m.vga.text_mode())
-        render_text_mode(m, out);
+    if (d.text_mode())
+        render_text_mode(d, out);
     else
-        render_graphics_mode(m, out);
+        render_graphics_mode(d, out);
 }
 
 PictureSize picture_size(const pc::VideoModeInfo& mode) {
@@ -28,8 +28,8 @@ PictureSize picture_size(const pc::VideoModeInfo& mode) {
     return {cols * 9 * (mode.double_width ? 2 : 1), rows * kGlyphHeight};
 }
 
-std::uint32_t border_rgb(const pc::Machine& m) {
-    return m.vga.display_on ? to_rgb(m.vga.dac[m.vga.overscan]) : 0u;
+std::uint32_t border_rgb(const pc::DisplayView& d) {
+    return d.display_on() ? to_rgb(d.dac()[d.overscan()]) : 0u;
 }
 
 }  // namespace host

@@ -6,13 +6,13 @@
 #include <cstdint>
 
 #include "host/render/image.h"
-#include "pc/machine.h"
+#include "pc/display_view.h"
 
 namespace host {
 
 // What the display shows at the machine's current time. The border is not
 // part of the picture (see border_rgb).
-void render_screen(const pc::Machine& m, Image& out);
+void render_screen(const pc::DisplayView& d, Image& out);
 
 struct PictureSize {
     int width, height;
@@ -29,6 +29,6 @@ constexpr std::uint32_t to_rgb(pc::Rgb6 c) {
 
 // The colour of the border (overscan) around the picture; black while the
 // display is off.
-std::uint32_t border_rgb(const pc::Machine& m);
+std::uint32_t border_rgb(const pc::DisplayView& d);
 
 }  // namespace host

@@ -8,7 +8,7 @@
 
 #include "host/render/image.h"
 #include "host/render/render_modes.h"
-#include "pc/machine.h"
+#include "pc/display_view.h"
 
 namespace host {
 
@@ -24,8 +24,8 @@ struct TextFrame {
     int cell_width() const { return 9 * scale; }
 };
 
-// The frame the display shows at m.now() (a text mode).
-void prepare_text_frame(const pc::Machine& m, TextFrame& f);
+// The frame the display shows at d.now() (a text mode).
+void prepare_text_frame(const pc::DisplayView& d, TextFrame& f);
 
 // Draws rows [first, end) of the frame into `out`, which has the frame's size.
 void draw_text_rows(const TextFrame& f, int first, int end, Image& out);

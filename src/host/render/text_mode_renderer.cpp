@@ -38,17 +38,17 @@ struct ResolvedCell {
 
 // The character-and-attribute words of the visible page, with the text
 // pointer applied to the cell under it (the driver's masks, AND then XOR).
-void read_cells(const pc::Machine& m, int cols, int rows, std::array<std::uint16_t, kMaxCells>& cells) {
-    const std::uint8_t* screen = m.memory.text_screen();
+void read_cells(const pc::DisplayView& d, int cols, int rows, std::array<std::uint16_t, kMaxCells>& cells) {
+    const std::uint8_t* screen = d.text_cells();
     const int count = cols * rows;
     for (int i = 0; i < count; ++i) cells[i] = std::uint16_t(screen[2 * i] | screen[2 * i + 1] << 8);
-    if (!m.mouse.pointer_visible()) return;
-    const auto extent = m.mouse.extent();
+    if (!d.pointer_visible()) return;
+    const auto extent = d.pointer_extent();
     if (extent.width <= 0 || extent.height <= 0) return;
-    const int col = std::clamp(m.mouse.x() * cols / extent.width, 0, cols - 1);
-    const int row = std::clamp(m.mouse.y() * rows / extent.height, 0, rows - 1);
+    const int col = std::clamp(d.pointer_x() * cols / extent.width, 0, cols - 1);
+    const int row = std::clamp(d.pointer_y() * rows / extent.height, 0, rows - 1);
     std::uint16_t& cell = cells[row * cols + col];
-    cell = std::uint16_t((cell & m.mouse.text_screen_mask()) ^ m.mouse.text_cursor_mask());
+    cell = std::uint16_t((cell & d.text_screen_mask()) ^ d.text_cursor_mask());
 }
 
 template <int Scale>
@@ -71,21 +71,21 @@ void draw_line(const ResolvedCell* cells, int cols, int line, std::uint32_t* px)
 
 }  // namespace
 
-void prepare_text_frame(const pc::Machine& m, TextFrame& f) {
-    const pc::VideoModeInfo& mode = m.vga.mode();
+void prepare_text_frame(const pc::DisplayView& d, TextFrame& f) {
+    const pc::VideoModeInfo& mode = d.mode();
     f.cols = std::clamp(mode.columns, 1, kMaxColumns);
     f.rows = std::clamp(mode.rows, 1, kMaxRows);
     f.scale = mode.double_width ? 2 : 1;
-    for (int i = 0; i < 16; ++i) f.colour[i] = to_rgb(m.vga.dac[m.vga.palette[i]]);
+    for (int i = 0; i < 16; ++i) f.colour[i] = to_rgb(d.dac()[d.palette()[i]]);
 
-    const std::uint64_t frame = m.vga.frame(m.now());
-    f.blinked_off = m.vga.blink && (frame & 16);  // 16 frames on, 16 off
-    f.background_mask = m.vga.blink ? 0x7 : 0xF;
-    read_cells(m, f.cols, f.rows, f.cells);
+    const std::uint64_t frame = d.frame();
+    f.blinked_off = d.blink() && (frame & 16);  // 16 frames on, 16 off
+    f.background_mask = d.blink() ? 0x7 : 0xF;
+    read_cells(d, f.cols, f.rows, f.cells);
 
-    f.cursor_col = m.memory.bda_byte(pc::bda::kCursorPos);
-    f.cursor_row = m.memory.bda_byte(pc::bda::kCursorPos + 1);
-    f.cursor = cursor_lines(m.vga.cursor_start, m.vga.cursor_end);
+    f.cursor_col = d.cursor_col();
+    f.cursor_row = d.cursor_row();
+    f.cursor = cursor_lines(d.cursor_start(), d.cursor_end());
     f.cursor.visible = f.cursor.visible && !(frame & 8) && f.cursor_col < f.cols && f.cursor_row < f.rows;
     if (!f.cursor.visible) f.cursor = {};
 }
@@ -121,10 +121,10 @@ void draw_text_rows(const TextFrame& f, int first, int end, Image& out) {
     }
 }
 
-void render_text_mode(const pc::Machine& m, Image& out) {
+void render_text_mode(const pc::DisplayView& d, Image& out) {
     static thread_local TextFrame frame;
-    prepare_text_frame(m, frame);
-    const PictureSize size = picture_size(m.vga.mode());
+    prepare_text_frame(d, frame);
+    const PictureSize size = picture_size(d.mode());
     out.resize(size.width, size.height);
     draw_text_rows(frame, 0, frame.rows, out);
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <thread>
@@ -14,7 +15,6 @@
 #include "host/headless/script.h"
 #include "host/render/png.h"
 #include "host/render/renderer.h"
-#include "pc/machine.h"
 
 namespace host {
 namespace {
@@ -67,6 +67,17 @@ bool emulated_gpu(SDL_Renderer* renderer) {
     return false;
 }
 
+// SDL falls back on drivers that draw nowhere when no display answers; a
+// window nobody can see would run on unseen for ever. They stay usable when
+// asked for by name (SDL_VIDEODRIVER), as tests may.
+bool shows_on_a_screen(const char* driver) {
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && name == asked;
+}
+
 }  // namespace
 
 SdlWindowHost::SdlWindowHost(const HostOptions& options) : options_(options) {}
@@ -78,12 +89,12 @@ std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const HostOptions& options, s
         if (!script) return nullptr;
         host->script_.emplace(std::move(*script), options.snap_dir, options.program_name);
         SdlWindowHost* self = host.get();
-        host->script_->set_snap_hook([self](pc::Machine& m, const std::string& dir, const std::string& name) {
+        host->script_->set_snap_hook([self](pc::HostPort port, const std::string& dir, const std::string& name) {
             // Beside the snapshot, the window's own pixels of the same screen.
             Image window;
             std::string why;
             const std::string path = (std::filesystem::path(dir) / (name + ".window.png")).string();
-            if (!self->capture_window(m, window, why) || !write_png(path, window, why)) {
+            if (!self->capture_window(port.display(), window, why) || !write_png(path, window, why)) {
                 std::fprintf(stderr, "%s: %s\n", self->options_.program_name.c_str(), why.c_str());
                 throw pc::ProgramExit{74};
             }
@@ -95,6 +106,11 @@ std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const HostOptions& options, s
         return nullptr;
     }
     host->video_started_ = true;
+    if (!shows_on_a_screen(SDL_GetCurrentVideoDriver())) {
+        error = "cannot open a window: there is no display (DISPLAY and WAYLAND_DISPLAY are not set); "
+                "--host=terminal shows the PC in a terminal";
+        return nullptr;
+    }
 
     host->display_ = display_size({720, 400}, options.aspect);
     if (options.scale > 0) {
@@ -153,35 +169,32 @@ pc::Nanos SdlWindowHost::next_service() const {
     return script_ ? std::min(next_frame_, script_->next_time()) : next_frame_;
 }
 
-void SdlWindowHost::service(pc::Machine& m) {
-    const pc::Nanos now = m.now();
-    const pc::Nanos period = m.vga.mode().frame_period;
+void SdlWindowHost::service(pc::HostPort port) {
+    const pc::Nanos now = port.now();
+    const pc::Nanos period = port.display().mode().frame_period;
     const bool frame_due = now >= next_frame_;
     if (frame_due) next_frame_ = (now / period + 1) * period;
 
-    pump(m);
-    while (auto key = typematic_.due(host_now())) {
-        m.keyboard.press(key->scan, key->extended);
-        m.activity();
-    }
-    if (script_) script_->run_due(m);
-    if (frame_due) present(m, false);
+    pump(port);
+    while (auto key = typematic_.due(host_now())) port.input().key_down(key->scan, key->extended);
+    if (script_) script_->run_due(port);
+    if (frame_due) present(port.display(), false);
 
     if (paused_) {
         const auto start = std::chrono::steady_clock::now();
         while (paused_) {
             SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, 250)) handle(e, m);
-            present(m, false);
+            if (SDL_WaitEventTimeout(&e, 250)) handle(e, port);
+            present(port.display(), false);
         }
-        m.hold_real_clock(std::chrono::steady_clock::now() - start);
+        port.hold_real_clock(std::chrono::steady_clock::now() - start);
     }
 }
 
-void SdlWindowHost::idle(pc::Machine& m, pc::Nanos until) {
+void SdlWindowHost::idle(pc::HostPort port, pc::Nanos until) {
     const double speed = options_.speed > 0 ? options_.speed : 1.0;
     for (;;) {
-        const pc::Nanos now = m.real_now();
+        const pc::Nanos now = port.real_now();
         if (now >= until) return;
         const double host_ns = double(until - now) / speed;
         if (host_ns < 1e6) {
@@ -190,8 +203,8 @@ void SdlWindowHost::idle(pc::Machine& m, pc::Nanos until) {
         }
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, int(std::min(host_ns / 1e6, 1000.0)))) {
-            handle(e, m);
-            pump(m);
+            handle(e, port);
+            pump(port);
             return;  // input: let the PC look at it
         }
     }
@@ -201,46 +214,46 @@ void SdlWindowHost::on_speaker(const pc::SpeakerChange& change) {
     if (audio_) audio_->change(change);
 }
 
-void SdlWindowHost::pump(pc::Machine& m) {
+void SdlWindowHost::pump(pc::HostPort port) {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(e, m);
+    while (SDL_PollEvent(&e)) handle(e, port);
 }
 
-void SdlWindowHost::handle(const SDL_Event& e, pc::Machine& m) {
+void SdlWindowHost::handle(const SDL_Event& e, pc::HostPort port) {
     switch (e.type) {
         case SDL_QUIT:
             throw pc::ProgramExit{130};
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_CLOSE: throw pc::ProgramExit{130};
-                case SDL_WINDOWEVENT_FOCUS_LOST: release_all(m); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: release_all(port.input()); break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESTORED: watch_.invalidate(); break;
                 default: break;
             }
             break;
-        case SDL_KEYDOWN: handle_key(e.key, true, m); break;
-        case SDL_KEYUP: handle_key(e.key, false, m); break;
+        case SDL_KEYDOWN: handle_key(e.key, true, port); break;
+        case SDL_KEYUP: handle_key(e.key, false, port); break;
         case SDL_MOUSEMOTION:
-            if (!paused_) move_pointer(e.motion.x, e.motion.y, m);
+            if (!paused_) move_pointer(e.motion.x, e.motion.y, port);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (paused_) break;
-            move_pointer(e.button.x, e.button.y, m);
+            move_pointer(e.button.x, e.button.y, port);
+            pc::HostInput in = port.input();
             const int bit = driver_button(e.button.button);
-            const int buttons = e.type == SDL_MOUSEBUTTONDOWN ? m.mouse.buttons() | bit : m.mouse.buttons() & ~bit;
-            m.mouse.host_buttons(buttons);
+            in.set_buttons(e.type == SDL_MOUSEBUTTONDOWN ? in.buttons() | bit : in.buttons() & ~bit);
             break;
         }
         default: break;
     }
 }
 
-void SdlWindowHost::handle_key(const SDL_KeyboardEvent& e, bool down, pc::Machine& m) {
+void SdlWindowHost::handle_key(const SDL_KeyboardEvent& e, bool down, pc::HostPort port) {
     const int sdl_scan = e.keysym.scancode;
-    if (down && host_key(e, m)) {
+    if (down && host_key(e, port)) {
         if (std::find(swallowed_.begin(), swallowed_.end(), sdl_scan) == swallowed_.end())
             swallowed_.push_back(sdl_scan);
         return;
@@ -257,20 +270,19 @@ void SdlWindowHost::handle_key(const SDL_KeyboardEvent& e, bool down, pc::Machin
     if (!key) return;
     if (down) {
         if (paused_) return;
-        m.keyboard.press(key->scan, key->extended);
+        port.input().key_down(key->scan, key->extended);
         if (std::find(held_.begin(), held_.end(), *key) == held_.end()) held_.push_back(*key);
         typematic_.pressed(*key, host_now());
     } else {
         auto it = std::find(held_.begin(), held_.end(), *key);
         if (it == held_.end()) return;  // went down before the window had the focus
         held_.erase(it);
-        m.keyboard.release(key->scan, key->extended);
+        port.input().key_up(key->scan, key->extended);
         typematic_.released(*key);
     }
-    m.activity();
 }
 
-bool SdlWindowHost::host_key(const SDL_KeyboardEvent& e, pc::Machine& m) {
+bool SdlWindowHost::host_key(const SDL_KeyboardEvent& e, pc::HostPort port) {
     const Uint16 mod = e.keysym.mod;
     if (!(mod & KMOD_CTRL) || !(mod & KMOD_ALT)) return false;
     switch (e.keysym.scancode) {
@@ -278,10 +290,10 @@ bool SdlWindowHost::host_key(const SDL_KeyboardEvent& e, pc::Machine& m) {
             if (!e.repeat) toggle_fullscreen();
             return true;
         case SDL_SCANCODE_S:
-            if (!e.repeat) write_picture(m);
+            if (!e.repeat) write_picture(port.display());
             return true;
         case SDL_SCANCODE_P:
-            if (!e.repeat) set_paused(!paused_, m);
+            if (!e.repeat) set_paused(!paused_, port);
             return true;
         default:
             return false;
@@ -289,22 +301,21 @@ bool SdlWindowHost::host_key(const SDL_KeyboardEvent& e, pc::Machine& m) {
 }
 
 // Keys held when the window loses the focus would otherwise stay down.
-void SdlWindowHost::release_all(pc::Machine& m) {
-    for (const PcKey& k : held_) m.keyboard.release(k.scan, k.extended);
+void SdlWindowHost::release_all(pc::HostInput in) {
+    for (const PcKey& k : held_) in.key_up(k.scan, k.extended);
     held_.clear();
     swallowed_.clear();
     typematic_.clear();
-    if (m.mouse.buttons()) m.mouse.host_buttons(0);
-    m.activity();
+    in.set_buttons(0);
 }
 
-void SdlWindowHost::move_pointer(int window_x, int window_y, pc::Machine& m) {
+void SdlWindowHost::move_pointer(int window_x, int window_y, pc::HostPort port) {
     // Where the picture is as the person sees it: the last drawing.
     Layout layout = layout_;
     if (layout.picture.w <= 0) {
         int ow = 0, oh = 0;
         SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-        layout = fit_display(ow, oh, display_size(picture_size(m.vga.mode()), options_.aspect));
+        layout = fit_display(ow, oh, display_size(picture_size(port.display().mode()), options_.aspect));
     }
     // Window coordinates to pixels (they differ on high-density screens).
     int ww = 0, wh = 0, pw = 0, ph = 0;
@@ -312,20 +323,21 @@ void SdlWindowHost::move_pointer(int window_x, int window_y, pc::Machine& m) {
     SDL_GetWindowSizeInPixels(window_, &pw, &ph);
     if (ww <= 0 || wh <= 0) return;
     const double x = (window_x + 0.5) * pw / ww, y = (window_y + 0.5) * ph / wh;
-    const auto extent = m.mouse.extent();
+    pc::HostInput in = port.input();
+    const auto extent = in.mouse_extent();
     const DriverPoint p = to_driver(layout, x, y, extent.width, extent.height);
-    m.mouse.host_move(p.x, p.y);
+    in.move_mouse(p.x, p.y);
 }
 
-void SdlWindowHost::present(pc::Machine& m, bool force) {
-    if (!watch_.changed(m) && !force) return;
-    draw(m);
+void SdlWindowHost::present(const pc::DisplayView& d, bool force) {
+    if (!watch_.changed(d) && !force) return;
+    draw(d);
     SDL_RenderPresent(renderer_);
 }
 
-void SdlWindowHost::draw(pc::Machine& m) {
-    if (resize_pending_) fit_window(m);
-    LineRange changed = picture_.render(m, frame_);
+void SdlWindowHost::draw(const pc::DisplayView& d) {
+    if (resize_pending_) fit_window(d);
+    LineRange changed = picture_.render(d, frame_);
     if (!texture_ || texture_w_ != frame_.width || texture_h_ != frame_.height) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, frame_.width,
@@ -349,7 +361,7 @@ void SdlWindowHost::draw(pc::Machine& m) {
 
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const std::uint32_t border = border_rgb(m);
+    const std::uint32_t border = border_rgb(d);
     SDL_SetRenderDrawColor(renderer_, Uint8(border >> 16), Uint8(border >> 8), Uint8(border), 255);
     const SDL_Rect b{layout_.border.x, layout_.border.y, layout_.border.w, layout_.border.h};
     SDL_RenderFillRect(renderer_, &b);
@@ -360,18 +372,18 @@ void SdlWindowHost::draw(pc::Machine& m) {
 }
 
 // A new mode may show at another size: the window follows, unless full screen.
-void SdlWindowHost::fit_window(pc::Machine& m) {
+void SdlWindowHost::fit_window(const pc::DisplayView& d) {
     resize_pending_ = false;
-    const PictureSize d = display_size(picture_size(m.vga.mode()), options_.aspect);
-    if (d.width == display_.width && d.height == display_.height) return;
-    display_ = d;
+    const PictureSize size = display_size(picture_size(d.mode()), options_.aspect);
+    if (size.width == display_.width && size.height == display_.height) return;
+    display_ = size;
     if (!fullscreen_)
-        SDL_SetWindowSize(window_, (d.width + 2 * kBorder) * scale_, (d.height + 2 * kBorder) * scale_);
+        SDL_SetWindowSize(window_, (size.width + 2 * kBorder) * scale_, (size.height + 2 * kBorder) * scale_);
     watch_.invalidate();
 }
 
-bool SdlWindowHost::read_window(pc::Machine& m, Image& out, std::string& error) {
-    draw(m);
+bool SdlWindowHost::read_window(const pc::DisplayView& d, Image& out, std::string& error) {
+    draw(d);
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     if (ow <= 0 || oh <= 0) {
@@ -390,9 +402,9 @@ bool SdlWindowHost::read_window(pc::Machine& m, Image& out, std::string& error) 
     return true;
 }
 
-bool SdlWindowHost::capture_window(pc::Machine& m, Image& out, std::string& error) {
+bool SdlWindowHost::capture_window(const pc::DisplayView& d, Image& out, std::string& error) {
     Image window;
-    if (!read_window(m, window, error)) return false;
+    if (!read_window(d, window, error)) return false;
     const Rect& p = layout_.picture;
     if (p.w <= 0 || p.h <= 0 || p.x < 0 || p.y < 0 || p.x + p.w > window.width || p.y + p.h > window.height) {
         error = "the window shows no whole picture";
@@ -416,10 +428,10 @@ void SdlWindowHost::toggle_fullscreen() {
     watch_.invalidate();
 }
 
-void SdlWindowHost::set_paused(bool paused, pc::Machine& m) {
+void SdlWindowHost::set_paused(bool paused, pc::HostPort port) {
     paused_ = paused;
     if (audio_) audio_->set_paused(paused);
-    if (paused) release_all(m);
+    if (paused) release_all(port.input());
     update_title();
     watch_.invalidate();
 }
@@ -429,9 +441,9 @@ void SdlWindowHost::update_title() {
     SDL_SetWindowTitle(window_, title.c_str());
 }
 
-void SdlWindowHost::write_picture(pc::Machine& m) {
+void SdlWindowHost::write_picture(const pc::DisplayView& d) {
     Image picture;
-    render_screen(m, picture);
+    render_screen(d, picture);
     const std::string name = picture_name(options_.program_name);
     std::string error;
     if (write_png(name, picture, error))

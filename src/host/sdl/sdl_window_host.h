@@ -33,15 +33,15 @@ public:
     ~SdlWindowHost() override;
 
     pc::Nanos next_service() const override;
-    void service(pc::Machine& m) override;
-    void idle(pc::Machine& m, pc::Nanos until) override;
+    void service(pc::HostPort port) override;
+    void idle(pc::HostPort port, pc::Nanos until) override;
     void on_speaker(const pc::SpeakerChange& change) override;
     void on_video_mode(pc::Nanos at, std::uint8_t mode) override { resize_pending_ = true; }
 
     // Draws the picture now and reads the window's own pixels back: the
     // whole window, or the picture at one pixel per picture pixel.
-    bool read_window(pc::Machine& m, Image& out, std::string& error);
-    bool capture_window(pc::Machine& m, Image& out, std::string& error);
+    bool read_window(const pc::DisplayView& d, Image& out, std::string& error);
+    bool capture_window(const pc::DisplayView& d, Image& out, std::string& error);
     // Where the border and the picture went in the last drawing.
     const Layout& layout() const { return layout_; }
 
@@ -51,18 +51,18 @@ public:
 private:
     explicit SdlWindowHost(const HostOptions& options);
 
-    void handle(const SDL_Event& e, pc::Machine& m);
-    void handle_key(const SDL_KeyboardEvent& e, bool down, pc::Machine& m);
-    bool host_key(const SDL_KeyboardEvent& e, pc::Machine& m);
-    void release_all(pc::Machine& m);
-    void pump(pc::Machine& m);
-    void move_pointer(int window_x, int window_y, pc::Machine& m);
-    void present(pc::Machine& m, bool force);
-    void draw(pc::Machine& m);
-    void fit_window(pc::Machine& m);
+    void handle(const SDL_Event& e, pc::HostPort port);
+    void handle_key(const SDL_KeyboardEvent& e, bool down, pc::HostPort port);
+    bool host_key(const SDL_KeyboardEvent& e, pc::HostPort port);
+    void release_all(pc::HostInput in);
+    void pump(pc::HostPort port);
+    void move_pointer(int window_x, int window_y, pc::HostPort port);
+    void present(const pc::DisplayView& d, bool force);
+    void draw(const pc::DisplayView& d);
+    void fit_window(const pc::DisplayView& d);
     void toggle_fullscreen();
-    void set_paused(bool paused, pc::Machine& m);
-    void write_picture(pc::Machine& m);
+    void set_paused(bool paused, pc::HostPort port);
+    void write_picture(const pc::DisplayView& d);
     void update_title();
 
     HostOptions options_;

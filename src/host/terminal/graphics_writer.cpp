@@ -151,8 +151,8 @@ void GraphicsWriter::fit(int width, int height) {
     dirty_ = true;
 }
 
-std::size_t GraphicsWriter::present(const pc::Machine& m, OutputSink& out) {
-    render_screen(m, picture_);
+std::size_t GraphicsWriter::present(const pc::DisplayView& d, OutputSink& out) {
+    render_screen(d, picture_);
     if (!dirty_ && picture_.width == shown_.width && picture_.pixels == shown_.pixels) return 0;
     fit(picture_.width, picture_.height);
     // Symbols: libchafa looks at 8x8 pixels a cell; averaging the page down

@@ -12,10 +12,7 @@
 #include "host/render/image.h"
 #include "host/terminal/output_sink.h"
 #include "host/terminal/screen_writer.h"
-
-namespace pc {
-class Machine;
-}
+#include "pc/display_view.h"
 
 namespace host::terminal {
 
@@ -39,7 +36,7 @@ public:
     }
 
     // Draws the visible page when it changed. Returns the bytes written.
-    std::size_t present(const pc::Machine& m, OutputSink& out);
+    std::size_t present(const pc::DisplayView& d, OutputSink& out);
 
     // What takes the pictures off the terminal before text is drawn again.
     std::string_view clear_pictures() const;

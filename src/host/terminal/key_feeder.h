@@ -6,8 +6,9 @@
 // and these go through as they come.
 #pragma once
 #include "host/terminal/input_event.h"
-#include "pc/host.h"
+#include "pc/host_input.h"
 #include "pc/keyboard.h"
+#include "pc/types.h"
 
 namespace host::terminal {
 
@@ -19,15 +20,15 @@ public:
     void set_key_up_events(bool on) { key_up_events_ = on; }
     bool key_up_events() const { return key_up_events_; }
 
-    void key(pc::Keyboard& kb, const KeyEvent& e, pc::Nanos now);
+    void key(pc::HostInput kb, const KeyEvent& e, pc::Nanos now);
     // Lets go of a held ALT once its moment is over.
-    void tick(pc::Keyboard& kb, pc::Nanos now);
+    void tick(pc::HostInput kb, pc::Nanos now);
     // When tick() next has something to do (pc::kNever: nothing held).
     pc::Nanos deadline() const { return alt_release_at_; }
 
 private:
-    void type(pc::Keyboard& kb, const KeyEvent& e);
-    void match_modifiers(pc::Keyboard& kb, std::uint8_t mods);
+    void type(pc::HostInput kb, const KeyEvent& e);
+    void match_modifiers(pc::HostInput kb, std::uint8_t mods);
 
     bool key_up_events_ = false;
     pc::Nanos alt_release_at_ = pc::kNever;

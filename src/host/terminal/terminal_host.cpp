@@ -21,7 +21,6 @@
 #include "host/terminal/screen_writer.h"
 #include "host/terminal/terminal_session.h"
 #include "host/terminal/text_screen.h"
-#include "pc/machine.h"
 
 #if BRIX_TERMINAL_AUDIO
 #include "host/sdl/speaker_audio.h"
@@ -62,12 +61,6 @@ std::unique_ptr<SpeakerAudio> open_audio(const HostOptions& o) {
 // them and hands them over as the program takes keys out.
 constexpr std::size_t kTypeahead = 4096;
 
-bool key_buffer_full(const pc::Memory& mem) {
-    std::uint16_t next = mem.bda_word(pc::bda::kKeyTail) + 2;
-    if (next >= pc::bda::kKeyBufferEnd) next = pc::bda::kKeyBufferStart;
-    return next == mem.bda_word(pc::bda::kKeyHead);
-}
-
 class SessionSink : public OutputSink {
 public:
     explicit SessionSink(TerminalSession& s) : session_(s) {}
@@ -103,15 +96,15 @@ public:
         return script_ ? std::min(next_service_, script_->next_time()) : next_service_;
     }
 
-    void service(pc::Machine& m) override {
+    void service(pc::HostPort port) override {
         wake_now_ = false;
-        if (script_) script_->run_due(m);
-        read_input(m);
+        if (script_) script_->run_due(port);
+        read_input(port);
         events_.clear();
         decoder_.expire(Clock::now(), events_);
-        for (const auto& e : events_) handle(m, e);
-        hand_over_typeahead(m);
-        keys_.tick(m.keyboard, m.now());
+        for (const auto& e : events_) handle(port, e);
+        hand_over_typeahead(port);
+        keys_.tick(port.input(), port.now());
         if (session_->take_redraw()) {
             int cols = 80, rows = 25;
             session_->size(cols, rows);
@@ -120,14 +113,14 @@ public:
             watch_.invalidate();
             frame_due_ = 0;
         }
-        if (m.now() >= frame_due_) present(m);
-        schedule(m);
+        if (port.now() >= frame_due_) present(port);
+        schedule(port);
     }
 
-    void idle(pc::Machine& m, pc::Nanos until) override {
-        pc::Nanos now = m.real_now();
+    void idle(pc::HostPort port, pc::Nanos until) override {
+        pc::Nanos now = port.real_now();
         if (until <= now) return;
-        auto host_ns = std::uint64_t(double(until - now) / m.config().speed);
+        auto host_ns = std::uint64_t(double(until - now) / port.speed());
         timespec ts{time_t(host_ns / pc::kSecond), long(host_ns % pc::kSecond)};
         pollfd fds[2] = {{TerminalSession::kInputFd, POLLIN, 0}, {session_->wake_fd(), POLLIN, 0}};
         int n = ppoll(fds, 2, &ts, nullptr);
@@ -145,7 +138,7 @@ public:
     void on_output(int handle, std::string_view bytes) override { session_->hold_output(handle, bytes); }
 
 private:
-    void read_input(pc::Machine& m) {
+    void read_input(pc::HostPort port) {
         char buf[4096];
         for (;;) {
             pollfd fd{TerminalSession::kInputFd, POLLIN, 0};
@@ -155,11 +148,11 @@ private:
             if (n <= 0) throw pc::ProgramExit{1};  // the terminal is gone
             events_.clear();
             decoder_.feed(std::string_view(buf, std::size_t(n)), Clock::now(), events_);
-            for (const auto& e : events_) handle(m, e);
+            for (const auto& e : events_) handle(port, e);
         }
     }
 
-    void handle(pc::Machine& m, const InputEvent& e) {
+    void handle(pc::HostPort port, const InputEvent& e) {
         if (const auto* k = std::get_if<KeyEvent>(&e)) {
             // With the kitty protocol CTRL+C comes as a key: it still
             // interrupts, as the terminal's own CTRL+C does.
@@ -167,43 +160,42 @@ private:
                 raise(SIGINT);
                 return;
             }
-            if (typeahead_.empty() && !key_buffer_full(m.memory)) {
-                keys_.key(m.keyboard, *k, m.now());
-                m.activity();
+            if (typeahead_.empty() && !port.input().buffer_full()) {
+                keys_.key(port.input(), *k, port.now());
             } else if (typeahead_.size() < kTypeahead) {
                 typeahead_.push_back(*k);
             }
         } else if (const auto* mouse = std::get_if<MouseEvent>(&e)) {
-            move_mouse(m, *mouse);
+            move_mouse(port, *mouse);
         } else if (const auto* r = std::get_if<Reply>(&e)) {
             answer(*r);
         }
     }
 
-    void hand_over_typeahead(pc::Machine& m) {
-        if (typeahead_.empty()) return;
-        while (!typeahead_.empty() && !key_buffer_full(m.memory)) {
-            keys_.key(m.keyboard, typeahead_.front(), m.now());
+    void hand_over_typeahead(pc::HostPort port) {
+        pc::HostInput in = port.input();
+        while (!typeahead_.empty() && !in.buffer_full()) {
+            keys_.key(in, typeahead_.front(), port.now());
             typeahead_.pop_front();
         }
-        m.activity();
     }
 
-    void move_mouse(pc::Machine& m, const MouseEvent& e) {
+    void move_mouse(pc::HostPort port, const MouseEvent& e) {
+        const pc::VideoModeInfo& mode = port.display().mode();
+        pc::HostInput in = port.input();
         int x = 0, y = 0;
-        if (m.vga.text_mode()) {
+        if (mode.text) {
             int col = 0, row = 0;
             text_.pc_cell_at(e.col, e.row, col, row);
-            x = col * (m.vga.mode().columns == 40 ? 16 : 8);
+            x = col * (mode.columns == 40 ? 16 : 8);
             y = row * 8;
         } else {
-            graphics_.pc_pixel_at(e.col, e.row, m.vga.mode().width, m.vga.mode().height, x, y);
-            x = x * m.mouse.extent().width / std::max(m.vga.mode().width, 1);
-            y = y * m.mouse.extent().height / std::max(m.vga.mode().height, 1);
+            graphics_.pc_pixel_at(e.col, e.row, mode.width, mode.height, x, y);
+            x = x * in.mouse_extent().width / std::max(mode.width, 1);
+            y = y * in.mouse_extent().height / std::max(mode.height, 1);
         }
-        bool changed = m.mouse.host_move(x, y);
-        if (e.kind != MouseEvent::Kind::Wheel) changed |= m.mouse.host_buttons(e.buttons);
-        if (changed) m.activity();
+        in.move_mouse(x, y);
+        if (e.kind != MouseEvent::Kind::Wheel) in.set_buttons(e.buttons);
     }
 
     void answer(const Reply& r) {
@@ -222,28 +214,30 @@ private:
         }
     }
 
-    void present(pc::Machine& m) {
+    void present(pc::HostPort port) {
+        const pc::DisplayView d = port.display();
         pc::Nanos period = kFramePeriod;
-        if (!watch_.changed(m)) {
+        if (!watch_.changed(d)) {
             // A PC that waits at a prompt costs no drawing.
-        } else if (m.vga.text_mode()) {
-            capture_text_screen(m, screen_);
+        } else if (d.text_mode()) {
+            capture_text_screen(d, screen_);
             text_.present(screen_, sink_);
-        } else if (graphics_.present(m, sink_) > 0) {
+        } else if (graphics_.present(d, sink_) > 0) {
             period = pc::kSecond / graphics_.max_frame_rate();
         }
-        frame_due_ = m.now() + pc::Nanos(double(period) * m.config().speed);
+        frame_due_ = port.now() + pc::Nanos(double(period) * port.speed());
     }
 
     // The next time service() has something to do, in PC time.
-    void schedule(pc::Machine& m) {
-        pc::Nanos next = std::max(frame_due_, m.now() + 1);
-        if (!typeahead_.empty()) next = std::min(next, m.now() + pc::kMillisecond);
+    void schedule(pc::HostPort port) {
+        const pc::Nanos now = port.now();
+        pc::Nanos next = std::max(frame_due_, now + 1);
+        if (!typeahead_.empty()) next = std::min(next, now + pc::kMillisecond);
         next = std::min(next, keys_.deadline());
         if (decoder_.holding()) {
             auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(decoder_.deadline() - Clock::now());
-            pc::Nanos wait = left.count() > 0 ? pc::Nanos(double(left.count()) * m.config().speed) : 0;
-            next = std::min(next, m.now() + wait);
+            pc::Nanos wait = left.count() > 0 ? pc::Nanos(double(left.count()) * port.speed()) : 0;
+            next = std::min(next, now + wait);
         }
         next_service_ = next;
     }

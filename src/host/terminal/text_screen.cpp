@@ -4,7 +4,7 @@
 
 #include "host/render/cp437.h"
 #include "host/render/render_modes.h"
-#include "pc/machine.h"
+#include "pc/display_view.h"
 
 namespace host::terminal {
 namespace {
@@ -21,17 +21,17 @@ TextCursor cursor_shape(std::uint8_t start, std::uint8_t end) {
     return c;
 }
 
-void capture_text_screen(const pc::Machine& m, TextScreen& out) {
+void capture_text_screen(const pc::DisplayView& d, TextScreen& out) {
     // The cells, colours and blink phase as the renderer sees them (the
     // pointer applied through the driver's text masks).
     TextFrame& f = out.frame;
-    prepare_text_frame(m, f);
+    prepare_text_frame(d, f);
     out.columns = f.cols;
     out.rows = f.rows;
     out.cell_width = f.scale;
     out.cells.resize(std::size_t(out.columns) * out.rows);
-    out.border = m.vga.display_on ? to_rgb(m.vga.dac[m.vga.overscan]) : Rgb{};
-    if (!m.vga.display_on) {
+    out.border = d.display_on() ? to_rgb(d.dac()[d.overscan()]) : Rgb{};
+    if (!d.display_on()) {
         std::fill(out.cells.begin(), out.cells.end(), TermCell{U' ', Rgb{}, Rgb{}});
         out.cursor = {};
         return;
@@ -44,7 +44,7 @@ void capture_text_screen(const pc::Machine& m, TextScreen& out) {
         out.cells[i] = {cp437_to_unicode(ch), fg, bg};
     }
 
-    out.cursor = cursor_shape(m.vga.cursor_start, m.vga.cursor_end);
+    out.cursor = cursor_shape(d.cursor_start(), d.cursor_end());
     out.cursor.col = f.cursor_col;
     out.cursor.row = f.cursor_row;
     if (out.cursor.col >= out.columns || out.cursor.row >= out.rows) out.cursor.visible = false;

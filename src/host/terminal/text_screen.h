@@ -40,6 +40,6 @@ struct TextScreen {
 TextCursor cursor_shape(std::uint8_t start, std::uint8_t end);
 
 // The screen of `m` at its present time.
-void capture_text_screen(const pc::Machine& m, TextScreen& out);
+void capture_text_screen(const pc::DisplayView& d, TextScreen& out);
 
 }  // namespace host::terminal

@@ -1,0 +1,112 @@
+// Through libpng's simplified interface, which keeps libpng's error
+// handling (longjmp) inside libpng.
+#include "tools/brx_img/png_picture.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "tools/brx_img/vga_palette.h"
+
+namespace imgfile {
+namespace {
+
+// Far larger than any screen; refused rather than allocated.
+constexpr png_uint_32 kMaxSide = 16384;
+
+std::string hex(std::uint32_t rgb) {
+    char s[8];
+    std::snprintf(s, sizeof s, "#%06X", unsigned(rgb & 0xFFFFFF));
+    return s;
+}
+
+std::string at_text(std::size_t i, png_uint_32 width) {
+    return "(" + std::to_string(i % width) + ", " + std::to_string(i / width) + ")";
+}
+
+}  // namespace
+
+bool picture_from_png(std::span<const std::uint8_t> bytes, Picture& picture, std::string& error) {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+        error = std::string("not a PNG file we can read: ") + (png.message[0] ? png.message : "unknown format");
+        return false;
+    }
+    if (png.width > kMaxSide || png.height > kMaxSide) {
+        error = "picture too large (" + std::to_string(png.width) + "x" + std::to_string(png.height) + ")";
+        png_image_free(&png);
+        return false;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, rgba.data(), 0, nullptr)) {
+        error = std::string("corrupt PNG file: ") + (png.message[0] ? png.message : "cannot decode it");
+        png_image_free(&png);
+        return false;
+    }
+    Picture result(int(png.width), int(png.height));
+    std::size_t bad = 0, first_bad = 0;
+    std::string first_why;
+    for (std::size_t i = 0; i < result.pixels.size(); ++i) {
+        const std::uint8_t* p = &rgba[4 * i];
+        const std::uint32_t rgb = std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
+        const auto colour = p[3] == 255 ? vga_colour_number(rgb) : std::nullopt;
+        if (colour) {
+            result.pixels[i] = *colour;
+            continue;
+        }
+        if (bad++ == 0) {
+            first_bad = i;
+            first_why = p[3] != 255 ? "is not opaque" : "is " + hex(rgb);
+        }
+    }
+    if (bad) {
+        error = "pixel " + at_text(first_bad, png.width) + " " + first_why +
+                ", not one of the 16 colours of the standard VGA palette";
+        if (bad > 1) error += " (and " + std::to_string(bad - 1) + " more such pixels)";
+        return false;
+    }
+    picture = std::move(result);
+    return true;
+}
+
+bool png_from_picture(const Picture& picture, std::vector<std::uint8_t>& out, std::string& error) {
+    if (picture.width <= 0 || picture.height <= 0) {
+        error = "no picture to write";
+        return false;
+    }
+    std::uint8_t colourmap[16 * 3];
+    for (std::size_t i = 0; i < 16; ++i) {
+        colourmap[3 * i] = std::uint8_t(kVgaColours[i] >> 16);
+        colourmap[3 * i + 1] = std::uint8_t(kVgaColours[i] >> 8);
+        colourmap[3 * i + 2] = std::uint8_t(kVgaColours[i]);
+    }
+    std::vector<std::uint8_t> indices(picture.pixels.size());
+    for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = picture.pixels[i] & 0x0F;
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = png_uint_32(picture.width);
+    png.height = png_uint_32(picture.height);
+    png.format = PNG_FORMAT_RGB_COLORMAP;
+    png.colormap_entries = 16;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&png, nullptr, &size, 0, indices.data(), 0, colourmap)) {
+        error = std::string("cannot make the PNG: ") + png.message;
+        png_image_free(&png);
+        return false;
+    }
+    out.resize(size);
+    if (!png_image_write_to_memory(&png, out.data(), &size, 0, indices.data(), 0, colourmap)) {
+        error = std::string("cannot make the PNG: ") + png.message;
+        png_image_free(&png);
+        return false;
+    }
+    out.resize(size);
+    return true;
+}
+
+}  // namespace imgfile
