@@ -4,14 +4,7 @@
 #include <map>
 
 #include "classic/internal/c_names.h"
-#if __has_include("runtime/farheap.h")
 #include "runtime/farheap.h"
-#define BRIX_RUNTIME_FARHEAP 1
-#else
-#include <cstdlib>
-
-#include "pc/machine.h"
-#endif
 
 namespace {
 
@@ -21,38 +14,9 @@ std::map<void*, unsigned long>& sizes() {
     return s;
 }
 
-#ifdef BRIX_RUNTIME_FARHEAP
 void* heap_alloc(unsigned long n) { return ::farmalloc(n); }
-void heap_free(void* p, unsigned long) { ::farfree(p); }
+void heap_free(void* p) { ::farfree(p); }
 unsigned long heap_left() { return ::farcoreleft(); }
-#else
-// Until the run time keeps it: 400 KB on each machine, each block costing
-// its size and a 4-byte header in whole 16-byte paragraphs.
-constexpr unsigned long kFarHeapBytes = 409600UL;
-struct Heap {
-    std::uint64_t machine = 0;
-    unsigned long left = kFarHeapBytes;
-};
-Heap heap;
-Heap& current() {
-    std::uint64_t serial = pc::Machine::exists() ? pc::machine().serial() : 0;
-    if (heap.machine != serial) heap = Heap{serial, kFarHeapBytes};
-    return heap;
-}
-unsigned long cost(unsigned long n) { return (n + 4 + 15) / 16 * 16; }
-void* heap_alloc(unsigned long n) {
-    Heap& h = current();
-    if (n == 0 || cost(n) > h.left) return nullptr;
-    void* p = std::malloc(n);
-    if (p) h.left -= cost(n);
-    return p;
-}
-void heap_free(void* p, unsigned long n) {
-    current().left += cost(n);
-    std::free(p);
-}
-unsigned long heap_left() { return current().left; }
-#endif
 
 }  // namespace
 
@@ -64,9 +28,8 @@ BRIX_C(void*, farmalloc, (unsigned long n)) {
 BRIX_C(void, farfree, (void* p)) {
     auto it = sizes().find(p);
     if (it == sizes().end()) return;  // nullptr, or not a block of the far heap
-    unsigned long n = it->second;
     sizes().erase(it);
-    heap_free(p, n);
+    heap_free(p);
 }
 BRIX_C(void*, farcalloc, (unsigned long units, unsigned long size)) {
     if (size && units > ~0UL / size) return nullptr;
