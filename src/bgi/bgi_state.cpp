@@ -12,6 +12,12 @@ State& state() {
     return s;
 }
 
+namespace {
+// A new run of the program starts with the library not yet started.
+void forget_graphics() { state() = State{}; }
+const bool state_reset = pc::on_power_on(forget_graphics);
+}  // namespace
+
 const std::uint8_t kFillPatterns[USER_FILL][8] = {
     {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // EMPTY_FILL
     {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  // SOLID_FILL
@@ -119,7 +125,6 @@ bool screen_surface(Surface& s) {
     State& st = state();
     if (!st.initialised || !pc::Machine::exists()) return false;
     pc::Machine& m = pc::machine();
-    if (&m != st.machine) return false;
     pc::Vga& vga = m.vga;
     const pc::VideoModeInfo& vm = vga.mode();
     if (vm.text || vm.number != st.mode->bios_mode) return false;

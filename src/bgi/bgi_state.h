@@ -34,7 +34,6 @@ struct UserDriver {
 struct State {
     // start-up
     bool initialised = false;          // initgraph succeeded, closegraph not yet called
-    pc::Machine* machine = nullptr;    // the PC the library was started on
     int driver = 0;                    // the driver number initgraph was given
     const ModeInfo* mode = nullptr;    // the current driver mode
     int crt_mode = -1;                 // the video mode before the first initgraph

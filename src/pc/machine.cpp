@@ -18,11 +18,6 @@ void dos_entry() {}
 void time_bios_entry() {}
 void mouse_driver_entry() {}
 
-std::uint64_t next_serial() {
-    static std::uint64_t n = 0;
-    return ++n;
-}
-
 struct EventGuard {
     bool& flag;
     explicit EventGuard(bool& f) : flag(f) { flag = true; }
@@ -33,7 +28,6 @@ struct EventGuard {
 
 Machine::Machine(const Config& config, Host* host)
     : mouse(config.mouse_installed),
-      serial_(next_serial()),
       config_(config),
       host_(host ? host : &default_host_),
       real_time_(config.time == TimeMode::Real) {
@@ -42,7 +36,12 @@ Machine::Machine(const Config& config, Host* host)
     power_on();
 }
 
-Machine::~Machine() { current_ = previous_; }
+Machine::~Machine() {
+    current_ = previous_;
+    // The program's state went with this machine; the one before it, current
+    // again, starts its program's state afresh.
+    if (current_) run_power_on_resets();
+}
 
 void Machine::set_host(Host* host) { host_ = host ? host : &default_host_; reschedule(); }
 
@@ -80,6 +79,7 @@ void Machine::power_on() {
     r.ax = 0x0003;
     video_bios(*this, r);
     reschedule();
+    run_power_on_resets();  // the program's own state, for a fresh run
 }
 
 Nanos Machine::real_now() const {

@@ -2,6 +2,7 @@
 // something that changes with time is a poll point, where due interrupts are
 // delivered, the host is served, and a PC that only waits is moved straight
 // on to its next event (virtual time) or put to sleep until then (real time).
+// Powering on resets the program's own state as well (power_on.h).
 #pragma once
 #include <array>
 #include <atomic>
@@ -15,6 +16,7 @@
 #include "memory.h"
 #include "mouse_driver.h"
 #include "pit.h"
+#include "power_on.h"
 #include "speaker.h"
 #include "types.h"
 #include "vga.h"
@@ -33,9 +35,6 @@ public:
     static bool exists() { return current_ != nullptr; }
 
     const Config& config() const { return config_; }
-    // A number no other machine of this process had: state that belongs to
-    // the program on one machine (the console library's) notices a new one.
-    std::uint64_t serial() const { return serial_; }
     Host& host() { return *host_; }
     void set_host(Host* host);
 
@@ -158,7 +157,6 @@ private:
     static Machine* current_;
     Machine* previous_ = nullptr;
 
-    std::uint64_t serial_;
     Config config_;
     Host default_host_;
     Host* host_;

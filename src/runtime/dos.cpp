@@ -119,6 +119,7 @@ long dos_time() {
 
 namespace {
 std::uint32_t rand_state = 1;
+const bool startup_at_power_on = pc::on_power_on(dos_startup);
 }
 
 int dos_rand() {

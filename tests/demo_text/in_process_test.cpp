@@ -44,10 +44,8 @@ protected:
         host_ = std::make_unique<CapturingHost>(host::ScriptRunner(*script, ".", "brixdemo"),
                                                 3600 * pc::kSecond, "brixdemo");
         m = std::make_unique<pc::Machine>(pc::Config{}, host_.get());
-        std::memset(static_cast<void*>(&the_mouse), 0, sizeof the_mouse);
         Ended e;
         try {
-            dos_startup();
             e.code = program();
         } catch (const pc::ProgramExit& x) {
             e.code = x.code;

@@ -108,4 +108,24 @@ key ENTER
 )";
 }
 
-std::string script_through_the_demo() { return script_through_text_screens() + script_through_vidbios_screens(); }
+// The waits cover each screen's own pauses: a second before the title
+// screen, and the panels' rows one after another.
+std::string script_graphics_title() { return "wait 3s\nkey ENTER\n"; }
+std::string script_graphics_panels() { return "wait 4500ms\nkey ENTER\n"; }
+std::string script_graphics_pulldown() { return "wait 500ms\nkey ENTER\n"; }
+std::string script_graphics_input() {
+    return "wait 500ms\ntype \"Grace\"\nkey ENTER\ntype \"Hopper\"\nkey ENTER\nwait 300ms\nkey ENTER\n";
+}
+std::string script_graphics_pointers() { return "wait 300ms\nclick left\nwait 200ms\nclick right\n"; }
+std::string script_graphics_closing() {
+    return "until text \"That's not all...\"\nuntil text \"Press any key...\"\nkey ENTER\nwait 1500ms\nkey ENTER\n";
+}
+
+std::string script_through_graphics_screens() {
+    return script_graphics_title() + script_graphics_panels() + script_graphics_pulldown() + script_graphics_input() +
+           script_graphics_pointers() + script_graphics_closing();
+}
+
+std::string script_through_the_demo() {
+    return script_through_text_screens() + script_through_vidbios_screens() + script_through_graphics_screens();
+}

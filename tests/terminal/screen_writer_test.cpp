@@ -152,14 +152,14 @@ TEST(ScreenWriter, LargerTerminalCentresTheScreenInTheBorderColour) {
 TEST(ScreenWriter, SmallerTerminalClipsWithANotice) {
     Rig r(60, 20);
     TextScreen s = blank_screen();
-    print(s, 0, 18, "last row shown");
-    print(s, 0, 19, "hidden row");
+    print(s, 0, 17, "last row shown");
+    print(s, 0, 18, "hidden row");
     s.cursor = {true, 70, 3, false};  // off the part shown
     r.w.present(s, r.term);
     EXPECT_TRUE(r.w.clipped());
-    for (int row = 0; row < 19; ++row)
+    for (int row = 0; row < 18; ++row)
         for (int col = 0; col < 60; ++col) ASSERT_EQ(r.term.at(col, row), s.at(col, row));
-    EXPECT_NE(r.term.row_text(19).find("Terminal 60x20 is smaller"), std::string::npos);
+    EXPECT_NE(r.term.row_text(18).find("Terminal 60x20 is smaller"), std::string::npos);
     EXPECT_FALSE(r.term.cursor_visible);
     EXPECT_EQ(r.term.errors, "");
 
@@ -172,6 +172,37 @@ TEST(ScreenWriter, SmallerTerminalClipsWithANotice) {
     r.w.resize(80, 25);
     r.w.present(s, big);
     expect_shows(big, s);
+}
+
+// The notice is whole wherever it can be: its own words, on one line or two,
+// none of them cut at the terminal's edge.
+TEST(ScreenWriter, ClipNoticeFitsTheTerminal) {
+    struct Case {
+        int cols, rows;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {79, 25, {"Terminal 79x25 is smaller than the PC screen (80x25): enlarge it to see all."}},
+        {60, 20, {"Terminal 60x20 is smaller than the PC screen (80x25):", "enlarge it to see all."}},
+        {40, 12, {"Terminal 40x12, PC screen 80x25:", "enlarge it to see all."}},
+        {24, 8, {"Terminal 24x8 < 80x25:", "enlarge it to see all."}},
+        {17, 2, {"Enlarge to 80x25."}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(clip_notice(c.cols, c.rows, 80, 25), c.lines) << c.cols << "x" << c.rows;
+        // And on the terminal: the last lines, below the part of the screen shown.
+        Rig r(c.cols, c.rows);
+        TextScreen s = blank_screen();
+        r.w.present(s, r.term);
+        const int first = c.rows - int(c.lines.size());
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            const std::string row = r.term.row_text(first + int(i));
+            EXPECT_EQ(row.substr(0, c.lines[i].size()), c.lines[i]) << c.cols << "x" << c.rows;
+            EXPECT_EQ(row.find_first_not_of(' ', c.lines[i].size()), std::string::npos) << row;
+        }
+        EXPECT_EQ(r.term.at(0, first - 1), s.at(0, first - 1)) << "the screen shown down to the notice";
+        EXPECT_EQ(r.term.errors, "");
+    }
 }
 
 TEST(ScreenWriter, TinyTerminalsStayInBounds) {

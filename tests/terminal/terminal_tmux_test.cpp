@@ -125,8 +125,13 @@ TEST_F(ProbeInTmux, GraphicsPageShowsAsColouredSymbols) {
 }
 
 TEST_F(ProbeInTmux, ResizeRedraws) {
+    // The notice of a small terminal, whole at each size.
     start(60, 20);
-    EXPECT_TRUE(tmux_->wait_for_text("Terminal 60x20 is smaller", 5s));
+    EXPECT_TRUE(tmux_->wait_for_text("Terminal 60x20 is smaller than the PC screen (80x25):", 5s));
+    EXPECT_TRUE(tmux_->wait_for_text("enlarge it to see all.", 5s));
+    tmux_->resize(40, 12);
+    EXPECT_TRUE(tmux_->wait_for_text("Terminal 40x12, PC screen 80x25:", 5s));
+    EXPECT_TRUE(tmux_->wait_for_text("enlarge it to see all.", 5s));
     tmux_->resize(100, 30);
     // Centred in the larger terminal: the title moves right and down, the notice goes.
     EXPECT_TRUE(tmux_->wait_for([](const auto& lines) {

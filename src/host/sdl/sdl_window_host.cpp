@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <thread>
@@ -66,6 +67,17 @@ bool emulated_gpu(SDL_Renderer* renderer) {
     return false;
 }
 
+// SDL falls back on drivers that draw nowhere when no display answers; a
+// window nobody can see would run on unseen for ever. They stay usable when
+// asked for by name (SDL_VIDEODRIVER), as tests may.
+bool shows_on_a_screen(const char* driver) {
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && name == asked;
+}
+
 }  // namespace
 
 SdlWindowHost::SdlWindowHost(const HostOptions& options) : options_(options) {}
@@ -94,6 +106,11 @@ std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const HostOptions& options, s
         return nullptr;
     }
     host->video_started_ = true;
+    if (!shows_on_a_screen(SDL_GetCurrentVideoDriver())) {
+        error = "cannot open a window: there is no display (DISPLAY and WAYLAND_DISPLAY are not set); "
+                "--host=terminal shows the PC in a terminal";
+        return nullptr;
+    }
 
     host->display_ = display_size({720, 400}, options.aspect);
     if (options.scale > 0) {

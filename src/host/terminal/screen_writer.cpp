@@ -37,10 +37,13 @@ void ScreenWriter::layout(const TextScreen& s) {
     cell_width_ = std::max(s.cell_width, 1);
     int width = pc_cols_ * cell_width_;
     clipped_ = term_cols_ < width || term_rows_ < pc_rows_;
+    notice_.clear();
     if (clipped_) {
+        notice_ = clip_notice(term_cols_, term_rows_, width, pc_rows_);
         origin_col_ = origin_row_ = 0;
         shown_cols_ = std::min(pc_cols_, term_cols_ / cell_width_);
-        shown_rows_ = std::min(pc_rows_, term_rows_ - 1);  // the last line holds the notice
+        // The last lines hold the notice.
+        shown_rows_ = std::max(0, std::min(pc_rows_, term_rows_ - int(notice_.size())));
     } else {
         origin_col_ = (term_cols_ - width) / 2;
         origin_row_ = (term_rows_ - pc_rows_) / 2;
@@ -91,15 +94,40 @@ void ScreenWriter::draw_cell(const TermCell& c, int col, int row) {
     if (pen_col_ >= term_cols_ || !surely_narrow(c.ch)) pen_col_ = pen_row_ = -1;
 }
 
-void ScreenWriter::draw_notice(const TextScreen& s) {
-    std::string text = "Terminal " + std::to_string(term_cols_) + "x" + std::to_string(term_rows_) +
-                       " is smaller than the PC screen (" + std::to_string(s.columns * cell_width_) + "x" +
-                       std::to_string(s.rows) + "): enlarge it to see all.";
-    text.resize(std::size_t(term_cols_), ' ');
-    move_to(0, shown_rows_);
+std::vector<std::string> clip_notice(int term_cols, int term_rows, int pc_cols, int pc_rows) {
+    const std::string term = "Terminal " + std::to_string(term_cols) + "x" + std::to_string(term_rows);
+    const std::string pc = std::to_string(pc_cols) + "x" + std::to_string(pc_rows);
+    const std::string enlarge = "enlarge it to see all.";
+    // The fullest form that fits: on one line, on two, then in fewer words.
+    const std::vector<std::vector<std::string>> forms = {
+        {term + " is smaller than the PC screen (" + pc + "): " + enlarge},
+        {term + " is smaller than the PC screen (" + pc + "):", enlarge},
+        {term + ", PC screen " + pc + ":", enlarge},
+        {term + " < " + pc + ":", enlarge},
+        {"Enlarge to " + pc + "."},
+    };
+    for (const auto& form : forms) {
+        if (int(form.size()) >= term_rows) continue;  // leave a line of the picture
+        bool fits = true;
+        for (const auto& line : form) fits = fits && int(line.size()) <= term_cols;
+        if (fits) return form;
+    }
+    std::string line = forms.back()[0];
+    line.resize(std::size_t(std::max(term_cols, 0)));
+    return {line};
+}
+
+void ScreenWriter::draw_notice() {
     set_pen(kNoticeFg, kNoticeBg);
-    buf_ += text;
-    pen_col_ = pen_row_ = -1;
+    for (std::size_t i = 0; i < notice_.size(); ++i) {
+        const int row = shown_rows_ + int(i);
+        if (row >= term_rows_) break;
+        std::string text = notice_[i];
+        text.resize(std::size_t(term_cols_), ' ');
+        move_to(0, row);
+        buf_ += text;
+        pen_col_ = pen_row_ = -1;
+    }
 }
 
 void ScreenWriter::place_cursor(const TextCursor& c) {
@@ -142,7 +170,7 @@ std::size_t ScreenWriter::present(const TextScreen& s, OutputSink& out) {
             drew = true;
         }
     }
-    if (full && clipped_) draw_notice(s);
+    if (full && clipped_) draw_notice();
 
     // Drawing moved the terminal's cursor: put it back where the PC has it.
     TextCursor cursor = s.cursor;

@@ -1,7 +1,7 @@
 // Draws the PC's text screen on a terminal, writing only the cells that
 // differ from what the terminal already shows. The picture is centred in a
 // terminal larger than the PC's screen, with the border colour around it,
-// and clipped with a notice on the last line in a smaller one.
+// and clipped with a notice on its last lines in a smaller one.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -11,6 +11,11 @@
 #include "host/terminal/text_screen.h"
 
 namespace host::terminal {
+
+// What a terminal of term_cols x term_rows cells says when it is smaller than
+// the PC's pc_cols x pc_rows screen: the fullest wording that fits, one line
+// or two.
+std::vector<std::string> clip_notice(int term_cols, int term_rows, int pc_cols, int pc_rows);
 
 class ScreenWriter {
 public:
@@ -38,7 +43,7 @@ private:
     void draw_cell(const TermCell& c, int term_col, int term_row);
     void move_to(int term_col, int term_row);
     void set_pen(Rgb fg, Rgb bg);
-    void draw_notice(const TextScreen& s);
+    void draw_notice();
     void place_cursor(const TextCursor& c);
 
     ColourMode mode_;
@@ -51,6 +56,7 @@ private:
     int origin_col_ = 0, origin_row_ = 0;
     int shown_cols_ = 0, shown_rows_ = 0;
     bool clipped_ = false;
+    std::vector<std::string> notice_;  // its lines, when clipped
     Rgb border_;
 
     std::vector<TermCell> shown_;  // what the terminal shows, PC cell by cell
