@@ -71,7 +71,7 @@ TEST(GraphicsStart, TitleScreenWaitsForItsKeyAndEscLeavesTheDemonstration) {
 
 TEST(GraphicsStart, AnyOtherKeyOrTheRightButtonEndsTheTitleScreen) {
     for (const char* answer : {"key ENTER\n", "key x\n", "key F1\n", "click right\n"}) {
-        const GraphicsRun r = run_graphics("g_title", std::string("wait 2s\n") + answer + "wait 1s\n");
+        const GraphicsRun r = run_graphics("g_title", std::string("wait 2s\n") + answer + "until exit within 1s\n");
         EXPECT_EQ(r.status, 0) << answer;
         EXPECT_EQ(r.out, "screen returned\n") << answer << r.out;  // nothing left waiting
     }
