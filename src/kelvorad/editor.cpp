@@ -145,6 +145,8 @@ unsigned Editor::run(Cmd cmd) {
         case Cmd::Down: return move_cursor_to(cx_, cy_ + 1);
         case Cmd::Left: return move_cursor_to(cx_ - 1, cy_);
         case Cmd::Right: return move_cursor_to(cx_ + 1, cy_);
+        case Cmd::Home: return move_cursor_to(0, 0);
+        case Cmd::End: return move_cursor_to(now_.doc.width() - 1, now_.doc.height() - 1);
         case Cmd::PaintLeft: return apply(tool_, cx_, cy_, 0);
         case Cmd::PaintRight: return apply(tool_, cx_, cy_, 1);
         case Cmd::Cancel:

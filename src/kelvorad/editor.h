@@ -18,7 +18,7 @@ const char* tool_name(Tool t);
 enum class Playing { Cycle, Bounce };
 
 enum class Cmd {
-    Up, Down, Left, Right,          // the pixel cursor
+    Up, Down, Left, Right, Home, End,  // the pixel cursor (HOME the top left, END the bottom right)
     PaintLeft, PaintRight,          // the tool at the cursor, in the left or right colour
     Cancel,                         // drops a line or rectangle begun
     Pencil, Line, Rectangle, Bar, Fill, Picker,

@@ -8,12 +8,14 @@ namespace {
 // Scan codes of the extended keys the editor knows.
 enum Scan {
     kF2 = 60, kF3 = 61, kF5 = 63, kF6 = 64, kF7 = 65, kF8 = 66, kF9 = 67, kF10 = 68,
-    kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77, kDown = 80, kPgDn = 81, kDel = 83,
+    kHome = 71, kEnd = 79, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77, kDown = 80, kPgDn = 81, kDel = 83,
     kAltE = 18, kAltR = 19, kAltF = 33, kAltX = 45, kAltV = 47,
 };
 
 Action extended_key(int scan) {
     switch (scan) {
+        case kHome: return Action::edit(Cmd::Home);
+        case kEnd: return Action::edit(Cmd::End);
         case kUp: return Action::edit(Cmd::Up);
         case kDown: return Action::edit(Cmd::Down);
         case kLeft: return Action::edit(Cmd::Left);
