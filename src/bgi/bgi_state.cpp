@@ -115,6 +115,7 @@ void reset_settings() {
     st.charsize = 1;
     st.horiz = LEFT_TEXT;
     st.vert = TOP_TEXT;
+    st.user_mult_x = st.user_div_x = st.user_mult_y = st.user_div_y = 1;
     st.active_page = st.visual_page = 0;
     st.xasp = st.mode ? st.mode->xasp : 10000;
     st.yasp = 10000;

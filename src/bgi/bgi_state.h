@@ -70,6 +70,7 @@ struct State {
     // text
     int font = DEFAULT_FONT, direction = HORIZ_DIR, charsize = 1;
     int horiz = LEFT_TEXT, vert = TOP_TEXT;
+    int user_mult_x = 1, user_div_x = 1, user_mult_y = 1, user_div_y = 1;  // setusercharsize
 
     // pages, palette, aspect, arcs
     int active_page = 0, visual_page = 0;

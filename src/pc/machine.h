@@ -195,6 +195,10 @@ inline Machine& machine() { return Machine::current(); }
 void video_bios(Machine& m, Registers& r);
 // The palette, DAC, border, blink and refresh services (AH = 0Bh, 10h, 12h).
 void video_bios_palette(Machine& m, Registers& r);
+// The teletype of function 0Eh in a graphics mode (any character but the
+// bell): drawn in `color` (bit 7: XORed) from the BIOS font, the screen
+// scrolled as needed.
+void graphics_teletype(Machine& m, std::uint8_t ch, std::uint8_t color);
 void keyboard_bios(Machine& m, Registers& r);
 void dos_services(Machine& m, Registers& r);
 void time_services(Machine& m, Registers& r);

@@ -126,7 +126,15 @@ int run_with_options(int argc, char** argv, ProgramMain program, const char* nam
         std::fprintf(stderr, "%s: %s\n", name, error.c_str());
         return kUsageError;
     }
-    TracingHost traced(*host, trace);
+    std::unique_ptr<WavRecording> recording;
+    if (!o.audio_out.empty()) {
+        recording = WavRecording::create(o.audio_out, o.host_options.volume, error);
+        if (!recording) {
+            std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+            return kUsageError;
+        }
+    }
+    TracingHost traced(*host, trace, recording.get());
 
     int code = 0;
     {
@@ -137,6 +145,7 @@ int run_with_options(int argc, char** argv, ProgramMain program, const char* nam
                 report_time_limit(name, o.max_time);
                 trace.exit(machine.progress(), exit_status::kTimeLimit);
                 std::fflush(nullptr);
+                if (recording) recording->abandon();
                 std::_Exit(exit_status::kTimeLimit);
             });
         try {
@@ -146,6 +155,10 @@ int run_with_options(int argc, char** argv, ProgramMain program, const char* nam
         }
         dos_shutdown();  // what the program left hooked goes back (a SoundQ's timer)
         traced.on_exit(machine.now(), code);
+        if (recording && !recording->finish(machine.now(), error)) {
+            std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+            code = exit_status::kCannotWrite;
+        }
     }
     std::fflush(stdout);
     return code;

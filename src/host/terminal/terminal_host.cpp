@@ -23,7 +23,7 @@
 #include "host/terminal/text_screen.h"
 
 #if BRIX_TERMINAL_AUDIO
-#include "host/sdl/speaker_audio.h"
+#include "host/audio/device/speaker_audio.h"
 #endif
 
 namespace host {
@@ -39,21 +39,14 @@ constexpr int kKittyFlags = 1 | 2 | 4 | 8 | 16;
 
 #if BRIX_TERMINAL_AUDIO
 // The speaker through an audio device when one opens; silence otherwise.
-// Audio libraries may complain on standard error when there is no device:
-// that must not land on the terminal's picture, so it goes nowhere.
+// What audio libraries say on standard error must not land on the
+// terminal's picture: the audio part sends it nowhere (`quiet`).
 std::unique_ptr<SpeakerAudio> open_audio(const HostOptions& o) {
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);  // the terminal's own handlers restore it
-    int saved = dup(STDERR_FILENO);
-    int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
     std::string error;
-    auto audio = SpeakerAudio::open({o.volume, o.mute, o.speed}, error);
-    if (saved >= 0) {
-        dup2(saved, STDERR_FILENO);
-        ::close(saved);
-    }
-    if (null >= 0) ::close(null);
-    return audio;
+    SpeakerAudio::Settings settings;
+    settings.volume = o.volume, settings.mute = o.mute, settings.speed = o.speed, settings.quiet = true;
+    return SpeakerAudio::open(settings, error);
 }
 #endif
 

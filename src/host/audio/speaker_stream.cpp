@@ -1,4 +1,4 @@
-#include "host/sdl/speaker_stream.h"
+#include "host/audio/speaker_stream.h"
 
 #include <algorithm>
 
@@ -14,15 +14,14 @@ constexpr HostNanos kMaxBehind = 30'000'000;
 constexpr HostNanos kMaxAhead = 100'000'000;
 // Silence longer than this ends a run of changes (PC nanoseconds).
 constexpr pc::Nanos kFreshSoundPc = 50'000'000;
-// Full-scale amplitude at volume 100; a square wave is loud.
-constexpr int kMaxAmplitude = 16000;
 
 }  // namespace
 
 SpeakerStream::SpeakerStream(int sample_rate, int buffer_samples, double pc_speed)
     : rate_(sample_rate > 0 ? sample_rate : 48000),
       period_(HostNanos(std::max(buffer_samples, 1)) * kNanosPerSecond / rate_),
-      speed_(pc_speed > 0 ? pc_speed : 1.0) {
+      speed_(pc_speed > 0 ? pc_speed : 1.0),
+      wave_(rate_) {
     pending_.reserve(256);
 }
 
@@ -30,7 +29,7 @@ void SpeakerStream::push(const pc::SpeakerChange& change, HostNanos now) {
     // A sound after a pause starts as soon as it can; the changes that
     // follow it keep the spacing of their PC times.
     bool fresh = !anchored_ || change.at < anchor_pc_ ||
-                 (silent_ && change.hz != 0 && change.at - last_pc_ > kFreshSoundPc);
+                 (silent_ && wave_.audible(change.hz) && change.at - last_pc_ > kFreshSoundPc);
     HostNanos at = now;
     if (!fresh) {
         at = anchor_host_ + HostNanos(double(change.at - anchor_pc_) / speed_);
@@ -43,7 +42,7 @@ void SpeakerStream::push(const pc::SpeakerChange& change, HostNanos now) {
         at = now;
     }
     last_pc_ = change.at;
-    silent_ = change.hz == 0;
+    silent_ = !wave_.audible(change.hz);  // reads only the rate: safe on this thread
     latest_hz_.store(change.hz, std::memory_order_relaxed);
     if (!queue_.push({at, change.hz, now})) overflowed_.store(true, std::memory_order_release);
 }
@@ -59,11 +58,8 @@ std::uint64_t SpeakerStream::sample_at(HostNanos t) const {
 }
 
 void SpeakerStream::apply(const Timed& change) {
-    if (hz_ == 0 && change.hz != 0) {
-        phase_ = 0;  // a tone starts on its rising half
-        start_pushed_ = change.pushed;
-    }
-    hz_ = change.hz;
+    if (!wave_.audible() && wave_.audible(change.hz)) start_pushed_ = change.pushed;
+    wave_.set_hz(change.hz);
 }
 
 void SpeakerStream::fill(std::int16_t* out, int count, HostNanos now) {
@@ -88,15 +84,15 @@ void SpeakerStream::fill(std::int16_t* out, int count, HostNanos now) {
 
     const int amplitude = mute_.load(std::memory_order_relaxed)
                               ? 0
-                              : kMaxAmplitude * volume_.load(std::memory_order_relaxed) / 100;
+                              : speaker_amplitude(volume_.load(std::memory_order_relaxed));
     const std::uint64_t end = position_ + std::uint64_t(count);
     int i = 0;
     while (i < count) {
         // Apply every change due at or before this sample.
         while (pending_head_ < pending_.size() && sample_at(pending_[pending_head_].at) <= position_ + i) {
-            const bool was_silent = hz_ == 0;
+            const bool was_silent = !wave_.audible();
             apply(pending_[pending_head_++]);
-            if (was_silent && hz_ != 0 && start_pushed_ >= 0) {
+            if (was_silent && wave_.audible() && start_pushed_ >= 0) {
                 const HostNanos render_time = now + HostNanos(i) * kNanosPerSecond / rate_;
                 last_start_delay_.store(render_time - start_pushed_, std::memory_order_relaxed);
             }
@@ -104,21 +100,7 @@ void SpeakerStream::fill(std::int16_t* out, int count, HostNanos now) {
         const std::uint64_t next_change =
             pending_head_ < pending_.size() ? std::min(sample_at(pending_[pending_head_].at), end) : end;
         const int run = int(next_change - (position_ + i));
-        // Tones at or above half the sample rate cannot be played; the PC
-        // would not be heard there either.
-        if (hz_ == 0 || 2 * std::uint64_t(hz_) >= std::uint64_t(rate_) || amplitude == 0) {
-            std::fill_n(out + i, run, std::int16_t(0));
-            if (hz_ != 0) phase_ = std::uint32_t((phase_ + std::uint64_t(hz_) * std::uint64_t(run)) % std::uint64_t(rate_));
-        } else {
-            // The phase counts in steps of 1/rate of a period times hz, so the
-            // halves come out exact.
-            const std::uint32_t rate = std::uint32_t(rate_), step = hz_ % rate;
-            for (int k = 0; k < run; ++k) {
-                out[i + k] = std::int16_t(2 * phase_ < rate ? amplitude : -amplitude);
-                phase_ += step;
-                if (phase_ >= rate) phase_ -= rate;
-            }
-        }
+        wave_.render(out + i, run, amplitude);
         i += run;
     }
     position_ = end;

@@ -1,6 +1,7 @@
 // The speaker through a real SDL audio device without a window: SDL's
-// "disk" driver plays in real time into a file, which is read back.
-#include "host/sdl/speaker_audio.h"
+// "disk" driver plays in real time into a file, which is read back. The
+// device closes after a silence and opens again for the next sound.
+#include "host/audio/device/speaker_audio.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -67,6 +68,38 @@ TEST_F(SpeakerAudioDisk, PlaysTheToneBetweenItsChangesWithoutAWindow) {
     for (std::size_t i = b; i < s.size(); ++i) ASSERT_EQ(s[i], 0) << "silence after the tone, sample " << i;
     EXPECT_GT(latency, 0);
     EXPECT_LT(latency, 100) << "from the change to the device";
+}
+
+TEST_F(SpeakerAudioDisk, DeviceClosesInSilenceAndOpensAgainForTheNextSound) {
+    std::string error;
+    host::SpeakerAudio::Settings settings;
+    settings.close_after = std::chrono::milliseconds(100);
+    auto audio = host::SpeakerAudio::open(settings, error);
+    ASSERT_TRUE(audio) << error;
+    auto wait_for = [](auto done) {
+        for (int i = 0; i < 2000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return done();
+    };
+    EXPECT_TRUE(wait_for([&] { return !audio->device_open(); })) << "silent from the start";
+    audio->change({0, 40000});  // the sound queue's rest: not heard
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(audio->device_open());
+
+    audio->change({10 * pc::kMillisecond, 1000});
+    ASSERT_TRUE(wait_for([&] { return audio->last_start_latency_ms() > 0; })) << "the tone never reached the device";
+    EXPECT_TRUE(audio->device_open());
+    EXPECT_LT(audio->last_start_latency_ms(), 40) << "from the change to the device, after a silence";
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(audio->device_open()) << "open while the tone lasts";
+    audio->change({300 * pc::kMillisecond, 0});
+    EXPECT_TRUE(wait_for([&] { return !audio->device_open(); }));
+    const auto s = samples();  // what the device played since it opened again
+    std::size_t a = 0;
+    while (a < s.size() && s[a] == 0) ++a;
+    ASSERT_LT(a, s.size()) << "no sound after opening again";
+    std::size_t half = 0;
+    while (a + half < s.size() && s[a + half] == s[a]) ++half;
+    EXPECT_EQ(half, std::size_t(audio->sample_rate() / 2000)) << "1000 Hz";
 }
 
 TEST_F(SpeakerAudioDisk, MutedSpeakerOpensNoDevice) {

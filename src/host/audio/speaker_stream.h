@@ -12,7 +12,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/sdl/spsc_queue.h"
+#include "host/audio/spsc_queue.h"
+#include "host/audio/square_wave.h"
 #include "pc/speaker.h"
 
 namespace host {
@@ -77,8 +78,7 @@ private:
     std::uint64_t position_ = 0;
     std::vector<Timed> pending_;
     std::size_t pending_head_ = 0;
-    std::uint32_t hz_ = 0;
-    std::uint32_t phase_ = 0;  // 0 to rate-1: high in the first half
+    SquareWave wave_;
     HostNanos start_pushed_ = -1;
 };
 

@@ -1,6 +1,6 @@
 // The speaker's square wave: each change at the sample its time gives, the
 // spacing of PC times kept, volume and mute, the delay to the first sample.
-#include "host/sdl/speaker_stream.h"
+#include "host/audio/speaker_stream.h"
 
 #include <gtest/gtest.h>
 
