@@ -150,7 +150,8 @@ void Machine::out(std::uint16_t port, std::uint8_t value) {
         case 0x3C9: dac_write(value); break;
         default: break;
     }
-    reschedule();
+    // Only the interrupt controller and timer 0 move the next interrupt.
+    if (port == 0x20 || port == 0x21 || port == 0x40) reschedule();
     if (now_ >= next_event_) run_due_events();
 }
 
@@ -177,7 +178,7 @@ std::uint8_t Machine::dac_read() {
 
 void Machine::update_speaker() {
     bool gate = (port61_ & 3) == 3;
-    if (speaker.update(now_, gate, pit.frequency(2))) host_->on_speaker(speaker.log().back());
+    if (speaker.update(now_, gate, pit.divisor(2))) host_->on_speaker(speaker.log().back());
 }
 
 // ---- interrupts --------------------------------------------------------------

@@ -191,3 +191,8 @@ bool dos_writefile(const char* name, const void* bytes, std::size_t n) {
     DosFileWriter w(name);
     return w.write(bytes, n) && w.commit();
 }
+
+int dos_remove(const char* name) {
+    std::string path = dos_path(name);
+    return !path.empty() && unlink(path.c_str()) == 0 ? 0 : -1;
+}

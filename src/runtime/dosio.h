@@ -46,5 +46,9 @@ private:
     int fd_ = -1;
 };
 
+// Deletes a file of the emulated drive; 0 when done, -1 when it is missing
+// or the name is refused.
+int dos_remove(const char* name);
+
 // The whole file in one call, through a DosFileWriter.
 bool dos_writefile(const char* name, const void* bytes, std::size_t n);

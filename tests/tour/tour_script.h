@@ -1,0 +1,62 @@
+// The script that takes brixtour through all its screens, shared by the
+// headless run and the runs in a window and a terminal.
+#pragma once
+
+// The whole tour: each screen tried, then OK in the dialog.
+inline const char* const kWholeTour = R"(
+wait 1s
+snap windows
+mouse 250 130
+press left
+wait 100ms
+mouse 300 160
+wait 100ms
+mouse 350 200
+wait 100ms
+release left
+wait 200ms
+snap moved
+mouse 498 338
+press left
+wait 100ms
+mouse 520 350
+wait 100ms
+mouse 535 360
+wait 100ms
+mouse 548 368
+wait 100ms
+release left
+wait 300ms
+snap resized
+click 250 200
+wait 300ms
+snap closed
+key ENTER
+wait 1s
+snap bitmaps
+mouse 300 300
+wait 6s
+snap waiting
+click
+wait 100ms
+click
+wait 500ms
+snap info
+key ENTER
+wait 300ms
+key ENTER
+wait 500ms
+click 335 183
+mouse 200 420
+wait 1500ms
+snap choices
+click 95 135
+mouse 200 420
+wait 1s
+snap silent
+key ENTER
+wait 500ms
+snap dialog
+key ENTER
+until exit within 5s
+)";
