@@ -199,7 +199,7 @@ void Machine::interrupt(std::uint8_t n, Registers& r) {
             }
             bool changed = r.bx != last_mouse_[0] || r.cx != last_mouse_[1] || r.dx != last_mouse_[2];
             last_mouse_[0] = r.bx, last_mouse_[1] = r.cx, last_mouse_[2] = r.dx;
-            poll(changed);
+            poll(changed, true);
             return;
         }
         default: {
@@ -224,7 +224,7 @@ std::uint8_t Machine::shift_state() {
     std::uint8_t v = keyboard.shift_state();
     bool changed = v != last_shift_;
     last_shift_ = v;
-    poll(changed);
+    poll(changed, true);
     return v;
 }
 
@@ -241,17 +241,18 @@ bool live_bda_offset(std::uint32_t off) {
 // True when the read touched a live field; `changed` of the poll is whether
 // any byte of it differs from what the last such read saw.
 bool Machine::live_bda_read(std::uint32_t addr, int bytes) {
-    bool live = false, changed = false;
+    bool live = false, changed = false, keyboard_field = false;
     for (int i = 0; i < bytes; ++i) {
         std::uint32_t a = (addr + i) & (Memory::kSize - 1);
         std::uint32_t off = a - linear(bda::kSegment, 0);
         if (a < linear(bda::kSegment, 0) || off >= bda_seen_.size() || !live_bda_offset(off)) continue;
         live = true;
+        keyboard_field |= off < bda::kKeyBufferEnd;
         std::uint8_t v = memory.byte(a);
         changed |= v != bda_seen_[off];
         bda_seen_[off] = v;
     }
-    if (live) poll(changed);
+    if (live) poll(changed, keyboard_field);
     return live;
 }
 
@@ -337,8 +338,15 @@ void Machine::keep_pace() {
     if (now_ > r + 20 * kMillisecond) host_->idle(*this, now_);
 }
 
+void Machine::idle_for_input() {
+    quiet_input_ = true;
+    idle();
+}
+
 void Machine::idle() {
     quiet_polls_ = 0;
+    waiting_for_input_ = quiet_input_;
+    quiet_input_ = false;
     const Nanos target = next_event_time();
     watching_retrace_ = false;  // set again by the next read of the status port
     advance_to(target);
@@ -358,7 +366,7 @@ void Machine::notify_mode_change() {
     host_->on_video_mode(now_, vga.mode().number);
 }
 
-void Machine::exit_program(int code) { throw ProgramExit{code}; }
+void Machine::exit_program(int code) { throw ProgramExit{code, true}; }
 
 void iret_handler() {}
 

@@ -71,21 +71,30 @@ public:
     // Waits for whatever can happen next: an interrupt, a retrace edge,
     // host input.
     void idle();
+    // The same, for a program that waits for a key (a BIOS read that blocks).
+    void idle_for_input();
+    // The program waits for a key or the mouse: its last run of poll points
+    // changed nothing and looked at the keyboard or the mouse, and nothing
+    // has happened since.
+    bool waiting_for_input() const { return waiting_for_input_; }
 
     // ---- time --------------------------------------------------------------
     Nanos now() const { return now_; }
 
     // One poll point. `changed` tells whether what the program read differs
-    // from the last read of its kind (a run without change is a wait).
-    // Reads made by an interrupt handler are not the program waiting.
-    void poll(bool changed) {
+    // from the last read of its kind (a run without change is a wait);
+    // `input`, that it read the keyboard or the mouse. Reads made by an
+    // interrupt handler are not the program waiting.
+    void poll(bool changed, bool input = false) {
         now_ += config_.poll_cost;
         progress_.store(now_, std::memory_order_relaxed);
         if (in_irq0_) {
         } else if (changed) {
             quiet_polls_ = 0;
-        } else if (++quiet_polls_ >= kSpinLimit) {
-            idle();
+            quiet_input_ = waiting_for_input_ = false;
+        } else {
+            quiet_input_ |= input;
+            if (++quiet_polls_ >= kSpinLimit) idle();
         }
         if (now_ >= next_event_) run_due_events();
         if (real_time_ && ++busy_polls_ >= kSyncInterval) keep_pace();
@@ -95,7 +104,9 @@ public:
     // interrupt handler's port writes are not: a program idle between two
     // timer ticks stays idle).
     void activity() {
-        if (!in_irq0_) quiet_polls_ = 0;
+        if (in_irq0_) return;
+        quiet_polls_ = 0;
+        quiet_input_ = waiting_for_input_ = false;
     }
 
     // For its lifetime, poll points deliver no interrupt and serve no host:
@@ -165,6 +176,8 @@ private:
     Nanos next_event_ = 0;
     Nanos next_irq0_ = 0;
     int quiet_polls_ = 0;
+    bool quiet_input_ = false;        // the quiet run read the keyboard or the mouse
+    bool waiting_for_input_ = false;  // the last idle was a wait for input
     int busy_polls_ = 0;
     bool real_time_ = false;
     std::uint8_t pic_mask_ = 0;

@@ -168,5 +168,5 @@ void dos_exit(int code) {
     r.h.ah = 0x4C;
     r.h.al = std::uint8_t(code);
     int86(0x21, &r, &r);
-    throw pc::ProgramExit{code & 0xFF};  // not reached: DOS does not return
+    throw pc::ProgramExit{code & 0xFF, true};  // not reached: DOS does not return
 }

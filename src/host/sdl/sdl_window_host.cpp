@@ -84,10 +84,8 @@ SdlWindowHost::SdlWindowHost(const HostOptions& options) : options_(options) {}
 
 std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const HostOptions& options, std::string& error) {
     std::unique_ptr<SdlWindowHost> host(new SdlWindowHost(options));
-    if (!options.script.empty()) {
-        auto script = load_script_file(options.script, error);
-        if (!script) return nullptr;
-        host->script_.emplace(std::move(*script), options.snap_dir, options.program_name);
+    if (options.script_runner) {
+        host->script_ = options.script_runner;
         SdlWindowHost* self = host.get();
         host->script_->set_snap_hook([self](pc::HostPort port, const std::string& dir, const std::string& name) {
             // Beside the snapshot, the window's own pixels of the same screen.

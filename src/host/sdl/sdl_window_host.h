@@ -86,7 +86,7 @@ private:
     Typematic typematic_;
     std::vector<PcKey> held_;
     std::vector<int> swallowed_;  // SDL scancodes of host keys, until released
-    std::optional<ScriptRunner> script_;
+    ScriptRunner* script_ = nullptr;  // the launcher's
 
     pc::Nanos next_frame_ = 0;
 };

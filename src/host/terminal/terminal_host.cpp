@@ -76,7 +76,7 @@ public:
         graphics_.resize(cols, rows);
     }
 
-    void play(std::optional<ScriptRunner> script) { script_ = std::move(script); }
+    void play(ScriptRunner* script) { script_ = script; }
 #if BRIX_TERMINAL_AUDIO
     void set_audio(std::unique_ptr<SpeakerAudio> audio) { audio_ = std::move(audio); }
     void on_speaker(const pc::SpeakerChange& change) override {
@@ -248,7 +248,7 @@ private:
     KeyFeeder keys_;
     std::vector<InputEvent> events_;
     std::deque<KeyEvent> typeahead_;
-    std::optional<ScriptRunner> script_;
+    ScriptRunner* script_ = nullptr;  // the launcher's
     pc::Nanos next_service_ = 0, frame_due_ = 0;
     bool wake_now_ = false;
 };
@@ -256,12 +256,6 @@ private:
 }  // namespace
 
 std::unique_ptr<pc::Host> make_terminal_host(const HostOptions& options, std::string& error) {
-    std::optional<ScriptRunner> script;
-    if (!options.script.empty()) {
-        auto loaded = load_script_file(options.script, error);
-        if (!loaded) return nullptr;
-        script.emplace(std::move(*loaded), options.snap_dir, options.program_name);
-    }
     if (!isatty(TerminalSession::kInputFd) || !isatty(TerminalSession::kOutputFd)) {
         error = "the terminal host needs a terminal on standard input and output";
         return nullptr;
@@ -272,7 +266,7 @@ std::unique_ptr<pc::Host> make_terminal_host(const HostOptions& options, std::st
     auto session = TerminalSession::open(error);
     if (!session) return nullptr;
     auto host = std::make_unique<TerminalHost>(options, std::move(session));
-    host->play(std::move(script));
+    host->play(options.script_runner);
 #if BRIX_TERMINAL_AUDIO
     host->set_audio(std::move(audio));
 #endif
