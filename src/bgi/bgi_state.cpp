@@ -13,6 +13,15 @@ State& state() {
     return s;
 }
 
+namespace {
+// A new run of the program starts with the library not yet started.
+void forget_graphics() {
+    state() = State{};
+    drawing_state_changed();
+}
+const bool state_reset = pc::on_power_on(forget_graphics);
+}  // namespace
+
 const std::uint8_t kFillPatterns[USER_FILL][8] = {
     {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // EMPTY_FILL
     {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  // SOLID_FILL
@@ -110,6 +119,7 @@ void reset_settings() {
     st.charsize = 1;
     st.horiz = LEFT_TEXT;
     st.vert = TOP_TEXT;
+    st.user_mult_x = st.user_div_x = st.user_mult_y = st.user_div_y = 1;
     st.active_page = st.visual_page = 0;
     st.xasp = st.mode ? st.mode->xasp : 10000;
     st.yasp = 10000;
@@ -125,7 +135,6 @@ bool make_surfaces() {
     State& st = state();
     if (!st.initialised || !pc::Machine::exists()) return false;
     pc::Machine& m = pc::machine();
-    if (&m != st.machine) return false;
     pc::Vga& vga = m.vga;
     const pc::VideoModeInfo& vm = vga.mode();
     if (vm.text || vm.number != st.mode->bios_mode) return false;

@@ -31,7 +31,6 @@ struct UserDriver {
 struct State {
     // start-up
     bool initialised = false;          // initgraph succeeded, closegraph not yet called
-    pc::Machine* machine = nullptr;    // the PC the library was started on
     int driver = 0;                    // the driver number initgraph was given
     const ModeInfo* mode = nullptr;    // the current driver mode
     int crt_mode = -1;                 // the video mode before the first initgraph
@@ -68,6 +67,7 @@ struct State {
     // text
     int font = DEFAULT_FONT, direction = HORIZ_DIR, charsize = 1;
     int horiz = LEFT_TEXT, vert = TOP_TEXT;
+    int user_mult_x = 1, user_div_x = 1, user_mult_y = 1, user_div_y = 1;  // setusercharsize
 
     // pages, palette, aspect, arcs
     int active_page = 0, visual_page = 0;

@@ -56,7 +56,6 @@ int enter_mode(int driver, const bgi::ModeInfo* mode) {
     if (!bios_set_mode(mode->bios_mode)) return grNotDetected;
     pc::Machine& m = pc::machine();
     st.initialised = true;
-    st.machine = &m;
     st.driver = driver;
     st.mode = mode;
     bgi::reset_settings();
@@ -67,7 +66,7 @@ int enter_mode(int driver, const bgi::ModeInfo* mode) {
 
 bool started_here() {
     const bgi::State& st = state();
-    return st.initialised && pc::Machine::exists() && st.machine == &pc::machine();
+    return st.initialised && pc::Machine::exists();
 }
 
 }  // namespace
@@ -137,7 +136,7 @@ void initgraph(int* graphdriver, int* graphmode, const char* /*pathtodriver: dri
         *graphdriver = st.result;
         return;
     }
-    bool fresh = !st.initialised || st.machine != &pc::machine();
+    bool fresh = !st.initialised;
     if (fresh) st.crt_mode = bios_video_mode();
     st.initialised = false;
     bgi::drawing_state_changed();

@@ -59,6 +59,10 @@ void graphics_demo() {
     Tframe title;
     Tpanel status;
     graphics_title_screen(title, status);
+    text_buttons_screen();
+    image_buttons_screen();
+    icons_screen();
+    animated_icon_screen();
     panels_screen();
     pulldown_screen();
     text_input_screen();

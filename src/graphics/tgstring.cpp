@@ -21,10 +21,13 @@ constexpr std::uint32_t kBlinkTicks = 5;
 // The time of the last caret toggle, shared by every field; a new PC starts
 // without one.
 struct BlinkClock {
-    std::uint64_t machine = 0;
+    bool started = false;
     std::uint32_t last = 0;
 };
 BlinkClock blink_clock;
+
+void start_blink_clock() { blink_clock = BlinkClock{}; }
+const bool blink_clock_reset = pc::on_power_on(start_blink_clock);
 
 }  // namespace
 
@@ -140,8 +143,7 @@ void Tgstring::redrawcaret() {
 
 void Tgstring::blink() {
     const std::uint32_t now = getticks();
-    const std::uint64_t machine = pc::machine().serial();
-    if (blink_clock.machine != machine) blink_clock = BlinkClock{machine, now};
+    if (!blink_clock.started) blink_clock = BlinkClock{true, now};
     if (now - blink_clock.last < kBlinkTicks) return;
     if (caretvisible) {
         erasecaret();

@@ -57,9 +57,8 @@ public:
     // marks tell all: else something wrote the pages without saying where,
     // and a reader compares the page itself.
     const PageMarks& visible_marks() const {
-        static const PageMarks none;
         const int n = vga_->visual_page;
-        if (mode().text) return none;
+        if (mode().text) return PageMarks::none();
         return vga_->marks(n >= 0 && n < mode().pages ? n : 0);
     }
     bool writes_marked() const { return vga_->writes_marked(); }

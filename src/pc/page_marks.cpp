@@ -12,6 +12,11 @@ std::uint64_t next_page_id() {
 
 }  // namespace
 
+const PageMarks& PageMarks::none() {
+    static const PageMarks marks;
+    return marks;
+}
+
 PageMarks::PageMarks(int rows) : id_(next_page_id()), rows_(std::size_t(std::max(rows, 0)), 0) {}
 
 }  // namespace pc

@@ -22,6 +22,8 @@ public:
     PageMarks() = default;
     // A page of `rows` rows, new: readers of any other page see it all as written.
     explicit PageMarks(int rows);
+    // The marks of no page (a text mode's).
+    static const PageMarks& none();
 
     // (A row marked already since the last look is only read: a store
     // fewer for the pixel after pixel of one row.)

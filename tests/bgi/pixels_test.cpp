@@ -56,16 +56,20 @@ TEST_F(Pixels, FollowTheViewportThePageAndTheMode) {
     EXPECT_TRUE(m.vga.text_mode());
 }
 
-TEST_F(Pixels, BelongToTheMachineTheLibraryStartedOn) {
+TEST_F(Pixels, BelongToTheProgramOfOneMachine) {
     putpixel(5, 5, 3);
     {
         pc::Machine other{pc::Config{}};
         set_video_mode(other, 0x12);
-        putpixel(5, 5, 4);  // not started on this one
+        putpixel(5, 5, 4);  // a new run: the library is not started
         EXPECT_EQ(getpixel(5, 5), 0u);
         EXPECT_EQ(other.vga.page(0)[5 * 640 + 5], 0);
     }
-    EXPECT_EQ(getpixel(5, 5), 3u) << "the first machine again";
+    // The older machine is current again, its program started afresh.
+    putpixel(6, 5, 4);
+    EXPECT_EQ(pix(6, 5), 0) << "not started";
+    int driver = VGA, mode = VGAHI;
+    initgraph(&driver, &mode, "");
     putpixel(6, 5, 4);
     EXPECT_EQ(pix(6, 5), 4);
 }

@@ -2,6 +2,9 @@
 // mouse and for the graphics mode, the title screen and its wait, and the
 // whole demonstration run to its farewell.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "demo_graphics/graphics_run.h"
 #include "support/demo_keys.h"
@@ -71,7 +74,7 @@ TEST(GraphicsStart, TitleScreenWaitsForItsKeyAndEscLeavesTheDemonstration) {
 
 TEST(GraphicsStart, AnyOtherKeyOrTheRightButtonEndsTheTitleScreen) {
     for (const char* answer : {"key ENTER\n", "key x\n", "key F1\n", "click right\n"}) {
-        const GraphicsRun r = run_graphics("g_title", std::string("wait 2s\n") + answer + "wait 1s\nsnap after\n");
+        const GraphicsRun r = run_graphics("g_title", std::string("wait 2s\n") + answer + "until exit within 1s\n");
         EXPECT_EQ(r.status, 0) << answer;
         EXPECT_EQ(r.out, "screen returned\n") << answer << r.out;  // nothing left waiting
     }
@@ -88,12 +91,36 @@ TEST(GraphicsStart, AnArrowKeyAtTheLastVideoBiosScreenDoesNotSkipTheTitleScreen)
     EXPECT_EQ(r.out, "screen returned\n");  // no scan code left waiting
 }
 
+// The whole demo with a snapshot of the image buttons' screen.
+std::string whole_demo_script() {
+    std::string script = script_through_the_demo() + "until exit within 10s\n";
+    const std::string images = script_graphics_images();
+    const auto at = script.find(images);
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos) script.insert(at, "wait 300ms\nmouse 600 400\nwait 100ms\nsnap images\n");
+    return script;
+}
+
 TEST(WholeDemoGraphics, RunsFromTheFirstScreenToTheFarewell) {
-    const GraphicsRun r = run_graphics("", script_through_the_demo() + "until exit within 10s\n");
+    const GraphicsRun r = run_graphics("", whole_demo_script());
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "Thank you for previewing the Brixtanola library from\nTamberlyn\n");
     ASSERT_FALSE(r.modes.empty());
     EXPECT_EQ(r.modes.back().second, 3);
+    // The program found its pictures in its own data folder.
+    EXPECT_TRUE(r.shows("images", 287, 237, demo_picture("siren"), 0, 0, 20, 20));
+}
+
+TEST(WholeDemoGraphics, DataDirNamesAnotherFolderForThePictures) {
+    namespace fs = std::filesystem;
+    const fs::path empty = fs::temp_directory_path() / ("brix-nodata-" + std::to_string(::getpid()));
+    fs::create_directories(empty);
+    const GraphicsRun r = run_graphics("", whole_demo_script(), {"--data-dir=" + empty.string()});
+    fs::remove_all(empty);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.count("images", 7, 287, 237, 306, 256), 400);  // bare button faces
+    // The missing animation rings the bell, and the demonstration goes on.
+    EXPECT_EQ(r.out, "\aThank you for previewing the Brixtanola library from\nTamberlyn\n");
 }
 
 TEST(WholeDemoGraphics, HoldingTheRightButtonRunsThroughToTheEnd) {

@@ -66,8 +66,6 @@ inline Bytes first(Bytes b, std::size_t n) {
 class ObjectsScreen : public ::testing::Test {
 protected:
     ObjectsScreen() : drive(objects_test::make_drive()), m(objects_test::drive_config(drive)) {
-        dos_startup();
-        the_mouse = Tmouse{};
         the_mouse.reset();
         Tgscreen().vgahi();
     }

@@ -136,6 +136,18 @@ std::vector<Write> writes() {
         {"the visual page", [=](std::mt19937& r) { setvisualpage(pick(r, 0, 1)); }},
         {"the palette", [=](std::mt19937& r) { setpalette(pick(r, 0, 15), pick(r, 0, 63)); }},
         {"the DAC", [=](std::mt19937& r) { setrgbpalette(pick(r, 0, 63), pick(r, 0, 63), pick(r, 0, 63), pick(r, 0, 63)); }},
+        {"characters through the video BIOS", [=](std::mt19937& r) {
+             pc::Registers at;
+             at.ax = 0x0200;  // the cursor to a row near the bottom: the last one scrolls
+             at.dx = std::uint16_t(pick(r, 25, 29) << 8 | pick(r, 0, 70));
+             pc::machine().interrupt(0x10, at);
+             for (const char c : std::string("Teletype ") + char('A' + r() % 26) + "\r\n") {
+                 pc::Registers regs;
+                 regs.ax = std::uint16_t(0x0E00 | std::uint8_t(c));
+                 regs.bx = std::uint16_t(pick(r, 1, 15) | (r() % 2 ? 0x80 : 0));  // bit 7: XOR
+                 pc::machine().interrupt(0x10, regs);
+             }
+         }},
         {"the mode set again", [=](std::mt19937&) { setgraphmode(VGAHI); }},
     };
 }

@@ -111,6 +111,12 @@ key ENTER
 // The waits cover each screen's own pauses: a second before the title
 // screen, and the panels' rows one after another.
 std::string script_graphics_title() { return "wait 3s\nkey ENTER\n"; }
+// LOW clicked; the siren pressed; the painter selected; the ball set
+// bouncing, and stopped with the right button.
+std::string script_graphics_buttons() { return "wait 300ms\nclick left 170 240\nwait 700ms\nkey ENTER\n"; }
+std::string script_graphics_images() { return "wait 300ms\nclick left 295 245\nwait 2s\nkey ENTER\n"; }
+std::string script_graphics_icons() { return "wait 300ms\nclick left 340 180\nwait 200ms\nkey ENTER\n"; }
+std::string script_graphics_anim() { return "wait 300ms\nclick left 320 265\nwait 1s\nclick right\n"; }
 std::string script_graphics_panels() { return "wait 4500ms\nkey ENTER\n"; }
 std::string script_graphics_pulldown() { return "wait 500ms\nkey ENTER\n"; }
 std::string script_graphics_input() {
@@ -122,7 +128,8 @@ std::string script_graphics_closing() {
 }
 
 std::string script_through_graphics_screens() {
-    return script_graphics_title() + script_graphics_panels() + script_graphics_pulldown() + script_graphics_input() +
+    return script_graphics_title() + script_graphics_buttons() + script_graphics_images() + script_graphics_icons() +
+           script_graphics_anim() + script_graphics_panels() + script_graphics_pulldown() + script_graphics_input() +
            script_graphics_pointers() + script_graphics_closing();
 }
 

@@ -28,6 +28,10 @@ std::string script_vidbios_last_screens();
 // waits until its screen is drawn and waiting, then answers it as a person
 // would. The title screen's piece starts as the last video-BIOS key is read.
 std::string script_graphics_title();
+std::string script_graphics_buttons();
+std::string script_graphics_images();
+std::string script_graphics_icons();
+std::string script_graphics_anim();
 std::string script_graphics_panels();
 std::string script_graphics_pulldown();
 std::string script_graphics_input();

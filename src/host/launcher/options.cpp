@@ -32,6 +32,7 @@ std::string usage(const std::string& p) {
            "  --script=FILE           play an input script (headless unless --host says otherwise)\n"
            "  --snap-dir=DIR          where `snap` writes its files (default .)\n"
            "  --trace=FILE            write speaker, video mode and exit events as JSON lines\n"
+           "  --audio-out=FILE.wav    render the speaker from the PC's clock to a WAV file\n"
            "  --max-time=DURATION     end a headless run after this much virtual time (default 30m)\n"
            "  --no-mouse              no mouse driver installed\n"
            "  --no-graphics           graphics modes cannot be set\n"
@@ -82,6 +83,9 @@ std::optional<LaunchOptions> parse_options(int argc, char** argv, std::string& e
         } else if (name == "--snap-dir") {
             if (!is_directory(value)) return bad("not a directory");
             o.host_options.snap_dir = value;
+        } else if (name == "--audio-out") {
+            if (value.empty()) return bad("a file name is needed");
+            o.audio_out = value;
         } else if (name == "--trace") {
             if (value.empty()) return bad("a file name is needed");
             o.trace = value;

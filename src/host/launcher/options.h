@@ -15,6 +15,7 @@ struct LaunchOptions {
     HostOptions host_options;
     pc::Config pc;
     std::string trace;  // --trace=FILE
+    std::string audio_out;  // --audio-out=FILE.wav
     pc::Nanos max_time = 30 * 60 * pc::kSecond;
     bool help = false, version = false;
     bool data_dir_given = false;  // --data-dir, which overrides a program's own data folder

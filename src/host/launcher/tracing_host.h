@@ -1,5 +1,7 @@
-// Passes everything on to another host and writes the event trace.
+// Passes everything on to another host, writes the event trace and feeds
+// the speaker's recording.
 #pragma once
+#include "host/audio/wav_recording.h"
 #include "host/headless/trace.h"
 #include "pc/host.h"
 
@@ -7,7 +9,8 @@ namespace host {
 
 class TracingHost : public pc::Host {
 public:
-    TracingHost(pc::Host& inner, Trace& trace) : inner_(inner), trace_(trace) {}
+    TracingHost(pc::Host& inner, Trace& trace, WavRecording* recording = nullptr)
+        : inner_(inner), trace_(trace), recording_(recording) {}
 
     pc::Nanos next_service() const override { return inner_.next_service(); }
     pc::Nanos next_wake() const override { return inner_.next_wake(); }
@@ -16,6 +19,7 @@ public:
     void on_output(int handle, std::string_view bytes) override { inner_.on_output(handle, bytes); }
     void on_speaker(const pc::SpeakerChange& c) override {
         trace_.speaker(c.at, c.hz);
+        if (recording_) recording_->change(c);
         inner_.on_speaker(c);
     }
     void on_video_mode(pc::Nanos at, std::uint8_t mode) override {
@@ -30,6 +34,7 @@ public:
 private:
     pc::Host& inner_;
     Trace& trace_;
+    WavRecording* recording_;
 };
 
 }  // namespace host

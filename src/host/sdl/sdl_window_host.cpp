@@ -15,6 +15,7 @@
 #include "host/headless/script.h"
 #include "host/render/png.h"
 #include "host/render/renderer.h"
+#include "host/sdl_startup.h"
 
 namespace host {
 namespace {
@@ -83,11 +84,10 @@ bool shows_on_a_screen(const char* driver) {
 SdlWindowHost::SdlWindowHost(const HostOptions& options) : options_(options) {}
 
 std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const HostOptions& options, std::string& error) {
+    SdlStartup startup;
     std::unique_ptr<SdlWindowHost> host(new SdlWindowHost(options));
-    if (!options.script.empty()) {
-        auto script = load_script_file(options.script, error);
-        if (!script) return nullptr;
-        host->script_.emplace(std::move(*script), options.snap_dir, options.program_name);
+    if (options.script_runner) {
+        host->script_ = options.script_runner;
         SdlWindowHost* self = host.get();
         host->script_->set_snap_hook([self](pc::HostPort port, const std::string& dir, const std::string& name) {
             // Beside the snapshot, the window's own pixels of the same screen.

@@ -1,0 +1,14 @@
+// A fresh folder in the system's temporary directory, removed with all it
+// holds when the object goes: tests leave nothing behind.
+#pragma once
+#include <string>
+
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& prefix = "brix");
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string path;
+};
