@@ -264,3 +264,40 @@ TEST(KelvoradSession, UndoAndRedoWalkFiftyStepsBothWays) {
     for (int i = 0; i < 50; ++i) EXPECT_EQ(state("u" + std::to_string(i)), steps[std::size_t(i)]) << "undo to " << i;
     for (int i = 1; i <= 50; ++i) EXPECT_EQ(state("r" + std::to_string(i)), steps[std::size_t(i)]) << "redo to " << i;
 }
+
+// ALT alone opens the menus; LEFT and RIGHT go along the bar; ESC closes.
+// Opening a broken file from the File menu keeps the picture on the screen.
+TEST(KelvoradSession, MenusFromTheKeyboardAndABrokenOpen) {
+    Folder dir;
+    const Bytes broken{0, 0, 31, 0, 31, 0, 1, 2, 3};
+    dir.write("broken.icn", broken);
+    const std::string script =
+        "wait 300ms\nsnap before\nhold ALT\nwait 100ms\nrelease ALT\nwait 200ms\nsnap file\n"
+        "key RIGHT\nwait 100ms\nsnap edit\nkey ESC\nwait 100ms\nsnap closed\n"
+        "key SPACE\nkey F2\nwait 100ms\nsnap painted\n"  // the new picture saved under its name
+        "key F10\nkey DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey ENTER\nwait 200ms\n"  // File, Open
+        + keys("BACKSPACE", 8) + "type \"broken.icn\"\nkey ENTER\nwait 200ms\nsnap refused\n"
+        "key q\nuntil exit within 10s\n";
+    ASSERT_EQ(run_kelvorad(dir, {"new.icn"}, script), 0);
+    const auto white = [](const Picture& p, int left, int top, int right, int bottom) {
+        int n = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x) n += p.at(x, y) == 15;
+        return n;
+    };
+    const Picture before = snapshot(dir, "before"), file = snapshot(dir, "file"), edit = snapshot(dir, "edit"),
+                  closed = snapshot(dir, "closed"), refused = snapshot(dir, "refused");
+    // The File menu's box under its title, then the Edit menu's under its own.
+    EXPECT_EQ(white(before, 20, 30, 90, 120), 0);
+    EXPECT_GT(white(file, 20, 30, 90, 120), 3000);
+    EXPECT_LT(white(edit, 20, 30, 50, 120), white(file, 20, 30, 50, 120) / 10);
+    EXPECT_GT(white(edit, 70, 30, 140, 150), 3000);
+    EXPECT_EQ(crop(closed, 0, 11, 400, 300), crop(before, 0, 11, 400, 300));
+    // Refused: the picture stays as it was (the dialog gone without a
+    // trace), the message says why, the file is untouched.
+    EXPECT_EQ(crop(refused, 0, 11, 410, 410), crop(snapshot(dir, "painted"), 0, 11, 410, 410));
+    EXPECT_EQ(refused.at(kel::kRealX, kel::kRealY), 15);
+    EXPECT_NE(crop(refused, 3, 455, 634, 21), crop(closed, 3, 455, 634, 21));
+    EXPECT_EQ(dir.read("broken.icn"), broken);
+    EXPECT_TRUE(dir.exists("new.icn"));
+}
