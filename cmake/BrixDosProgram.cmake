@@ -15,6 +15,16 @@ function(brix_add_dos_program name)
     # files; the PC's ending of a run passes through its frames.
     $<$<COMPILE_LANGUAGE:C>:-fcommon -fexceptions>
     # C++ of the period: what compilers then let pass is a warning.
-    $<$<COMPILE_LANGUAGE:CXX>:-fpermissive>)
+    $<$<COMPILE_LANGUAGE:CXX>:-fpermissive -Wno-write-strings>)
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
+  # A void main() ends with exit code 0: its source is marked.
+  foreach(source ${ARGN})
+    get_filename_component(path ${source} ABSOLUTE)
+    if(EXISTS ${path})
+      file(READ ${path} text)
+      if(text MATCHES "void[ \t\r\n]+(far[ \t\r\n]+)?main[ \t\r\n]*\\(")
+        set_property(SOURCE ${source} TARGET_DIRECTORY ${name} APPEND PROPERTY COMPILE_DEFINITIONS BRIX_VOID_MAIN)
+      endif()
+    endif()
+  endforeach()
 endfunction()

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,26 @@ std::string match_case(const std::string& dir, const std::string& want) {
     return found;
 }
 
+// True when `path` names something inside the drive `root` once every link
+// on the way is followed: the file itself when it is there, else the folder
+// it would be made in. A link that leads nowhere is refused, since writing
+// through it would make its target wherever it points.
+bool inside_drive(const std::string& root, const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path drive = fs::canonical(root, ec);
+    if (ec) return false;
+    fs::path target;
+    if (fs::exists(fs::symlink_status(path, ec))) {
+        target = fs::canonical(path, ec);
+    } else {
+        const fs::path p(path);
+        target = fs::canonical(p.parent_path(), ec) / p.filename();
+    }
+    if (ec) return false;
+    return std::mismatch(drive.begin(), drive.end(), target.begin(), target.end()).first == drive.end();
+}
+
 }  // namespace
 
 int dos_vprintf(const char* format, std::va_list args) {
@@ -109,10 +131,11 @@ int dos_putchar(int c) {
 std::string dos_path(const char* name) {
     std::vector<std::string> parts;
     if (!split_dos_name(name, parts)) return "";
-    std::string dir = pc::machine().config().data_dir;
-    if (dir.empty()) dir = ".";
-    for (const std::string& p : parts) dir += "/" + match_case(dir, p);
-    return dir;
+    std::string root = pc::machine().config().data_dir;
+    if (root.empty()) root = ".";
+    std::string path = root;
+    for (const std::string& p : parts) path += "/" + match_case(path, p);
+    return inside_drive(root, path) ? path : "";
 }
 
 std::FILE* dos_fopen(const char* name, const char* mode) {

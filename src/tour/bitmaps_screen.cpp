@@ -41,6 +41,17 @@ void stripes(int x, int y) {
     }
 }
 
+// The five write modes, in the order of their labels.
+void put_in_mode(Tbitmap& b, int mode) {
+    switch (mode) {
+        case 0: b.show(); break;
+        case 1: b.showxor(); break;
+        case 2: b.showor(); break;
+        case 3: b.showand(); break;
+        default: b.shownot(); break;
+    }
+}
+
 void info_body(Tgwindow& w, const Tbitmap& b) {
     the_mouse.hide();
     const int x = w.getx() + 12, y = w.gety() + 30;
@@ -91,17 +102,24 @@ TourStep bitmaps_screen(TourMusic& music) {
     captured.init(0, 0);
     captured.capture(kPicX, kPicY, kPicX + kPicSize - 1, kPicY + kPicSize - 1);
     captured.save(kTourBitmapFile);
-    Tbitmap loaded;
-    loaded.init(0, 0);
-    loaded.load(kTourBitmapFile);
-    void (Tbitmap::*const puts[])() = {&Tbitmap::show, &Tbitmap::showxor, &Tbitmap::showor, &Tbitmap::showand,
-                                       &Tbitmap::shownot};
+    Tbitmap from_file;
+    from_file.init(0, 0);
+    from_file.load(kTourBitmapFile);
+    // A drive that cannot be written (or read) leaves the loaded bitmap
+    // empty: the captured one stands in for it.
+    from_file.setpos(kModesX, kModesY);
+    from_file.show();
+    const bool loaded_back = from_file.shown();
+    Tbitmap& loaded = loaded_back ? from_file : captured;
     for (int i = 0; i < 5; ++i) {
         loaded.setpos(int16_t(kModesX + i * kModeStep), kModesY);
-        (loaded.*puts[i])();
+        put_in_mode(loaded, i);
     }
     the_mouse.hide();
-    tour_text(20, 160, BLACK, "Captured from the screen, saved to %s and loaded back,", kTourBitmapFile);
+    if (loaded_back)
+        tour_text(20, 160, BLACK, "Captured from the screen, saved to %s and loaded back,", kTourBitmapFile);
+    else
+        tour_text(20, 160, RED, "Captured from the screen (%s could not be saved here),", kTourBitmapFile);
     tour_text(20, 172, BLACK, "then put over the stripes in each of the five write modes.");
     tour_text(20, 196, BLACK, "Below, the loaded bitmap moves across a black field:");
     tour_text(20, 208, BLACK, "it waits under the pointer; double-click on it to open it.");

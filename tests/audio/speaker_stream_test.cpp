@@ -76,6 +76,31 @@ TEST(SpeakerStream, ChangesPushedInABurstKeepTheirPcSpacing) {
     EXPECT_EQ(d.run_at(80 * 48), 24u) << "1000 Hz from 20 ms on";
 }
 
+TEST(SpeakerStream, TwoMillisecondNotesSoundTwoMilliseconds) {
+    // A sound queue's one-tick notes, 2 ms apart in PC time, reaching the
+    // host in bursts as a real-time PC delivers them (between two buffers,
+    // a few at a time, late by up to a few milliseconds).
+    Device d;
+    d.run_until(20 * ms);
+    const pc::Nanos tick = 2 * pc::kMillisecond;
+    const std::uint32_t tones[] = {1000, 2000, 1000, 2000, 1000, 2000, 1000, 2000, 1000, 0};
+    d.run_until(30 * ms, [&](std::int64_t now) {
+        // At 30 ms of host time: the first five at once.
+        for (int i = 0; i < 5; ++i) d.stream.push({pc::Nanos(i) * tick, tones[i]}, now + 300'000);
+    });
+    d.run_until(40 * ms, [&](std::int64_t now) {
+        for (int i = 5; i < 10; ++i) d.stream.push({pc::Nanos(i) * tick, tones[i]}, now + 1'700'000);
+    });
+    d.run_until(100 * ms);
+    const auto [start, end] = d.sound_span();
+    ASSERT_LT(start, d.out.size());
+    EXPECT_EQ(end - start, 9u * 96) << "nine notes of 2 ms each";
+    for (int i = 0; i < 9; ++i) {
+        const std::size_t at = start + std::size_t(i) * 96;
+        EXPECT_EQ(d.run_at(at), tones[i] == 1000 ? 24u : 12u) << "note " << i << " starts at its own sample";
+    }
+}
+
 TEST(SpeakerStream, ASoundAfterAPauseStartsAtOnce) {
     Device d;
     d.stream.push({0, 440}, 0);

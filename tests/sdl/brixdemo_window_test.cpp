@@ -37,12 +37,9 @@ protected:
     }
 
     int run(const std::string& args, const std::string& env = "") {
-        // Under the leak sanitizer: SDL leaves libdbus's connection behind.
-        const fs::path suppressions = dir_ / "lsan.supp";
-        std::ofstream(suppressions) << "leak:libdbus-1.so\n";
         // A window host runs in real time with no time limit: a script that
         // does not end the program must not hang the test.
-        const std::string cmd = env + "LSAN_OPTIONS=suppressions=" + suppressions.string() + " timeout 60 " + brixdemo_ +
+        const std::string cmd = env + "timeout 60 " + brixdemo_ +
                                 " " + args + " >" + (dir_ / "out.txt").string() + " 2>&1";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

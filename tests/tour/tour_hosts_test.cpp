@@ -1,4 +1,4 @@
-// brixtour in the other hosts, played by the whole-tour script: a window
+// brixtour in the other hosts, walked through by keys: a window
 // under a virtual X server (its own pixels equal its PC's picture) and a
 // terminal in tmux (the farewell line on the terminal once it is restored).
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ protected:
         char pattern[] = "/tmp/brixtour-hosts-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
-        std::ofstream(dir_ + "/tour.txt") << kWholeTour;
+        std::ofstream(dir_ + "/tour.txt") << kKeyTour;
     }
     void TearDown() override {
         tmux_.reset();
@@ -48,16 +48,16 @@ TEST_F(TourHosts, WindowShowsEveryScreenAsItsPcHasIt) {
     std::string error;
     ASSERT_TRUE(xvfb.start(error)) << error;
     std::ofstream(dir_ + "/lsan.supp") << "leak:libdbus-1.so\n";
-    // Real time, four times the speed of life; a run that hangs must not
-    // hang the test.
+    // Real time, twice the speed of life; a run that hangs must not hang
+    // the test.
     const std::string cmd = "cd " + host::terminal::shell_quote(dir_) + " && LSAN_OPTIONS=suppressions=lsan.supp timeout 60 " +
                             host::terminal::shell_quote(BRIXTOUR_PATH) +
-                            " --host=sdl --scale=1 --mute --speed=4 --script=tour.txt --snap-dir=. >out.txt 2>&1";
+                            " --host=sdl --scale=1 --mute --speed=2 --script=tour.txt --snap-dir=. >out.txt 2>&1";
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << read_file(dir_ + "/out.txt");
     EXPECT_NE(read_file(dir_ + "/out.txt").find("Thank you for taking the Brixtanola tour."), std::string::npos);
-    for (const char* name : {"moved", "bitmaps", "dialog"}) {
+    for (const char* name : {"windows", "choices", "dialog"}) {
         const host::Image window = load(std::string(name) + ".window.png");
         const host::Image picture = load(std::string(name) + ".png");
         EXPECT_EQ(window.width, 640) << name;
@@ -69,7 +69,7 @@ TEST_F(TourHosts, TerminalRunsTheTourToItsFarewell) {
     if (!host::terminal::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
     const std::string command = "cd " + host::terminal::shell_quote(dir_) + " && " +
                                 host::terminal::shell_quote(BRIXTOUR_PATH) +
-                                " --host=terminal --speed=4 --script=tour.txt --snap-dir=.; echo EXIT=$?; sleep 600";
+                                " --host=terminal --speed=2 --script=tour.txt --snap-dir=.; echo EXIT=$?; sleep 600";
     tmux_ = std::make_unique<host::terminal::TmuxSession>(80, 25, command);
     ASSERT_TRUE(tmux_->wait_for_text("EXIT=", 60s));
     std::vector<std::string> lines;

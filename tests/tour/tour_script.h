@@ -1,5 +1,4 @@
-// The script that takes brixtour through all its screens, shared by the
-// headless run and the runs in a window and a terminal.
+// Scripts that take brixtour through all its screens.
 #pragma once
 
 // The whole tour: each screen tried, then OK in the dialog.
@@ -59,4 +58,23 @@ wait 500ms
 snap dialog
 key ENTER
 until exit within 5s
+)";
+
+// The same walk by keys alone, for the hosts that run in real time: a key
+// waits in the keyboard buffer however busy the machine is, where a click
+// held for 50 ms may come and go between two looks of a loaded machine.
+// The screens that snap do not move by themselves.
+inline const char* const kKeyTour = R"(
+wait 1s
+snap windows
+key ENTER
+wait 1s
+key ENTER
+wait 1s
+snap choices
+key ENTER
+wait 1s
+snap dialog
+key ENTER
+until exit within 20s
 )";

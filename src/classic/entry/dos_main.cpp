@@ -30,6 +30,9 @@ int main_in_cpp() __asm__("_Z13brix_dos_mainv") __attribute__((weak));
 int main_in_cpp_args(int, char**) __asm__("_Z13brix_dos_mainiPPc") __attribute__((weak));
 int main_in_cpp_env(int, char**, char**) __asm__("_Z13brix_dos_mainiPPcS0_") __attribute__((weak));
 
+// Set (to 1) by a source that holds a void main().
+extern "C" const int brix_dos_main_is_void __attribute__((weak));
+
 extern "C" void* __dso_handle;
 extern "C" int __cxa_atexit(void (*)(void*), void*, void*);
 extern char** environ;
@@ -78,6 +81,7 @@ int run_dos_main() {
     } end;
     if (setjmp(run.ended)) return run.exit_code;  // exit() was called
     int code = call_main();
+    if (&brix_dos_main_is_void && brix_dos_main_is_void) code = 0;
     run_at_exit_handlers();
     std::fflush(nullptr);
     return code;

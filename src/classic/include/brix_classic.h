@@ -9,6 +9,7 @@
 #define BRIX_CLASSIC_H
 
 #include <stdlib.h>
+#include <time.h>
 #include <unistd.h>
 
 #define far
@@ -43,8 +44,16 @@
 #endif
 
 /* The program's main runs on the emulated PC: the entry of the program
- * (its real main) starts the PC and calls this one. */
+ * (its real main) starts the PC and calls this one. A void main() ends
+ * with exit code 0: the build marks the source that holds one with
+ * BRIX_VOID_MAIN. */
 #define main brix_dos_main
+#ifdef BRIX_VOID_MAIN
+#ifdef __cplusplus
+extern "C" const int brix_dos_main_is_void;
+#endif
+const int brix_dos_main_is_void = 1;
+#endif
 
 #ifndef BRIX_COLORS_DEFINED
 #define BRIX_COLORS_DEFINED
@@ -80,13 +89,26 @@ char* gets(char* s);
 
 BRIX_C_END
 
+/* clock() counts the PC's time, CLK_TCK to the second. */
+#ifndef CLK_TCK
+#define CLK_TCK CLOCKS_PER_SEC
+#endif
+
 /* random() and sleep() take their classic forms over the C library's. */
 #define random(num) brix_random(num)
 #define sleep(seconds) brix_sleep(seconds)
 
-#if !defined(__cplusplus) && !defined(max)
+/* The larger and the smaller of two values. */
+#ifndef __cplusplus
+#ifndef max
 #define max(a, b) (((a) > (b)) ? (a) : (b))
 #define min(a, b) (((a) < (b)) ? (a) : (b))
+#endif
+#else
+template <class T>
+inline const T& max(const T& a, const T& b) { return a > b ? a : b; }
+template <class T>
+inline const T& min(const T& a, const T& b) { return a < b ? a : b; }
 #endif
 
 #endif

@@ -78,7 +78,11 @@ void enable(void);
 void _disable(void);
 void _enable(void);
 
+#ifndef __cplusplus
 void getdate(struct date* datep);
+#else
+void brix_getdate(struct date* datep) __asm__("getdate");
+#endif
 void gettime(struct time* timep);
 void setdate(struct date* datep);
 void settime(struct time* timep);
@@ -121,6 +125,9 @@ struct brix_vector {
     operator plain() const { return reinterpret_cast<plain>(isr); }
     operator dots() const { return isr; }
 };
+/* Beside the C library's getdate(const char*). */
+inline void getdate(struct date* datep) { brix_getdate(datep); }
+
 inline brix_vector getvect(int interruptno) { return brix_vector{brix_getvect(interruptno)}; }
 inline void setvect(int interruptno, void (*isr)(...)) { brix_setvect(interruptno, isr); }
 inline void setvect(int interruptno, void (*isr)()) { brix_setvect(interruptno, reinterpret_cast<void (*)(...)>(isr)); }

@@ -15,6 +15,7 @@
 #include "host/headless/script.h"
 #include "host/render/png.h"
 #include "host/render/renderer.h"
+#include "host/sdl_startup.h"
 
 namespace host {
 namespace {
@@ -83,6 +84,7 @@ bool shows_on_a_screen(const char* driver) {
 SdlWindowHost::SdlWindowHost(const HostOptions& options) : options_(options) {}
 
 std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const HostOptions& options, std::string& error) {
+    SdlStartup startup;
     std::unique_ptr<SdlWindowHost> host(new SdlWindowHost(options));
     if (options.script_runner) {
         host->script_ = options.script_runner;

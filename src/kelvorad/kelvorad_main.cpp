@@ -1,0 +1,20 @@
+// kelvorad [FILE] [OPTION]...: the icon editor on the emulated PC. FILE is
+// a file of the emulated drive (a new one when it is not there); the
+// options are those of every program on the emulated PC.
+#include <string>
+#include <vector>
+
+#include "host/launcher/launcher.h"
+#include "kelvorad/app.h"
+
+int main(int argc, char** argv) {
+    std::vector<char*> options{argv[0]};
+    std::string file;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg.rfind("--", 0) != 0 && file.empty()) file = arg;
+        else options.push_back(argv[i]);
+    }
+    kel::set_start_file(file);
+    return host::run_program(int(options.size()), options.data(), kel::kelvorad_main, "kelvorad");
+}
