@@ -36,6 +36,17 @@ TEST(DemoSkeleton, AnyOtherKeyGoesOnAndTypedAheadKeysAreDiscarded) {
     EXPECT_NE(read_file(r.dir + "/first.txt").find(kFirstScreen), std::string::npos);
 }
 
+TEST(DemoSkeleton, AnExtendedKeyAtTheMousePromptIsReadWhole) {
+    // Its scan code must not answer the first screen's prompt.
+    for (const char* key : {"UP", "F1"}) {
+        DemoRun r = run_demo(std::string("until text \"Press any other key\"\nkey ") + key + "\nuntil text \"" +
+                                 kFirstScreen + "\"\nwait 2s\nsnap first\n",
+                             {"--no-mouse", kStop});
+        EXPECT_EQ(r.status, 124) << key << r.err;
+        EXPECT_NE(read_file(r.dir + "/first.txt").find(kFirstScreen), std::string::npos) << key;
+    }
+}
+
 TEST(DemoSkeleton, WithAMouseNothingIsWrittenAtStart) {
     DemoRun r = run_demo(std::string("until text \"") + kFirstScreen + "\"\n", {kStop});
     EXPECT_EQ(r.status, 124) << r.err;
