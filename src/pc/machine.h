@@ -105,8 +105,12 @@ public:
     // timer ticks stays idle).
     void activity() {
         if (in_irq0_) return;
-        quiet_polls_ = 0;
-        quiet_input_ = waiting_for_input_ = false;
+        // Stores only when there is something to clear: drawing calls
+        // come here pixel by pixel.
+        if (quiet_polls_ || quiet_input_ || waiting_for_input_) {
+            quiet_polls_ = 0;
+            quiet_input_ = waiting_for_input_ = false;
+        }
     }
 
     // For its lifetime, poll points deliver no interrupt and serve no host:

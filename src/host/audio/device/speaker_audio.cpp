@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "host/audio/speaker_stream.h"
+#include "host/sdl_startup.h"
 
 namespace host {
 namespace {
@@ -55,6 +56,7 @@ std::unique_ptr<SpeakerAudio> SpeakerAudio::open(const Settings& settings, std::
     }
     {
         QuietStderr quiet(settings.quiet);
+        SdlStartup startup;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             error = std::string("cannot start audio: ") + SDL_GetError();
             return nullptr;
@@ -92,6 +94,7 @@ bool SpeakerAudio::open_device(std::string& error) {
     want.callback = &SpeakerAudio::callback;
     want.userdata = this;
     QuietStderr quiet(settings_.quiet);
+    SdlStartup startup;
     // SDL converts to whatever the device plays, so the stream's rate and
     // buffer stay the same from one opening to the next.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
