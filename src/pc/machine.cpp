@@ -331,11 +331,37 @@ void Machine::advance_to(Nanos target) {
     progress_.store(now_, std::memory_order_relaxed);
 }
 
-// Real time: a PC that never waits must still not run ahead of the host.
+// Real time: a PC that never waits must still not run ahead of the host,
+// nor fall behind it when the program is busy between its poll points
+// (drawing): its timer must tick at the host's pace. The host clock is
+// looked at about every millisecond, however much a poll costs.
 void Machine::keep_pace() {
     busy_polls_ = 0;
-    Nanos r = real_now();
+    const Nanos r = real_now();
+    const Nanos since = r - last_pace_;
+    last_pace_ = r;
+    if (since > 0) {
+        const double next = double(sync_interval_) * double(kMillisecond) / double(since);
+        sync_interval_ = int(std::clamp(next, 16.0, double(kSyncInterval)));
+    }
     if (now_ > r + 20 * kMillisecond) host_->idle(*this, now_);
+    else if (r > now_ + kMillisecond && !in_events_) catch_up(r);
+}
+
+// The PC's clock moves on to host time `r`, each due event (a timer tick,
+// the host's service) at its own instant on the way.
+void Machine::catch_up(Nanos r) {
+    if (r > now_ + 100 * kMillisecond) {
+        now_ = r;  // far behind the host: catch up at once
+        return;
+    }
+    for (int i = 0; i < 1000 && next_event_ < r; ++i) {
+        const Nanos before = next_event_;
+        now_ = std::max(now_, next_event_);
+        run_due_events();
+        if (next_event_ <= before) break;  // nothing more can run before the program goes on
+    }
+    now_ = std::max(now_, r);
 }
 
 void Machine::idle_for_input() {

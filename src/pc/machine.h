@@ -97,16 +97,19 @@ public:
             if (++quiet_polls_ >= kSpinLimit) idle();
         }
         if (now_ >= next_event_) run_due_events();
-        if (real_time_ && ++busy_polls_ >= kSyncInterval) keep_pace();
+        if (real_time_ && ++busy_polls_ >= sync_interval_) keep_pace();
     }
 
     // Something the program did that a waiting program would not do (an
     // interrupt handler's port writes are not: a program idle between two
-    // timer ticks stays idle).
+    // timer ticks stays idle). In real time it counts toward the next look
+    // at the host clock, as a poll does: a program that mostly draws has
+    // few poll points.
     void activity() {
         if (in_irq0_) return;
         quiet_polls_ = 0;
         quiet_input_ = waiting_for_input_ = false;
+        if (real_time_ && !in_events_ && ++busy_polls_ >= sync_interval_) keep_pace();
     }
 
     // For its lifetime, poll points deliver no interrupt and serve no host:
@@ -163,6 +166,7 @@ private:
     Nanos next_event_time() const;
     void advance_to(Nanos target);
     void keep_pace();
+    void catch_up(Nanos host_time);
     bool live_bda_read(std::uint32_t addr, int bytes);
 
     static Machine* current_;
@@ -179,6 +183,8 @@ private:
     bool quiet_input_ = false;        // the quiet run read the keyboard or the mouse
     bool waiting_for_input_ = false;  // the last idle was a wait for input
     int busy_polls_ = 0;
+    int sync_interval_ = 256;  // polls and activities between two looks at the host clock
+    Nanos last_pace_ = 0;               // host time at the last look
     bool real_time_ = false;
     std::uint8_t pic_mask_ = 0;
     std::uint8_t dac_index_ = 0;
