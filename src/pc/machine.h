@@ -107,8 +107,12 @@ public:
     // program that mostly draws has few poll points.
     void activity() {
         if (in_irq0_) return;
-        quiet_polls_ = 0;
-        quiet_input_ = waiting_for_input_ = false;
+        // Stores only when there is something to clear: drawing calls
+        // come here pixel by pixel.
+        if (quiet_polls_ || quiet_input_ || waiting_for_input_) {
+            quiet_polls_ = 0;
+            quiet_input_ = waiting_for_input_ = false;
+        }
         if (fast_timer_ && !in_events_ && ++busy_polls_ >= sync_interval_) keep_pace(false);
     }
 
