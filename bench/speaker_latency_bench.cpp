@@ -1,13 +1,15 @@
 // The delay from the program's sound() to the first sample of the tone
 // leaving for the audio device (SDL's dummy driver, which plays in real
-// time), plus what the device holds ahead of it. Reported as manual time.
+// time), plus what the device holds ahead of it. Reported as manual time:
+// with the device still open (a short silence), and after a silence long
+// enough for the device to have been closed (it opens again for the tone).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <thread>
 
-#include "host/sdl/speaker_audio.h"
+#include "host/audio/device/speaker_audio.h"
 #include "pc/machine.h"
 #include "runtime/dos.h"
 
@@ -25,8 +27,11 @@ private:
 
 void BM_SoundToFirstSample(benchmark::State& state) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const bool closed = state.range(0) != 0;
+    host::SpeakerAudio::Settings settings;
+    if (closed) settings.close_after = std::chrono::milliseconds(20);
     std::string error;
-    auto audio = host::SpeakerAudio::open({}, error);
+    auto audio = host::SpeakerAudio::open(settings, error);
     if (!audio) {
         state.SkipWithError(error.c_str());
         return;
@@ -36,7 +41,9 @@ void BM_SoundToFirstSample(benchmark::State& state) {
     config.time = pc::TimeMode::Real;
     pc::Machine m(config, &host);
     double worst = 0;
+    int was_closed = 0;
     for (auto _ : state) {
+        was_closed += !audio->device_open();
         const double before = audio->last_start_latency_ms();
         sound(440);
         // Wait (in host time, outside the PC) for the tone's first sample.
@@ -52,8 +59,10 @@ void BM_SoundToFirstSample(benchmark::State& state) {
     }
     state.counters["worst_ms"] = worst;
     state.counters["buffer_samples"] = audio->buffer_samples();
+    state.counters["device_was_closed"] = double(was_closed) / double(state.iterations());
 }
-BENCHMARK(BM_SoundToFirstSample)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoundToFirstSample)->ArgName("after_close")->Arg(0)->Arg(1)->UseManualTime()->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

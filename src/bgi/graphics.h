@@ -101,7 +101,11 @@ struct fillsettingstype {
 };
 
 // ---- text -------------------------------------------------------------------------
-enum font_names { DEFAULT_FONT = 0, TRIPLEX_FONT = 1, SMALL_FONT = 2, SANS_SERIF_FONT = 3, GOTHIC_FONT = 4 };
+enum font_names {
+    DEFAULT_FONT = 0, TRIPLEX_FONT = 1, SMALL_FONT = 2, SANS_SERIF_FONT = 3, GOTHIC_FONT = 4,
+    SCRIPT_FONT = 5, SIMPLEX_FONT = 6, TRIPLEX_SCR_FONT = 7, COMPLEX_FONT = 8, EUROPEAN_FONT = 9,
+    BOLD_FONT = 10
+};
 enum text_directions { HORIZ_DIR = 0, VERT_DIR = 1 };
 #define USER_CHAR_SIZE 0
 enum text_just { LEFT_TEXT = 0, CENTER_TEXT = 1, RIGHT_TEXT = 2, BOTTOM_TEXT = 0, TOP_TEXT = 2 };
@@ -207,8 +211,14 @@ void outtext(const char* textstring);
 void outtextxy(int x, int y, const char* textstring);
 int textwidth(const char* textstring);
 int textheight(const char* textstring);
-// Scales the stroked fonts; the bitmap font keeps its whole-number sizes.
+// The size of the stroked fonts at charsize USER_CHAR_SIZE: multx/divx
+// across and multy/divy up of their size 4. The bitmap font keeps its
+// whole-number sizes.
 void setusercharsize(int multx, int divx, int multy, int divy);
+// Installs a stroked font from a file of the emulated drive (the Hershey
+// text form, see stroke_font.h); returns its font number for settextstyle,
+// which reads the file when the font is first chosen.
+int installuserfont(const char* name);
 
 // ---- images -----------------------------------------------------------------------------------
 unsigned imagesize(int left, int top, int right, int bottom);

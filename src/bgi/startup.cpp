@@ -56,7 +56,6 @@ int enter_mode(int driver, const bgi::ModeInfo* mode) {
     if (!bios_set_mode(mode->bios_mode)) return grNotDetected;
     pc::Machine& m = pc::machine();
     st.initialised = true;
-    st.machine = &m;
     st.driver = driver;
     st.mode = mode;
     bgi::reset_settings();
@@ -67,7 +66,7 @@ int enter_mode(int driver, const bgi::ModeInfo* mode) {
 
 bool started_here() {
     const bgi::State& st = state();
-    return st.initialised && pc::Machine::exists() && st.machine == &pc::machine();
+    return st.initialised && pc::Machine::exists();
 }
 
 }  // namespace
@@ -137,9 +136,10 @@ void initgraph(int* graphdriver, int* graphmode, const char* /*pathtodriver: dri
         *graphdriver = st.result;
         return;
     }
-    bool fresh = !st.initialised || st.machine != &pc::machine();
+    bool fresh = !st.initialised;
     if (fresh) st.crt_mode = bios_video_mode();
     st.initialised = false;
+    bgi::drawing_state_changed();
     int result = graphics_hardware() ? enter_mode(*graphdriver, mode) : grNotDetected;
     if (result != grOk) {
         if (!fresh && st.crt_mode >= 0) bios_set_mode(st.crt_mode);
@@ -181,10 +181,12 @@ void closegraph() {
     bgi::State& st = state();
     if (!started_here()) {
         st.initialised = false;
+        bgi::drawing_state_changed();
         return;
     }
     if (st.crt_mode >= 0) bios_set_mode(st.crt_mode);
     st.initialised = false;
+    bgi::drawing_state_changed();
 }
 
 void restorecrtmode() {
@@ -207,6 +209,7 @@ void setgraphmode(int mode) {
     if (result != grOk) {
         // The display could not follow: the library is back in text.
         st.initialised = false;
+        bgi::drawing_state_changed();
         st.result = result;
     }
 }

@@ -1,10 +1,13 @@
-// Text in the default 8x8 bitmap font: justification, size and direction.
+// Text: the text settings, and the default 8x8 bitmap font's drawing with
+// justification, size and direction (the stroked fonts are drawn in
+// stroke_text.cpp).
 #include <algorithm>
 #include <climits>
 #include <cstring>
 
 #include "bgi/bitplanes.h"
 #include "bgi/raster.h"
+#include "bgi/stroke_text.h"
 
 extern const std::uint8_t font_8x8[256 * 8];
 extern const int font_8x8_height;
@@ -41,9 +44,17 @@ void draw_glyph(const bgi::Surface& s, unsigned char c, int left, int top, int s
     }
 }
 
+// The stroked font in force, or nullptr for the bitmap font.
+const bgi::StrokeFont* stroked() {
+    int font = state().font, error;
+    return font == DEFAULT_FONT ? nullptr : bgi::stroke_font(font, error);
+}
+
 void draw_text(int x, int y, const char* text) {
+    if (!text) return;
+    if (const bgi::StrokeFont* f = stroked()) return bgi::draw_stroked(*f, x, y, text);
     bgi::Surface s;
-    if (!text || !bgi::surface(s)) return;
+    if (!bgi::surface(s)) return;
     const bgi::State& st = state();
     int len = int(std::strlen(text));
     int size = st.charsize, cell = 8 * size;
@@ -56,6 +67,7 @@ void draw_text(int x, int y, const char* text) {
         long long left = st.horiz == CENTER_TEXT ? x - w / 2 : st.horiz == RIGHT_TEXT ? x - w + 1 : x;
         int top = st.vert == CENTER_TEXT ? y - h / 2 : st.vert == BOTTOM_TEXT ? y - h + 1 : y;
         bool rows_inside = top >= s.clip_top && top + h - 1 <= s.clip_bottom;
+        s.mark(top, top + h - 1);
         for (int i = 0; i < len; ++i) {
             long long cx = left + (long long)i * cell;
             if (cx > s.clip_right) break;
@@ -98,15 +110,21 @@ void settextjustify(int horiz, int vert) {
 
 void settextstyle(int font, int direction, int charsize) {
     bgi::State& st = state();
-    // Only the bitmap font is linked in; the stroked fonts' files are not
-    // there, so asking for one keeps the bitmap font.
-    if (font != DEFAULT_FONT) st.result = font >= TRIPLEX_FONT && font <= GOTHIC_FONT ? grFontNotFound : grInvalidFontNum;
     st.font = DEFAULT_FONT;
+    if (font != DEFAULT_FONT) {
+        int error;
+        if (bgi::stroke_font(font, error))
+            st.font = font;
+        else
+            st.result = error;
+    }
     if (direction == HORIZ_DIR || direction == VERT_DIR)
         st.direction = direction;
     else
         st.result = grError;
-    st.charsize = std::clamp(charsize, 1, 10);
+    // Size 0 is the user size of the stroked fonts; the bitmap font takes
+    // it as 1.
+    st.charsize = std::clamp(charsize, st.font == DEFAULT_FONT ? 1 : USER_CHAR_SIZE, 10);
 }
 
 void gettextsettings(textsettingstype* texttypeinfo) {
@@ -128,12 +146,30 @@ void outtext(const char* textstring) {
 
 int textwidth(const char* textstring) {
     if (!textstring) return 0;
+    if (const bgi::StrokeFont* f = stroked()) return bgi::stroked_width(*f, textstring);
     long long w = (long long)std::strlen(textstring) * 8 * state().charsize;
     return int(std::min<long long>(w, INT_MAX));
 }
 
 int textheight(const char* /*textstring: one height for the whole font*/) {
+    if (const bgi::StrokeFont* f = stroked()) return bgi::stroked_height(*f);
     return 8 * state().charsize;
 }
 
-void setusercharsize(int /*multx*/, int /*divx*/, int /*multy*/, int /*divy*/) {}
+void setusercharsize(int multx, int divx, int multy, int divy) {
+    bgi::State& st = state();
+    // Used at charsize USER_CHAR_SIZE; a ratio is kept within 1/1000 to
+    // 1000/1 of the font's own size.
+    if (multx <= 0 || divx <= 0 || multy <= 0 || divy <= 0) {
+        st.result = grError;
+        return;
+    }
+    auto keep = [](int& mult, int& div, int m, int d) {
+        mult = std::clamp(m, 1, 1000 * 1000);
+        div = std::clamp(d, 1, 1000 * 1000);
+        if (mult > 1000 * div) mult = 1000 * div;
+        if (div > 1000 * mult) div = 1000 * mult;
+    };
+    keep(st.user_mult_x, st.user_div_x, multx, divx);
+    keep(st.user_mult_y, st.user_div_y, multy, divy);
+}

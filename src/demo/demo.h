@@ -1,5 +1,6 @@
 // The demonstration program: the main sequence and its screens.
 #pragma once
+#include <cstdint>
 
 // The demonstration's main routine: runs every screen in order and ends the
 // program (exit code 0 after a complete run).
@@ -32,6 +33,15 @@ void form_screen();
 void text_summary();
 // Step 11: the VGA video-BIOS demonstration.
 void vidbios_demo();
+// Step 12: the graphics demonstration, from the mouse check to its closing
+// screen; ends the program when there is no mouse or no 640x480x16 mode.
+void graphics_demo();
+// A centred line of graphics text, white with a black shadow, from row y.
+void heading(int16_t y, const char* text);
+// The sound effects of the two image buttons.
+void siren();
+void telephone();
+
 // The interlude of the graphics half: back to text mode for a list of what
 // else the library does.
 void thats_not_all();

@@ -18,7 +18,7 @@ int demo_main() {
     form_screen();                 // 9
     text_summary();                // 10
     vidbios_demo();                // 11
-    // 12 the graphics demonstration
+    graphics_demo();               // 12
     // 13: closing the graphics system gives back the text mode of before.
     closegraph();
     dos_puts("Thank you for previewing the Brixtanola library from");

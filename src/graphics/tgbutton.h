@@ -5,10 +5,10 @@
 //
 // show() and press() hide the pointer before drawing and show it after;
 // neither waits for a retrace. Both leave the BGI state changed: line style
-// solid and one pixel wide, write mode COPY_PUT, a solid fill (dark grey
-// after show, light grey after press), the colour of the last edge drawn
-// and, for text buttons, the default font at size 1 centred both ways.
-// init() leaves the text justification centred both ways.
+// solid and one pixel wide, write mode COPY_PUT, colour dark grey, a solid
+// fill (dark grey after show, light grey after press) and, for text
+// buttons, the default font at size 1 centred both ways. init() leaves the
+// text justification centred both ways and draws nothing.
 #pragma once
 #include <cstdint>
 

@@ -19,6 +19,9 @@ public:
     virtual void draw();                        // the pen colour at (x, y)
     virtual void place(int16_t dx, int16_t dy); // x, y = dx, dy + the viewport's origin
     virtual void erase();                       // draws nothing: the screen stays
+    // After the three, so they keep the first slots; an object may be
+    // deleted through a pointer to its base.
+    virtual ~Tgraphic() = default;
 
     void init(int16_t dx, int16_t dy, int16_t colour);
     void restoreview();

@@ -21,10 +21,13 @@ constexpr std::uint32_t kBlinkTicks = 5;
 // The time of the last caret toggle, shared by every field; a new PC starts
 // without one.
 struct BlinkClock {
-    std::uint64_t machine = 0;
+    bool started = false;
     std::uint32_t last = 0;
 };
 BlinkClock blink_clock;
+
+void start_blink_clock() { blink_clock = BlinkClock{}; }
+const bool blink_clock_reset = pc::on_power_on(start_blink_clock);
 
 }  // namespace
 
@@ -106,6 +109,7 @@ void Tgstring::show() {
     setcolor(fg);
     drawtext();
     curx = int16_t(x + std::min<int>(textlength(), capacity() - 1));
+    caretx = int16_t(x + index() * charw() - 1);  // a preset text puts the caret where curx is
     shown = 1;
     the_mouse.show();
 }
@@ -140,8 +144,7 @@ void Tgstring::redrawcaret() {
 
 void Tgstring::blink() {
     const std::uint32_t now = getticks();
-    const std::uint64_t machine = pc::machine().serial();
-    if (blink_clock.machine != machine) blink_clock = BlinkClock{machine, now};
+    if (!blink_clock.started) blink_clock = BlinkClock{true, now};
     if (now - blink_clock.last < kBlinkTicks) return;
     if (caretvisible) {
         erasecaret();

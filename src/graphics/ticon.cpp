@@ -22,7 +22,6 @@ void icon_file_name(char* name, const char* base, std::size_t max) {
 // The stepping state of cycle() or bounce(): the program's, one set each.
 // It starts afresh on a new machine, as a program's statics would.
 struct Stepping {
-    std::uint64_t machine = 0;
     bool started = false;
     std::uint32_t last_step = 0;
     int16_t index = 0;
@@ -30,8 +29,6 @@ struct Stepping {
 
     // True when `delay` ticks have passed since the last step.
     bool due(int16_t delay) {
-        std::uint64_t serial = pc::Machine::current().serial();
-        if (machine != serial) *this = Stepping{serial};
         if (!started) {
             started = true;
             last_step = getticks();
@@ -45,6 +42,9 @@ struct Stepping {
 };
 
 Stepping cycling, bouncing;
+
+void start_stepping() { cycling = bouncing = Stepping{}; }
+const bool stepping_reset = pc::on_power_on(start_stepping);
 
 }  // namespace
 

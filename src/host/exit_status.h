@@ -8,6 +8,7 @@ constexpr int kUsage = 64;          // a bad option, script or script file (EX_U
 constexpr int kCannotWrite = 74;    // a snapshot, the trace or standard output lost (EX_IOERR)
 constexpr int kTimeLimit = 124;     // --max-time passed
 constexpr int kScriptTimeout = 125; // `until ... within` passed first
+constexpr int kScriptUnplayed = 126; // the program ended before a script line that needed it
 constexpr int kWindowClosed = 130;  // the person closed the window
 
 }  // namespace host::exit_status

@@ -2,10 +2,22 @@
 
 #include "console/console.h"
 #include "mouse/pointer_shapes.h"
+#include "pc/power_on.h"
 #include "runtime/dos.h"
 
 int16_t ingraphics = 0;
 Tmouse the_mouse;
+
+namespace {
+
+// A new run of the program finds both as zero-initialised static storage.
+void start_mouse_state() {
+    the_mouse = Tmouse{};
+    ingraphics = 0;
+}
+const bool mouse_state_reset = pc::on_power_on(start_mouse_state);
+
+}  // namespace
 
 namespace {
 

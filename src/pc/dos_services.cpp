@@ -11,6 +11,7 @@ namespace {
 void write_out(Machine& m, int handle, const char* bytes, std::size_t n) {
     if (handle == 1 || handle == 2) {
         Registers tty;
+        tty.bx = 0x0007;  // page 0; in graphics modes, colour 7
         for (std::size_t i = 0; i < n; ++i) {
             tty.ax = 0x0E00 | std::uint8_t(bytes[i]);
             video_bios(m, tty);

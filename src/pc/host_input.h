@@ -24,6 +24,9 @@ public:
     // The BIOS buffer holds all it can: a host with more keys keeps them.
     bool buffer_full() const;
 
+    // The program waits for a key or the mouse (and nothing has come since).
+    bool program_waiting() const;
+
     std::uint8_t shift_state() const;
     void set_shift(std::uint8_t bits, bool down);
 

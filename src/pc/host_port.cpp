@@ -29,6 +29,8 @@ bool HostInput::type(std::uint16_t bios_word) {
 
 bool HostInput::buffer_full() const { return m_->keyboard.full(); }
 
+bool HostInput::program_waiting() const { return m_->waiting_for_input(); }
+
 std::uint8_t HostInput::shift_state() const { return m_->keyboard.shift_state(); }
 
 void HostInput::set_shift(std::uint8_t bits, bool down) {

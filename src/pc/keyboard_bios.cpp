@@ -8,7 +8,7 @@ void keyboard_bios(Machine& m, Registers& r) {
         case 0x00:
         case 0x10: {
             m.activity();
-            while (m.keyboard.empty()) m.idle();  // the PC sleeps until a key comes
+            while (m.keyboard.empty()) m.idle_for_input();  // the PC sleeps until a key comes
             std::uint16_t w = m.keyboard.pop();
             // The classic call does not know the grey keys' E0h marks.
             if (r.ah() == 0x00) {
@@ -21,7 +21,7 @@ void keyboard_bios(Machine& m, Registers& r) {
         case 0x01:
         case 0x11: {
             bool waiting = !m.keyboard.empty();
-            m.poll(waiting);
+            m.poll(waiting, true);
             waiting = !m.keyboard.empty();
             std::uint16_t w = m.keyboard.peek();
             if (r.ah() == 0x01 && waiting) {

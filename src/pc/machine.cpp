@@ -18,11 +18,6 @@ void dos_entry() {}
 void time_bios_entry() {}
 void mouse_driver_entry() {}
 
-std::uint64_t next_serial() {
-    static std::uint64_t n = 0;
-    return ++n;
-}
-
 struct EventGuard {
     bool& flag;
     explicit EventGuard(bool& f) : flag(f) { flag = true; }
@@ -33,7 +28,6 @@ struct EventGuard {
 
 Machine::Machine(const Config& config, Host* host)
     : mouse(config.mouse_installed),
-      serial_(next_serial()),
       config_(config),
       host_(host ? host : &default_host_),
       real_time_(config.time == TimeMode::Real) {
@@ -42,7 +36,12 @@ Machine::Machine(const Config& config, Host* host)
     power_on();
 }
 
-Machine::~Machine() { current_ = previous_; }
+Machine::~Machine() {
+    current_ = previous_;
+    // The program's state went with this machine; the one before it, current
+    // again, starts its program's state afresh.
+    if (current_) run_power_on_resets();
+}
 
 void Machine::set_host(Host* host) { host_ = host ? host : &default_host_; reschedule(); }
 
@@ -80,6 +79,7 @@ void Machine::power_on() {
     r.ax = 0x0003;
     video_bios(*this, r);
     reschedule();
+    run_power_on_resets();  // the program's own state, for a fresh run
 }
 
 Nanos Machine::real_now() const {
@@ -150,7 +150,8 @@ void Machine::out(std::uint16_t port, std::uint8_t value) {
         case 0x3C9: dac_write(value); break;
         default: break;
     }
-    reschedule();
+    // Only the interrupt controller and timer 0 move the next interrupt.
+    if (port == 0x20 || port == 0x21 || port == 0x40) reschedule();
     if (now_ >= next_event_) run_due_events();
 }
 
@@ -177,7 +178,7 @@ std::uint8_t Machine::dac_read() {
 
 void Machine::update_speaker() {
     bool gate = (port61_ & 3) == 3;
-    if (speaker.update(now_, gate, pit.frequency(2))) host_->on_speaker(speaker.log().back());
+    if (speaker.update(now_, gate, pit.divisor(2))) host_->on_speaker(speaker.log().back());
 }
 
 // ---- interrupts --------------------------------------------------------------
@@ -198,7 +199,7 @@ void Machine::interrupt(std::uint8_t n, Registers& r) {
             }
             bool changed = r.bx != last_mouse_[0] || r.cx != last_mouse_[1] || r.dx != last_mouse_[2];
             last_mouse_[0] = r.bx, last_mouse_[1] = r.cx, last_mouse_[2] = r.dx;
-            poll(changed);
+            poll(changed, true);
             return;
         }
         default: {
@@ -224,7 +225,7 @@ std::uint8_t Machine::shift_state() {
     std::uint8_t v = keyboard.shift_state();
     bool changed = v != last_shift_;
     last_shift_ = v;
-    poll(changed);
+    poll(changed, true);
     return v;
 }
 
@@ -241,18 +242,19 @@ bool live_bda_offset(std::uint32_t off) {
 // True when the read touched a live field; `changed` of the poll is whether
 // any byte of it differs from what the last such read saw.
 bool Machine::live_bda_read(std::uint32_t addr, int bytes) {
-    bool live = false, changed = false;
+    bool live = false, changed = false, keyboard_field = false;
     for (int i = 0; i < bytes; ++i) {
         std::uint32_t a = (addr + i) & (Memory::kSize - 1);
         std::uint32_t off = a - linear(bda::kSegment, 0);
         if (a < linear(bda::kSegment, 0) || off >= bda_seen_.size() || !live_bda_offset(off)) continue;
         live = true;
+        keyboard_field |= off < bda::kKeyBufferEnd;
         std::uint8_t v = memory.byte(a);
         changed |= v != bda_seen_[off];
         bda_seen_[off] = v;
         if (off >= bda::kTicks && off < bda::kTicks + 4) watching_ticks_ = true;
     }
-    if (live) poll(changed);
+    if (live) poll(changed, keyboard_field);
     return live;
 }
 
@@ -366,8 +368,15 @@ void Machine::keep_pace() {
     if (now_ > r + 20 * kMillisecond) host_->idle(*this, now_);
 }
 
+void Machine::idle_for_input() {
+    quiet_input_ = true;
+    idle();
+}
+
 void Machine::idle() {
     quiet_polls_ = 0;
+    waiting_for_input_ = quiet_input_;
+    quiet_input_ = false;
     const Nanos target = next_event_time();
     watching_retrace_ = false;  // set again by the next read of the status port
     watching_ticks_ = false;    // and of the tick counter
@@ -388,7 +397,7 @@ void Machine::notify_mode_change() {
     host_->on_video_mode(now_, vga.mode().number);
 }
 
-void Machine::exit_program(int code) { throw ProgramExit{code}; }
+void Machine::exit_program(int code) { throw ProgramExit{code, true}; }
 
 void iret_handler() {}
 

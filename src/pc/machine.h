@@ -2,6 +2,7 @@
 // something that changes with time is a poll point, where due interrupts are
 // delivered, the host is served, and a PC that only waits is moved straight
 // on to its next event (virtual time) or put to sleep until then (real time).
+// Powering on resets the program's own state as well (power_on.h).
 #pragma once
 #include <array>
 #include <atomic>
@@ -15,6 +16,7 @@
 #include "memory.h"
 #include "mouse_driver.h"
 #include "pit.h"
+#include "power_on.h"
 #include "speaker.h"
 #include "types.h"
 #include "vga.h"
@@ -33,9 +35,6 @@ public:
     static bool exists() { return current_ != nullptr; }
 
     const Config& config() const { return config_; }
-    // A number no other machine of this process had: state that belongs to
-    // the program on one machine (the console library's) notices a new one.
-    std::uint64_t serial() const { return serial_; }
     Host& host() { return *host_; }
     void set_host(Host* host);
 
@@ -72,21 +71,30 @@ public:
     // Waits for whatever can happen next: an interrupt, a retrace edge,
     // host input.
     void idle();
+    // The same, for a program that waits for a key (a BIOS read that blocks).
+    void idle_for_input();
+    // The program waits for a key or the mouse: its last run of poll points
+    // changed nothing and looked at the keyboard or the mouse, and nothing
+    // has happened since.
+    bool waiting_for_input() const { return waiting_for_input_; }
 
     // ---- time --------------------------------------------------------------
     Nanos now() const { return now_; }
 
     // One poll point. `changed` tells whether what the program read differs
-    // from the last read of its kind (a run without change is a wait).
-    // Reads made by an interrupt handler are not the program waiting.
-    void poll(bool changed) {
+    // from the last read of its kind (a run without change is a wait);
+    // `input`, that it read the keyboard or the mouse. Reads made by an
+    // interrupt handler are not the program waiting.
+    void poll(bool changed, bool input = false) {
         now_ += config_.poll_cost;
         progress_.store(now_, std::memory_order_relaxed);
         if (in_irq0_) {
         } else if (changed) {
             quiet_polls_ = 0;
-        } else if (++quiet_polls_ >= kSpinLimit) {
-            idle();
+            quiet_input_ = waiting_for_input_ = false;
+        } else {
+            quiet_input_ |= input;
+            if (++quiet_polls_ >= kSpinLimit) idle();
         }
         if (now_ >= next_event_) run_due_events();
         if (real_time_ && ++busy_polls_ >= kSyncInterval) keep_pace();
@@ -96,7 +104,13 @@ public:
     // interrupt handler's port writes are not: a program idle between two
     // timer ticks stays idle).
     void activity() {
-        if (!in_irq0_) quiet_polls_ = 0;
+        if (in_irq0_) return;
+        // Stores only when there is something to clear: drawing calls
+        // come here pixel by pixel.
+        if (quiet_polls_ || quiet_input_ || waiting_for_input_) {
+            quiet_polls_ = 0;
+            quiet_input_ = waiting_for_input_ = false;
+        }
     }
 
     // For its lifetime, poll points deliver no interrupt and serve no host:
@@ -165,7 +179,6 @@ private:
     static Machine* current_;
     Machine* previous_ = nullptr;
 
-    std::uint64_t serial_;
     Config config_;
     Host default_host_;
     Host* host_;
@@ -174,6 +187,8 @@ private:
     Nanos next_event_ = 0;
     Nanos next_irq0_ = 0;
     int quiet_polls_ = 0;
+    bool quiet_input_ = false;        // the quiet run read the keyboard or the mouse
+    bool waiting_for_input_ = false;  // the last idle was a wait for input
     int busy_polls_ = 0;
     bool real_time_ = false;
     std::uint8_t pic_mask_ = 0;
@@ -206,6 +221,10 @@ inline Machine& machine() { return Machine::current(); }
 void video_bios(Machine& m, Registers& r);
 // The palette, DAC, border, blink and refresh services (AH = 0Bh, 10h, 12h).
 void video_bios_palette(Machine& m, Registers& r);
+// The teletype of function 0Eh in a graphics mode (any character but the
+// bell): drawn in `color` (bit 7: XORed) from the BIOS font, the screen
+// scrolled as needed.
+void graphics_teletype(Machine& m, std::uint8_t ch, std::uint8_t color);
 void keyboard_bios(Machine& m, Registers& r);
 void dos_services(Machine& m, Registers& r);
 void time_services(Machine& m, Registers& r);

@@ -4,7 +4,9 @@
 
 namespace pc {
 
-Nanos Pit::period(int channel) const { return Nanos(std::llround(divisor(channel) * 1e9 / kPitHz)); }
+// The input clock is 14.31818 MHz / 12 = 13125000/11 Hz, so a count lasts
+// exactly 17600/21 ns: the period in whole nanoseconds, rounded.
+Nanos Pit::period_of(std::uint32_t divisor) { return (Nanos(divisor) * 17600 + 10) / 21; }
 
 void Pit::write_control(std::uint8_t v) {
     int channel = v >> 6;
@@ -39,6 +41,7 @@ void Pit::write_data(int channel, std::uint8_t v) {
     }
     if (!complete) return;
     c.reload = c.partial;
+    c.period = period_of(divisor(channel));
     if (channel == 0) ch0_changed_ = true;
     if (channel == 2) ch2_changed_ = true;
 }

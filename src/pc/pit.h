@@ -17,7 +17,9 @@ public:
 
     // Reload value, 1-65536 (a programmed 0 counts as 65536).
     std::uint32_t divisor(int channel) const { return ch_[channel].reload ? ch_[channel].reload : 65536; }
-    Nanos period(int channel) const;
+    // One period of the channel's output, in PC nanoseconds (kept with the
+    // reload: it is read at every tick and every read of port 61h).
+    Nanos period(int channel) const { return ch_[channel].period; }
     double frequency(int channel) const { return kPitHz / divisor(channel); }
 
     // Set when channel 0's reload changed, so the machine reschedules IRQ0.
@@ -44,7 +46,9 @@ private:
         std::uint16_t latch = 0;
         std::uint16_t partial = 0;
         Nanos loaded_at = 0;
+        Nanos period = period_of(65536);
     };
+    static Nanos period_of(std::uint32_t divisor);
     Channel ch_[3];
     bool ch0_changed_ = false, ch2_changed_ = false;
 };

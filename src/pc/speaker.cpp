@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include "pc/pit.h"
+
 namespace pc {
 
-bool Speaker::update(Nanos now, bool gate, double hz) {
-    std::uint32_t next = gate ? std::uint32_t(std::lround(hz)) : 0;
+bool Speaker::update(Nanos now, bool gate, std::uint32_t divisor) {
+    if (gate == gate_ && divisor == divisor_) return false;  // as it was: the common case
+    gate_ = gate, divisor_ = divisor;
+    std::uint32_t next = gate ? std::uint32_t(std::lround(kPitHz / divisor)) : 0;
     if (next == hz_) return false;
     hz_ = next;
     log_.push_back({now, hz_});

@@ -16,8 +16,9 @@ struct SpeakerChange {
 
 class Speaker {
 public:
-    // Called with the new state; returns the change if the tone changed.
-    bool update(Nanos now, bool gate, double hz);
+    // Called with the gate (both low bits of port 61h) and timer 2's
+    // divisor; true when the tone changed (the change is the log's last).
+    bool update(Nanos now, bool gate, std::uint32_t divisor);
     std::uint32_t hz() const { return hz_; }
 
     // Every change since power-on, in order (kept for tests and traces).
@@ -26,6 +27,8 @@ public:
 
 private:
     std::uint32_t hz_ = 0;
+    bool gate_ = false;
+    std::uint32_t divisor_ = 0;
     std::vector<SpeakerChange> log_;
 };
 

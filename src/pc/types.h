@@ -46,6 +46,7 @@ struct Registers {
 // the launcher catches it at the top of the program's run.
 struct ProgramExit {
     int code;
+    bool by_program = false;  // the program's own end, not a host's
 };
 
 }  // namespace pc

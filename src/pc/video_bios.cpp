@@ -82,9 +82,9 @@ void beep(Machine& m) {
     m.out(0x61, old & ~3);
 }
 
-void teletype(Machine& m, std::uint8_t ch) {
-    if (ch == 7) return beep(m);     // the bell sounds in every mode
-    if (!m.vga.text_mode()) return;  // characters in graphics modes are not drawn here
+void teletype(Machine& m, std::uint8_t ch, std::uint8_t graphics_color) {
+    if (ch == 7) return beep(m);  // the bell sounds in every mode
+    if (!m.vga.text_mode()) return graphics_teletype(m, ch, graphics_color);
     int page = 0;
     TextGeometry g = geometry(m);
     int column = m.memory.bda_byte(bda::kCursorPos), row = m.memory.bda_byte(bda::kCursorPos + 1);
@@ -153,7 +153,7 @@ void video_bios(Machine& m, Registers& r) {
             }
             break;
         }
-        case 0x0E: teletype(m, r.al()); break;
+        case 0x0E: teletype(m, r.al(), r.bl()); break;
         case 0x0F:
             r.set_al(mem.bda_byte(bda::kVideoMode));
             r.set_ah(std::uint8_t(mem.bda_word(bda::kColumns)));

@@ -11,10 +11,9 @@
 
 namespace {
 
-// The console library's own state, as it lived in the program's data. A new
-// machine (a new run of the program) starts it afresh.
+// The console library's own state, as it lived in the program's data. A
+// machine that powers on (a new run of the program) starts it afresh.
 struct Console {
-    std::uint64_t machine = 0;
     int left = 1, top = 1, right = 80, bottom = 25;  // the text window, 1-based
     std::uint8_t attribute = 0x07, normattr = 0x07;
     int ungot = -1;          // the character given back with ungetch
@@ -28,15 +27,13 @@ int screen_columns() {
 }
 constexpr int kRows = 25;
 
-Console& con() {
-    pc::Machine& m = pc::machine();
-    if (console_state.machine != m.serial()) {
-        console_state = Console{};
-        console_state.machine = m.serial();
-        console_state.right = screen_columns();
-    }
-    return console_state;
+void start_console() {
+    console_state = Console{};
+    console_state.right = screen_columns();
 }
+const bool console_reset = pc::on_power_on(start_console);
+
+Console& con() { return console_state; }
 
 std::uint8_t* cell(int x, int y) {  // 1-based screen position
     return pc::machine().memory.text_screen() + ((y - 1) * screen_columns() + (x - 1)) * 2;

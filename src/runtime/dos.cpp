@@ -119,6 +119,7 @@ long dos_time() {
 
 namespace {
 std::uint32_t rand_state = 1;
+const bool startup_at_power_on = pc::on_power_on(dos_startup);
 }
 
 int dos_rand() {
@@ -167,5 +168,5 @@ void dos_exit(int code) {
     r.h.ah = 0x4C;
     r.h.al = std::uint8_t(code);
     int86(0x21, &r, &r);
-    throw pc::ProgramExit{code & 0xFF};  // not reached: DOS does not return
+    throw pc::ProgramExit{code & 0xFF, true};  // not reached: DOS does not return
 }

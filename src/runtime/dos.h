@@ -79,7 +79,8 @@ int random(int n);        // 0 to n-1
 void randomize();         // seeds from the time of day
 
 // What the run time does before the program's main(): reads the DOS version
-// and starts the random generator at its fixed seed.
+// and starts the random generator at its fixed seed. Every machine does it
+// as it powers on.
 void dos_startup();
 
 // A function the run time calls when the program has ended (see

@@ -1,12 +1,14 @@
 #include "runtime/dosio.h"
 
-#include <dirent.h>
+#include <strings.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -61,19 +63,34 @@ bool split_dos_name(const char* name, std::vector<std::string>& parts) {
 // The entry of `dir` that matches `want` regardless of case (DOS names have
 // no case), or `want` itself when none does.
 std::string match_case(const std::string& dir, const std::string& want) {
-    struct stat st;
-    if (stat((dir + "/" + want).c_str(), &st) == 0) return want;
-    DIR* d = opendir(dir.c_str());
-    if (!d) return want;
-    std::string found = want;
-    while (dirent* e = readdir(d)) {
-        if (strcasecmp(e->d_name, want.c_str()) == 0) {
-            found = e->d_name;
-            break;
-        }
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(dir + "/" + want, ec))) return want;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (strcasecmp(name.c_str(), want.c_str()) == 0) return name;
     }
-    closedir(d);
-    return found;
+    return want;
+}
+
+// True when `path` names something inside the drive `root` once every link
+// on the way is followed: the file itself when it is there, else the folder
+// it would be made in. A link that leads nowhere is refused, since writing
+// through it would make its target wherever it points.
+bool inside_drive(const std::string& root, const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path drive = fs::canonical(root, ec);
+    if (ec) return false;
+    fs::path target;
+    if (fs::exists(fs::symlink_status(path, ec))) {
+        target = fs::canonical(path, ec);
+    } else {
+        const fs::path p(path);
+        target = fs::canonical(p.parent_path(), ec) / p.filename();
+    }
+    if (ec) return false;
+    return std::mismatch(drive.begin(), drive.end(), target.begin(), target.end()).first == drive.end();
 }
 
 }  // namespace
@@ -109,10 +126,11 @@ int dos_putchar(int c) {
 std::string dos_path(const char* name) {
     std::vector<std::string> parts;
     if (!split_dos_name(name, parts)) return "";
-    std::string dir = pc::machine().config().data_dir;
-    if (dir.empty()) dir = ".";
-    for (const std::string& p : parts) dir += "/" + match_case(dir, p);
-    return dir;
+    std::string root = pc::machine().config().data_dir;
+    if (root.empty()) root = ".";
+    std::string path = root;
+    for (const std::string& p : parts) path += "/" + match_case(path, p);
+    return inside_drive(root, path) ? path : "";
 }
 
 std::FILE* dos_fopen(const char* name, const char* mode) {
@@ -190,4 +208,9 @@ bool DosFileWriter::commit() {
 bool dos_writefile(const char* name, const void* bytes, std::size_t n) {
     DosFileWriter w(name);
     return w.write(bytes, n) && w.commit();
+}
+
+int dos_remove(const char* name) {
+    std::string path = dos_path(name);
+    return !path.empty() && unlink(path.c_str()) == 0 ? 0 : -1;
 }

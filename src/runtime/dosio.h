@@ -13,9 +13,9 @@ int dos_puts(const char* s);   // the text and a newline
 int dos_putchar(int c);
 
 // Opens a file of the emulated drive's current directory, as fopen() does.
-// A name that would leave that directory (absolute, a drive, or "..") is
-// refused as a missing file (nullptr, errno ENOENT). DOS names match
-// regardless of case.
+// A name that would leave that directory (absolute, a drive, "..", or a
+// symbolic link that leads out of it or nowhere) is refused as a missing
+// file (nullptr, errno ENOENT). DOS names match regardless of case.
 std::FILE* dos_fopen(const char* name, const char* mode);
 
 // The host path for a DOS file name, or "" when the name is refused.
@@ -45,6 +45,10 @@ private:
     std::string path_, temp_;
     int fd_ = -1;
 };
+
+// Deletes a file of the emulated drive; 0 when done, -1 when it is missing
+// or the name is refused.
+int dos_remove(const char* name);
 
 // The whole file in one call, through a DosFileWriter.
 bool dos_writefile(const char* name, const void* bytes, std::size_t n);

@@ -23,15 +23,19 @@ constexpr int kPitControl = 0x43, kPitChannel0 = 0x40;
 constexpr std::uint8_t kChannel0RateGenerator = 0x34;  // channel 0, low then high byte, mode 2, binary
 constexpr int kFirstNoteDelay = 5;                     // ticks
 
-// The SoundQ objects sharing the player, and the PC it is installed on: a
-// player left on a PC that has since been switched off counts for nothing,
-// and so do the objects that shared it.
+// The SoundQ objects sharing the player installed on the current PC: a PC
+// that powers on has none, so a player left on one switched off since counts
+// for nothing, and so do the objects that shared it.
 std::vector<const SoundQ*> owners;
-std::uint64_t player_pc = 0;
+bool new_run = true;  // no SoundQ yet since the PC powered on
 
-bool player_installed() {
-    return !owners.empty() && pc::Machine::exists() && pc::machine().serial() == player_pc;
+void forget_player() {
+    owners.clear();
+    new_run = true;
 }
+const bool player_reset = pc::on_power_on(forget_player);
+
+bool player_installed() { return !owners.empty() && pc::Machine::exists(); }
 
 // The interrupt flag cleared for a scope and put back as it was found.
 class InterruptsOff {
@@ -62,11 +66,10 @@ std::uint16_t scaled(std::uint16_t duration, float factor) {
 SoundQ::SoundQ() {
     if (pc::Machine::exists()) {
         if (!player_installed()) {
-            const std::uint64_t serial = pc::machine().serial();
-            if (serial != player_pc) chaincount = 0;  // a new program's state starts at zero
+            if (new_run) chaincount = 0;  // a new program's state starts at zero
+            new_run = false;
             owners.clear();
             install();
-            player_pc = serial;
             dos_atexit(program_ended);
         }
         owners.push_back(this);

@@ -158,8 +158,8 @@ TEST_F(Graphics, BadSettingsAreRefusedWithGrError) {
     EXPECT_EQ(graphresult(), grError);
     setlinestyle(9, 0, NORM_WIDTH);
     EXPECT_EQ(graphresult(), grError);
-    settextstyle(TRIPLEX_FONT, HORIZ_DIR, 2);
-    EXPECT_EQ(graphresult(), grFontNotFound);
+    settextstyle(42, HORIZ_DIR, 2);
+    EXPECT_EQ(graphresult(), grInvalidFontNum);
     textsettingstype ts;
     gettextsettings(&ts);
     EXPECT_EQ(ts.font, DEFAULT_FONT);

@@ -32,6 +32,7 @@ struct Ended {
 
 class InProcessRun : public ::testing::Test {
 protected:
+    std::unique_ptr<host::ScriptRunner> runner_;
     std::unique_ptr<CapturingHost> host_;
     std::unique_ptr<pc::Machine> m;
 
@@ -41,13 +42,11 @@ protected:
         EXPECT_TRUE(script) << error;
         if (!script) return {};
         m.reset();  // one machine at a time: the last one built is the current one
-        host_ = std::make_unique<CapturingHost>(host::ScriptRunner(*script, ".", "brixdemo"),
-                                                3600 * pc::kSecond, "brixdemo");
+        runner_ = std::make_unique<host::ScriptRunner>(*script, ".", "brixdemo");
+        host_ = std::make_unique<CapturingHost>(runner_.get(), 3600 * pc::kSecond, "brixdemo");
         m = std::make_unique<pc::Machine>(pc::Config{}, host_.get());
-        std::memset(static_cast<void*>(&the_mouse), 0, sizeof the_mouse);
         Ended e;
         try {
-            dos_startup();
             e.code = program();
         } catch (const pc::ProgramExit& x) {
             e.code = x.code;

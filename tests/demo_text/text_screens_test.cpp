@@ -54,7 +54,9 @@ until exit within 2s
 
 TEST(WelcomeScreen, EscAfterTheFourthLegEndsTheProgram) {
     std::string script = kToTheStars;
-    for (int i = 0; i < 20; ++i) script += "key ESC\nwait 100ms\n";
+    // Four ESCs wait in the buffer; each leg's end reads one, and only the
+    // fourth leg's ends the program (a key after that would find no program).
+    for (int i = 0; i < 4; ++i) script += "key ESC\nwait 100ms\n";
     script += "until exit within 1s\n";
     DemoRun r = run_screen("welcome", script);
     EXPECT_EQ(r.status, 0) << r.err;

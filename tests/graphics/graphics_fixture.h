@@ -13,8 +13,6 @@
 class GraphicsScreen : public ::testing::Test {
 protected:
     GraphicsScreen() {
-        dos_startup();
-        the_mouse = Tmouse{};  // as at program start
         the_mouse.reset();
         Tgscreen().vgahi();
     }

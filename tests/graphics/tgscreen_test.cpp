@@ -10,7 +10,6 @@ TEST(Tgscreen, EachStartupEntersItsModeAndSetsIngraphics) {
         {&Tgscreen::vgalo, 639, 199, 15}, {&Tgscreen::vga256, 319, 199, 255}};
     for (const Case& c : cases) {
         pc::Machine m{pc::Config{}};
-        ingraphics = 0;
         Tgscreen screen;
         EXPECT_EQ((screen.*c.start)(), 1);
         EXPECT_EQ(graphresult(), grOk);
@@ -46,8 +45,6 @@ namespace {
 
 TEST(Tgscreen, The320WideModeHalvesThePointersX) {
     pc::Machine m{pc::Config{}};
-    dos_startup();
-    the_mouse = Tmouse{};
     the_mouse.reset();
     Tgscreen().vga256();
     ASSERT_EQ(graphresult(), grOk);

@@ -15,16 +15,13 @@
 #include "mouse/tmouse.h"
 #include "pc/machine.h"
 #include "runtime/dos.h"
+#include "support/temp_folder.h"
 
 namespace objects_test {
 
 using Bytes = std::vector<std::uint8_t>;
 
-inline std::string make_drive() {
-    char tmpl[] = "/tmp/brix-objects-XXXXXX";
-    const char* dir = mkdtemp(tmpl);
-    return dir ? dir : "";
-}
+inline std::string make_drive() { return make_temp_folder("brix-objects"); }
 
 inline pc::Config drive_config(const std::string& dir) {
     pc::Config c;
@@ -66,8 +63,6 @@ inline Bytes first(Bytes b, std::size_t n) {
 class ObjectsScreen : public ::testing::Test {
 protected:
     ObjectsScreen() : drive(objects_test::make_drive()), m(objects_test::drive_config(drive)) {
-        dos_startup();
-        the_mouse = Tmouse{};
         the_mouse.reset();
         Tgscreen().vgahi();
     }

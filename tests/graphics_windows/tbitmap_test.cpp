@@ -185,6 +185,8 @@ TEST_F(TbitmapTest, NoMemoryLeavesTheBitmapEmpty) {
     good.init(0, 0);
     ASSERT_EQ(good.capture(10, 10, 29, 29), 1);
     good.save("GOOD.BMP");
+    EXPECT_EQ(good.capture(0, 0, 639, 479), 0) << "a block longer than its 16-bit size can say";
+    good.capture(10, 10, 29, 29);
     void* hog = farmalloc(farcoreleft() - 200);
     ASSERT_NE(hog, nullptr);
     Tbitmap b;

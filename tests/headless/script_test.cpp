@@ -65,6 +65,26 @@ TEST(Script, CommandsAndComments) {
     EXPECT_EQ(c[15].text, "first-screen");
 }
 
+TEST(Script, WaitsOnThePictureAndTheProgram) {
+    std::string error;
+    auto s = parse_script("until pixel 639 479 15\nuntil mode 0x12 within 2s\nuntil mode 3\nuntil idle within 500ms\n",
+                          error);
+    ASSERT_TRUE(s) << error;
+    const auto& c = s->commands;
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(c[0].op, Op::UntilPixel);
+    EXPECT_EQ(c[0].x, 639);
+    EXPECT_EQ(c[0].y, 479);
+    EXPECT_EQ(c[0].word, 15);
+    EXPECT_EQ(c[0].duration, 60 * pc::kSecond);
+    EXPECT_EQ(c[1].op, Op::UntilMode);
+    EXPECT_EQ(c[1].word, 0x12);
+    EXPECT_EQ(c[1].duration, 2 * pc::kSecond);
+    EXPECT_EQ(c[2].word, 3);
+    EXPECT_EQ(c[3].op, Op::UntilIdle);
+    EXPECT_EQ(c[3].duration, 500 * pc::kMillisecond);
+}
+
 TEST(Script, DefaultWithinIsSixtySeconds) {
     std::string error;
     auto s = parse_script("until text \"x\"", error);
@@ -91,7 +111,17 @@ TEST(Script, BadLinesNameTheirLine) {
                          Bad{"until text \"x\" within", "1: expected 'within"}, Bad{"mouse 1", "1: 'mouse' takes"},
                          Bad{"press thumb", "1: 'press' takes"}, Bad{"snap ../evil", "1: snap names"},
                          Bad{"hold SUPER", "1: unknown key"}, Bad{"until", "1: expected"},
-                         Bad{"click 1 2 3", "1: 'click' takes"}}) {
+                         Bad{"click 1 2 3", "1: 'click' takes"},
+                         Bad{"until pixel 1 2", "1: 'until pixel' takes"},
+                         Bad{"until pixel 1 2 256", "1: 'until pixel' takes"},
+                         Bad{"until pixel -1 2 3", "1: 'until pixel' takes"},
+                         Bad{"until mode vga", "1: 'until mode' takes"},
+                         Bad{"until mode 0x", "1: 'until mode' takes"},
+                         Bad{"until idle soon", "1: expected 'within"},
+                         Bad{"until text \"\"", "1: 'until text' needs a text"},
+                         Bad{"until text \"\xFF\"", "1: 'until text': the text is not UTF-8"},
+                         Bad{"until text \"\xE2\x82\xAC\"", "1: 'until text': a character the PC cannot show"},
+                         Bad{"mouse 1 +2", "1: 'mouse' takes"}}) {
         std::string error;
         EXPECT_FALSE(parse_script(b.script, error)) << b.script;
         EXPECT_EQ(error.rfind(b.message, 0), 0u) << b.script << " gave: " << error;

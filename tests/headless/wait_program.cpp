@@ -1,13 +1,17 @@
-// A program of the period that waits on the BIOS data area in the ways such
-// programs did, for the time-limit tests:
-//   wait_program peek|shift|pointer [emulator options...]
+// Programs of the period that wait in the ways such programs did, for the
+// tests of the time limit and of the script's waits:
+//   wait_program peek|shift|pointer|draw [emulator options...]
 // `peek` waits for the tick counter to move with peek(), `shift` for ALT
 // with peekb(), and `pointer` spins on the tick counter through a far
-// pointer, which no poll point sees.
+// pointer, which no poll point sees. `draw` works for half a second,
+// starts 640x480 graphics, works half a second more, puts a yellow pixel at
+// (100, 50) and waits for a key; then it says "done" and ends.
 #include <cstdio>
 #include <cstring>
 
+#include "bgi/graphics.h"
 #include "host/launcher/launcher.h"
+#include "runtime/conio.h"
 #include "runtime/dos.h"
 #include "runtime/dosio.h"
 
@@ -36,11 +40,27 @@ int spin_on_pointer() {
     return 0;
 }
 
+int draw_then_wait_for_a_key() {
+    delay(500);
+    registerbgidriver(EGAVGA_driver);
+    int driver = VGA, mode = VGAHI;
+    initgraph(&driver, &mode, "");
+    delay(500);
+    putpixel(100, 50, YELLOW);
+    getch();
+    closegraph();
+    dos_puts("done");
+    return 0;
+}
+
 struct Way {
     const char* name;
     int (*run)();
 };
-constexpr Way kWays[] = {{"peek", wait_with_peek}, {"shift", wait_for_alt}, {"pointer", spin_on_pointer}};
+constexpr Way kWays[] = {{"peek", wait_with_peek},
+                         {"shift", wait_for_alt},
+                         {"pointer", spin_on_pointer},
+                         {"draw", draw_then_wait_for_a_key}};
 
 }  // namespace
 
@@ -50,6 +70,6 @@ int main(int argc, char** argv) {
             argv[1] = argv[0];
             return host::run_program(argc - 1, argv + 1, w.run, "wait_program");
         }
-    std::fprintf(stderr, "usage: %s peek|shift|pointer [options]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s peek|shift|pointer|draw [options]\n", argv[0]);
     return 64;
 }

@@ -22,3 +22,13 @@ run(${WORK}/prefix/bin/brx-img info ${WORK}/prefix/share/brixtanola/brixdemo/sir
 if(NOT last_out MATCHES "siren.btn: button, 20x20, 1 frame\n.*icon.icn: icon, 32x32, [0-9]+ frames\n")
   message(FATAL_ERROR "unexpected brx-img info: '${last_out}'")
 endif()
+# examples/music: a SoundQ tune drawn as it plays, heard in the WAV file.
+run(${CMAKE_COMMAND} -S ${SOURCE}/examples/music -B ${WORK}/music -DCMAKE_PREFIX_PATH=${WORK}/prefix
+    "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
+run(${CMAKE_COMMAND} --build ${WORK}/music -j 4)
+file(WRITE ${WORK}/music.txt "until text \"Press any key to end\" within 30s\nkey SPACE\nuntil exit\n")
+run(${WORK}/music/music --script=${WORK}/music.txt --audio-out=${WORK}/music.wav)
+file(SIZE ${WORK}/music.wav music_bytes)
+if(NOT last_out STREQUAL "Goodbye.\n" OR music_bytes LESS 400000)
+  message(FATAL_ERROR "unexpected music run: '${last_out}', ${music_bytes} bytes of WAV")
+endif()

@@ -37,12 +37,9 @@ protected:
     }
 
     int run(const std::string& args, const std::string& env = "") {
-        // Under the leak sanitizer: SDL leaves libdbus's connection behind.
-        const fs::path suppressions = dir_ / "lsan.supp";
-        std::ofstream(suppressions) << "leak:libdbus-1.so\n";
         // A window host runs in real time with no time limit: a script that
         // does not end the program must not hang the test.
-        const std::string cmd = env + "LSAN_OPTIONS=suppressions=" + suppressions.string() + " timeout 60 " + brixdemo_ +
+        const std::string cmd = env + "timeout 60 " + brixdemo_ +
                                 " " + args + " >" + (dir_ / "out.txt").string() + " 2>&1";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -109,6 +106,23 @@ TEST_F(BrixdemoWindow, WindowShowsTheWelcomeScreenAsItsPcHasIt) {
         EXPECT_EQ(window.width, 720) << name << ": read back at one pixel per picture pixel";
         EXPECT_TRUE(window.pixels == picture.pixels) << name;
     }
+}
+
+TEST_F(BrixdemoWindow, WholeDemoRunsToTheFarewellAndItsGraphicsShowAsTheirPcHasThem) {
+    std::string graphics = script_through_graphics_screens();
+    const std::string title = script_graphics_title();
+    ASSERT_EQ(graphics.rfind(title, 0), 0u);
+    graphics.replace(0, title.size(), "until pixel 10 470 7\nuntil idle\nsnap title\nkey ENTER\n");
+    const std::string s =
+        script(script_through_text_screens() + script_through_vidbios_screens() + graphics + "until exit within 10s\n");
+    ASSERT_EQ(run("--host=sdl --speed=16 --mute --script=" + s + " --snap-dir=" + (dir_ / "window").string()), 0);
+    std::ifstream out(dir_ / "out.txt");
+    const std::string text((std::istreambuf_iterator<char>(out)), {});
+    EXPECT_NE(text.find("Thank you for previewing the Brixtanola library from\nTamberlyn\n"), std::string::npos) << text;
+    const host::Image window = load(dir_ / "window" / "title.window.png");
+    const host::Image picture = load(dir_ / "window" / "title.png");
+    EXPECT_EQ(window.width, 640);
+    EXPECT_TRUE(window.pixels == picture.pixels);
 }
 
 TEST_F(BrixdemoWindow, BadScriptIsRefusedBeforeAWindowOpens) {

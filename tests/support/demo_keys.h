@@ -24,5 +24,20 @@ std::string script_through_vidbios_screens();
 // From the 256-colour screen's prompt through the palette, blink and
 // screen-off screens, each answered once its flush has passed.
 std::string script_vidbios_last_screens();
+// The graphics half, from the end of the video-BIOS screens: each piece
+// waits until its screen is drawn and waiting, then answers it as a person
+// would. The title screen's piece starts as the last video-BIOS key is read.
+std::string script_graphics_title();
+std::string script_graphics_buttons();
+std::string script_graphics_images();
+std::string script_graphics_icons();
+std::string script_graphics_anim();
+std::string script_graphics_panels();
+std::string script_graphics_pulldown();
+std::string script_graphics_input();
+std::string script_graphics_pointers();
+std::string script_graphics_closing();
+// Every graphics screen in order, to the closing screen answered.
+std::string script_through_graphics_screens();
 // From the welcome screen to the end of the demo.
 std::string script_through_the_demo();

@@ -12,6 +12,8 @@
 
 #include "bgi/graphics.h"
 #include "demo/demo.h"
+#include "demo/graphics_screens.h"
+#include "graphics/tpanel.h"
 #include "demo/screen_fills.h"
 #include "host/launcher/launcher.h"
 #include "runtime/conio.h"
@@ -22,6 +24,20 @@ namespace {
 
 void nothing() {}
 void enter_pushed_back() { ungetch(13); }
+
+// The graphics screens start on the title screen's picture, its wait
+// answered by a key pushed back.
+Tframe title;
+Tpanel status;
+void after_graphics_title() {
+    graphics_setup();
+    ungetch(13);
+    graphics_title_screen(title, status);
+}
+void graphics_title() {
+    graphics_setup();
+    graphics_title_screen(title, status);
+}
 
 void interlude_from_graphics() {
     registerbgidriver(EGAVGA_driver);
@@ -48,6 +64,17 @@ const Screen kScreens[] = {
     {"buttons", buttons_screen, nothing},
     {"checkboxes", checkboxes_screen, nothing},
     {"form", form_screen, fill_with_shade},
+    {"graphics", graphics_demo, nothing},
+    {"g_title", graphics_title, nothing},
+    {"g_buttons", text_buttons_screen, after_graphics_title},
+    {"g_images", image_buttons_screen, after_graphics_title},
+    {"g_icons", icons_screen, after_graphics_title},
+    {"g_anim", animated_icon_screen, after_graphics_title},
+    {"g_panels", panels_screen, after_graphics_title},
+    {"g_pulldown", pulldown_screen, after_graphics_title},
+    {"g_input", text_input_screen, after_graphics_title},
+    {"g_pointers", pointers_screen, after_graphics_title},
+    {"g_closing", graphics_closing, after_graphics_title},
 };
 
 const Screen* chosen = nullptr;

@@ -1,5 +1,5 @@
-// A fresh emulated PC for each test, in virtual time, with the program's
-// global state (the mouse object) back at its start-up values.
+// A fresh emulated PC for each test, in virtual time; powering it on puts the
+// program's global state (the mouse object, the console) at its start.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -16,10 +16,7 @@ protected:
 
     void start(pc::Config config) {
         machine_.reset();
-        machine_ = std::make_unique<pc::Machine>(config);
-        std::memset(static_cast<void*>(&the_mouse), 0, sizeof the_mouse);
-        ingraphics = 0;
-        dos_startup();
+        machine_ = std::make_unique<pc::Machine>(config);  // powering on resets the program's state
     }
 
     pc::Machine& m() { return *machine_; }

@@ -32,8 +32,8 @@ DemoRun run_demo(const std::string& script, const std::vector<std::string>& extr
 DemoRun run_program_script(const std::string& binary, const std::vector<std::string>& args,
                            const std::string& script, const std::vector<std::string>& extra) {
     DemoRun r;
-    char tmpl[] = "/tmp/brixrun-XXXXXX";
-    r.dir = mkdtemp(tmpl);
+    r.folder = std::make_shared<TempFolder>("brixrun");
+    r.dir = r.folder->path;
     std::ofstream(r.dir + "/script.txt") << script;
     std::string cmd = "cd " + quote(r.dir) + " && " + quote(binary);
     for (const auto& a : args) cmd += " " + quote(a);

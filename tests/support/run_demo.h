@@ -1,13 +1,17 @@
 // Runs the demo binary headless with a script, for end-to-end tests.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "support/temp_folder.h"
 
 struct DemoRun {
     int status = -1;      // exit status of brixdemo
     std::string out;      // its standard output
     std::string err;      // its standard error
     std::string dir;      // the folder it ran in (snapshots land here)
+    std::shared_ptr<TempFolder> folder;  // removes `dir` when the last copy goes
 };
 
 // Writes `script` to a file in a fresh folder and runs

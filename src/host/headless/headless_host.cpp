@@ -7,8 +7,8 @@
 
 namespace host {
 
-HeadlessHost::HeadlessHost(std::optional<ScriptRunner> script, pc::Nanos max_time, std::string program_name)
-    : script_(std::move(script)), max_time_(max_time), program_name_(std::move(program_name)) {}
+HeadlessHost::HeadlessHost(ScriptRunner* script, pc::Nanos max_time, std::string program_name)
+    : script_(script), max_time_(max_time), program_name_(std::move(program_name)) {}
 
 pc::Nanos HeadlessHost::next_service() const {
     pc::Nanos t = max_time_;

@@ -12,13 +12,14 @@ namespace host {
 
 class HeadlessHost : public pc::Host {
 public:
-    HeadlessHost(std::optional<ScriptRunner> script, pc::Nanos max_time, std::string program_name);
+    // `script` (nullptr: none) is the caller's and outlives the host.
+    HeadlessHost(ScriptRunner* script, pc::Nanos max_time, std::string program_name);
 
     pc::Nanos next_service() const override;
     void service(pc::HostPort port) override;
 
 private:
-    std::optional<ScriptRunner> script_;
+    ScriptRunner* script_;
     pc::Nanos max_time_;
     std::string program_name_;
 };

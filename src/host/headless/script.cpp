@@ -1,10 +1,14 @@
 #include "host/headless/script.h"
 
 #include <cctype>
-#include <cmath>
-#include <cstdlib>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
+#include <string_view>
 
 #include "host/render/cp437.h"
 #include "pc/keyboard.h"
@@ -12,6 +16,8 @@
 
 namespace host {
 namespace {
+
+constexpr pc::Nanos kDefaultWithin = 60 * pc::kSecond;
 
 struct NamedKey {
     const char* name;
@@ -46,51 +52,42 @@ int button_mask(const std::string& name) {
 }
 
 // Splits a line into words; a double-quoted word may hold spaces, \" and \\.
+// A word that begins with '#' starts a comment.
 bool split(const std::string& line, std::vector<std::string>& words, std::vector<bool>& quoted, std::string& error) {
-    std::size_t i = 0;
-    while (i < line.size()) {
-        if (std::isspace(static_cast<unsigned char>(line[i]))) {
-            ++i;
-            continue;
+    std::istringstream in(line);
+    while (in >> std::ws && in.peek() != std::char_traits<char>::eof()) {
+        if (in.peek() == '#') break;
+        const bool is_quoted = in.peek() == '"';
+        std::string w;
+        in >> std::quoted(w);
+        if (in.fail()) {
+            error = "unterminated string";
+            return false;
         }
-        if (line[i] == '#') break;
-        if (line[i] == '"') {
-            std::string w;
-            ++i;
-            bool closed = false;
-            while (i < line.size()) {
-                char c = line[i++];
-                if (c == '\\' && i < line.size()) {
-                    w += line[i++];
-                } else if (c == '"') {
-                    closed = true;
-                    break;
-                } else {
-                    w += c;
-                }
-            }
-            if (!closed) {
-                error = "unterminated string";
-                return false;
-            }
-            words.push_back(w);
-            quoted.push_back(true);
-            continue;
-        }
-        std::size_t start = i;
-        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
-        words.push_back(line.substr(start, i - start));
-        quoted.push_back(false);
+        words.push_back(std::move(w));
+        quoted.push_back(is_quoted);
     }
     return true;
 }
 
-bool parse_int(const std::string& s, int& out) {
-    if (s.empty() || s.size() > 6) return false;
-    char* end = nullptr;
-    long v = std::strtol(s.c_str(), &end, 10);
-    if (*end) return false;
-    out = int(v);
+// A whole number in decimal, or in hexadecimal after "0x" when `hex_ok`.
+bool parse_int(const std::string& s, int& out, bool hex_ok = false) {
+    const char* first = s.data();
+    const char* last = s.data() + s.size();
+    int base = 10;
+    if (hex_ok && s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) first += 2, base = 16;
+    if (first == last || *first == '+') return false;
+    auto [end, ec] = std::from_chars(first, last, out, base);
+    return ec == std::errc() && end == last && out > -100000 && out < 100000;
+}
+
+// A text to look for on the screen: UTF-8 of characters the PC can show.
+bool screen_text(const std::string& text, std::string& error) {
+    if (text.empty()) return error = "'until text' needs a text to look for", false;
+    for (char32_t u : decode_utf8(text)) {
+        if (u == U'\uFFFD') return error = "'until text': the text is not UTF-8", false;
+        if (unicode_to_cp437(u) < 0) return error = "'until text': a character the PC cannot show", false;
+    }
     return true;
 }
 
@@ -143,19 +140,46 @@ std::optional<Command> parse_line(const std::vector<std::string>& w, const std::
         return c;
     }
     if (verb == "until") {
-        if (w.size() >= 3 && w[1] == "text" && quoted[2]) {
-            auto d = within(3, 60 * pc::kSecond);
+        const std::string what = w.size() >= 2 ? w[1] : "";
+        if (what == "text" && w.size() >= 3 && quoted[2]) {
+            if (!screen_text(w[2], error)) return std::nullopt;
+            auto d = within(3, kDefaultWithin);
             if (!d) return std::nullopt;
             c.op = Op::UntilText, c.text = w[2], c.duration = *d;
             return c;
         }
-        if (w.size() >= 2 && w[1] == "exit") {
+        if (what == "pixel") {
+            int colour = 0;
+            if (w.size() < 5 || !parse_int(w[2], c.x) || !parse_int(w[3], c.y) || !parse_int(w[4], colour) ||
+                c.x < 0 || c.y < 0 || colour < 0 || colour > 255)
+                return error = "'until pixel' takes X Y COLOUR (pixels from 0, a colour 0-255)", std::nullopt;
+            auto d = within(5, kDefaultWithin);
+            if (!d) return std::nullopt;
+            c.op = Op::UntilPixel, c.word = std::uint16_t(colour), c.duration = *d;
+            return c;
+        }
+        if (what == "mode") {
+            int mode = 0;
+            if (w.size() < 3 || !parse_int(w[2], mode, true) || mode < 0 || mode > 0x7F)
+                return error = "'until mode' takes a video mode number (such as 3, 18 or 0x12)", std::nullopt;
+            auto d = within(3, kDefaultWithin);
+            if (!d) return std::nullopt;
+            c.op = Op::UntilMode, c.word = std::uint16_t(mode), c.duration = *d;
+            return c;
+        }
+        if (what == "idle") {
+            auto d = within(2, kDefaultWithin);
+            if (!d) return std::nullopt;
+            c.op = Op::UntilIdle, c.duration = *d;
+            return c;
+        }
+        if (what == "exit") {
             auto d = within(2, 0);
             if (!d) return std::nullopt;
             c.op = Op::UntilExit, c.duration = *d;
             return c;
         }
-        error = "expected 'until text \"STRING\"' or 'until exit'";
+        error = "expected 'until text \"STRING\"', 'until pixel X Y COLOUR', 'until mode N', 'until idle' or 'until exit'";
         return std::nullopt;
     }
     if (verb == "key") {
@@ -166,7 +190,10 @@ std::optional<Command> parse_line(const std::vector<std::string>& w, const std::
     }
     if (verb == "type") {
         if (!need(2) || !quoted[1]) return error = "'type' takes one \"TEXT\"", std::nullopt;
-        for (char32_t u : decode_utf8(w[1])) {
+        const std::u32string text = decode_utf8(w[1]);
+        if (text.size() > kMaxTypeChars)
+            return error = "'type': a text of more than " + std::to_string(kMaxTypeChars) + " characters", std::nullopt;
+        for (char32_t u : text) {
             Command k{};
             k.op = Op::Key;
             bool shifted = false;
@@ -227,6 +254,8 @@ std::optional<Command> parse_line(const std::vector<std::string>& w, const std::
             if (!(std::isalnum(static_cast<unsigned char>(ch)) || ch == '-' || ch == '_' || ch == '.'))
                 return error = "snap names are letters, digits, '-', '_' and '.'", std::nullopt;
         if (w[1].empty() || w[1][0] == '.') return error = "bad snap name", std::nullopt;
+        if (w[1].size() > kMaxSnapName)
+            return error = "snap names are at most " + std::to_string(kMaxSnapName) + " characters", std::nullopt;
         c.op = Op::Snap, c.text = w[1];
         return c;
     }
@@ -237,14 +266,15 @@ std::optional<Command> parse_line(const std::vector<std::string>& w, const std::
 }  // namespace
 
 std::optional<pc::Nanos> parse_duration(const std::string& s, bool allow_minutes) {
-    std::size_t i = 0;
-    while (i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.')) ++i;
-    if (i == 0 || i > 12) return std::nullopt;
-    const std::string number = s.substr(0, i);  // strtod's end pointer points into it
-    char* end = nullptr;
-    double v = std::strtod(number.c_str(), &end);
-    if (*end || !std::isfinite(v) || v < 0) return std::nullopt;
-    std::string unit = s.substr(i);
+    // Digits with at most one point, then the unit: no signs, exponents or
+    // hexadecimal, which from_chars alone would take.
+    const std::size_t unit_at = s.find_first_not_of("0123456789.");
+    const std::string_view number(s.data(), std::min(unit_at, s.size()));
+    if (number.empty() || number.size() > 12 || number.find('.') != number.rfind('.')) return std::nullopt;
+    double v = 0;
+    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), v);
+    if (ec != std::errc() || end != number.data() + number.size()) return std::nullopt;
+    const std::string_view unit = std::string_view(s).substr(number.size());
     double ns;
     if (unit == "ms") ns = v * 1e6;
     else if (unit == "s") ns = v * 1e9;
@@ -257,6 +287,10 @@ std::optional<pc::Nanos> parse_duration(const std::string& s, bool allow_minutes
 }
 
 std::optional<Script> parse_script(const std::string& text, std::string& error) {
+    if (text.size() > kMaxScriptBytes) {
+        error = "script: larger than " + std::to_string(kMaxScriptBytes / 1024) + " KiB";
+        return std::nullopt;
+    }
     Script script;
     std::istringstream in(text);
     std::string line;
@@ -290,15 +324,28 @@ std::optional<Script> parse_script(const std::string& text, std::string& error) 
 }
 
 std::optional<Script> load_script_file(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the script " + path;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);  // after links
+    if (ec || !fs::is_regular_file(status)) {
+        error = "cannot read the script " + path + ": " +
+                (ec ? ec.message() : fs::is_directory(status) ? "a directory" : "not a regular file");
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    std::ifstream in(path, std::ios::binary);
+    std::string text(kMaxScriptBytes + 1, '\0');
+    if (in.is_open()) in.read(text.data(), std::streamsize(text.size()));
+    if (!in.is_open() || in.bad()) {
+        error = "cannot read the script " + path + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    text.resize(std::size_t(in.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        error = "the script " + path + " is larger than " + std::to_string(kMaxScriptBytes / 1024) + " KiB";
+        return std::nullopt;
+    }
     std::string why;
-    auto script = parse_script(text.str(), why);
+    auto script = parse_script(text, why);
     if (!script) error = path + ":" + why;
     return script;
 }

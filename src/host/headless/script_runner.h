@@ -18,9 +18,17 @@ public:
     bool done() const { return index_ >= script_.commands.size(); }
 
     // Runs every step due at port.now(). A step that fails writes its message to
-    // standard error and ends the program (pc::ProgramExit, status 125 for a
-    // text that never came, 74 for a snapshot that could not be written).
+    // standard error and ends the program (pc::ProgramExit, status 125 for an
+    // `until` that did not happen in time, 74 for a snapshot that could not
+    // be written).
     void run_due(pc::HostPort port);
+
+    // Once the program has ended: the first command left that needed it (a
+    // key, a snapshot, an `until` not met), or nullptr. A `wait`, an `until
+    // exit`, and a key or click already pressed need nothing more.
+    const Command* left_unplayed() const;
+    // Says on standard error that `c` could not be played.
+    void report_unplayed(const Command& c, int program_code) const;
 
     // Called after each snapshot the script wrote, with its directory and
     // name (a window host adds the window's own pixels beside it).
@@ -29,12 +37,16 @@ public:
 
     // How long a key or a button is held.
     static constexpr pc::Nanos kHold = 50 * pc::kMillisecond;
-    // How often `until text` looks at the screen.
+    // How often an `until` looks at the screen or the program.
     static constexpr pc::Nanos kLook = 5 * pc::kMillisecond;
 
 private:
     bool step(pc::HostPort port, const Command& c);  // true when the command is complete
     void next();
+    static int pixel_colour(const pc::DisplayView& d, int x, int y);
+    // One look of an `until`: done when `met`; at its deadline it fails with
+    // the message `why()`; else it looks again after kLook.
+    bool look(const Command& c, pc::Nanos now, bool met, const std::function<std::string()>& why);
     [[noreturn]] void fail(const Command& c, const std::string& what, int status);
 
     Script script_;

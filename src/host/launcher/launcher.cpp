@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -31,7 +33,7 @@
 namespace host {
 namespace {
 
-constexpr int kUsageError = 64;  // EX_USAGE
+constexpr int kUsageError = exit_status::kUsage;
 
 bool display_available() {
     const char* x = std::getenv("DISPLAY");
@@ -57,15 +59,8 @@ std::unique_ptr<pc::Host> make_host(const LaunchOptions& o, HostKind kind, const
             error = "the terminal host (--host=terminal) is not part of this build yet";
             return nullptr;
 #endif
-        default: {
-            std::optional<ScriptRunner> runner;
-            if (!o.host_options.script.empty()) {
-                auto script = load_script_file(o.host_options.script, error);
-                if (!script) return nullptr;
-                runner.emplace(std::move(*script), o.host_options.snap_dir, name);
-            }
-            return std::make_unique<HeadlessHost>(std::move(runner), o.max_time, name);
-        }
+        default:
+            return std::make_unique<HeadlessHost>(o.host_options.script_runner, o.max_time, name);
     }
 }
 
@@ -79,6 +74,17 @@ HostKind choose_host(HostKind asked) {
 bool is_directory(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Standard output that could not be written (a full disk, a closed pipe) is
+// said, and fails the run: nobody may take a lost result for a whole one.
+bool standard_output_written(const char* name, int error = 0) {
+    errno = 0;
+    if (std::fflush(stdout) != 0 && !error) error = errno ? errno : EIO;
+    if (std::ferror(stdout) && !error) error = EIO;
+    if (!error) return true;
+    std::fprintf(stderr, "%s: cannot write standard output: %s\n", name, std::strerror(error));
+    return false;
 }
 
 std::string running_program_folder() {
@@ -100,11 +106,11 @@ int run_with_options(int argc, char** argv, ProgramMain program, const char* nam
         if (std::string own = program_data_folder(data_folder); !own.empty()) o.pc.data_dir = own;
     if (o.help) {
         std::fputs(usage(name).c_str(), stdout);
-        return 0;
+        return standard_output_written(name) ? 0 : exit_status::kCannotWrite;
     }
     if (o.version) {
         std::printf("%s 0.1.0 (Brixtanola library on an emulated PC)\n", name);
-        return 0;
+        return standard_output_written(name) ? 0 : exit_status::kCannotWrite;
     }
     HostKind kind = choose_host(o.host);
     if (kind == HostKind::Auto) {
@@ -116,6 +122,18 @@ int run_with_options(int argc, char** argv, ProgramMain program, const char* nam
     }
     o.pc.time = kind == HostKind::Headless ? pc::TimeMode::Virtual : pc::TimeMode::Real;
 
+    // The script, read once here for whichever host plays it.
+    std::unique_ptr<ScriptRunner> script;
+    if (!o.host_options.script.empty()) {
+        auto loaded = load_script_file(o.host_options.script, error);
+        if (!loaded) {
+            std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+            return kUsageError;
+        }
+        script = std::make_unique<ScriptRunner>(std::move(*loaded), o.host_options.snap_dir, name);
+        o.host_options.script_runner = script.get();
+    }
+
     std::unique_ptr<pc::Host> host = make_host(o, kind, name, error);
     if (!host) {
         std::fprintf(stderr, "%s: %s\n", name, error.c_str());
@@ -126,9 +144,18 @@ int run_with_options(int argc, char** argv, ProgramMain program, const char* nam
         std::fprintf(stderr, "%s: %s\n", name, error.c_str());
         return kUsageError;
     }
-    TracingHost traced(*host, trace);
+    std::unique_ptr<WavRecording> recording;
+    if (!o.audio_out.empty()) {
+        recording = WavRecording::create(o.audio_out, o.host_options.volume, error);
+        if (!recording) {
+            std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+            return kUsageError;
+        }
+    }
+    TracingHost traced(*host, trace, recording.get());
 
     int code = 0;
+    bool by_program = true;  // the program ended itself (not a host or the script)
     {
         pc::Machine machine(o.pc, &traced);
         std::optional<RunWatchdog> watchdog;
@@ -137,18 +164,32 @@ int run_with_options(int argc, char** argv, ProgramMain program, const char* nam
                 report_time_limit(name, o.max_time);
                 trace.exit(machine.progress(), exit_status::kTimeLimit);
                 std::fflush(nullptr);
+                if (recording) recording->abandon();
                 std::_Exit(exit_status::kTimeLimit);
             });
         try {
-            dos_startup();
             code = program() & 0xFF;
         } catch (const pc::ProgramExit& e) {
             code = e.code;
+            by_program = e.by_program;
         }
         dos_shutdown();  // what the program left hooked goes back (a SoundQ's timer)
         traced.on_exit(machine.now(), code);
+        if (recording && !recording->finish(machine.now(), error)) {
+            std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+            code = exit_status::kCannotWrite;
+        }
     }
-    std::fflush(stdout);
+    if (script && by_program)
+        if (const Command* left = script->left_unplayed()) {
+            script->report_unplayed(*left, code);
+            code = exit_status::kScriptUnplayed;
+        }
+    if (!trace.close(error)) {
+        std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+        code = exit_status::kCannotWrite;
+    }
+    if (!standard_output_written(name, traced.output_error())) code = exit_status::kCannotWrite;
     return code;
 }
 

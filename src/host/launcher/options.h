@@ -15,10 +15,14 @@ struct LaunchOptions {
     HostOptions host_options;
     pc::Config pc;
     std::string trace;  // --trace=FILE
+    std::string audio_out;  // --audio-out=FILE.wav
     pc::Nanos max_time = 30 * 60 * pc::kSecond;
     bool help = false, version = false;
     bool data_dir_given = false;  // --data-dir, which overrides a program's own data folder
 };
+
+// The range of --speed: slow motion to fast forward, both still watchable.
+constexpr double kMinSpeed = 0.01, kMaxSpeed = 100;
 
 // Parses argv; on a bad option returns nullopt with a message in `error`.
 std::optional<LaunchOptions> parse_options(int argc, char** argv, std::string& error);

@@ -4,9 +4,14 @@
 
 namespace host {
 
+class ScriptRunner;
+
 struct HostOptions {
     std::string program_name = "brixdemo";
     std::string script;     // --script=FILE ("" none)
+    // The script of --script, loaded once by the launcher (which owns it),
+    // for the host to play at its service times; nullptr for none.
+    ScriptRunner* script_runner = nullptr;
     std::string snap_dir = ".";
     double speed = 1.0;     // --speed (real-time hosts)
     int volume = 50;        // --volume=0-100

@@ -13,9 +13,11 @@
 #include <filesystem>
 #include <thread>
 
+#include "host/exit_status.h"
 #include "host/headless/script.h"
 #include "host/render/png.h"
 #include "host/render/renderer.h"
+#include "host/sdl_startup.h"
 
 namespace host {
 namespace {
@@ -84,11 +86,10 @@ bool shows_on_a_screen(const char* driver) {
 SdlWindowHost::SdlWindowHost(const HostOptions& options) : options_(options) {}
 
 std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const HostOptions& options, std::string& error) {
+    SdlStartup startup;
     std::unique_ptr<SdlWindowHost> host(new SdlWindowHost(options));
-    if (!options.script.empty()) {
-        auto script = load_script_file(options.script, error);
-        if (!script) return nullptr;
-        host->script_.emplace(std::move(*script), options.snap_dir, options.program_name);
+    if (options.script_runner) {
+        host->script_ = options.script_runner;
         SdlWindowHost* self = host.get();
         host->script_->set_snap_hook([self](pc::HostPort port, const std::string& dir, const std::string& name) {
             // Beside the snapshot, the window's own pixels of the same screen.
@@ -97,7 +98,7 @@ std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const HostOptions& options, s
             const std::string path = (std::filesystem::path(dir) / (name + ".window.png")).string();
             if (!self->capture_window(port.display(), window, why) || !write_png(path, window, why)) {
                 std::fprintf(stderr, "%s: %s\n", self->options_.program_name.c_str(), why.c_str());
-                throw pc::ProgramExit{74};
+                throw pc::ProgramExit{exit_status::kCannotWrite};
             }
         });
     }
@@ -253,10 +254,10 @@ void SdlWindowHost::pump(pc::HostPort port) {
 void SdlWindowHost::handle(const SDL_Event& e, pc::HostPort port) {
     switch (e.type) {
         case SDL_QUIT:
-            throw pc::ProgramExit{130};
+            throw pc::ProgramExit{exit_status::kWindowClosed};
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: throw pc::ProgramExit{130};
+                case SDL_WINDOWEVENT_CLOSE: throw pc::ProgramExit{exit_status::kWindowClosed};
                 case SDL_WINDOWEVENT_FOCUS_LOST: release_all(port.input()); break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:

@@ -16,7 +16,7 @@
 #include "host/render/image.h"
 #include "host/render/incremental_renderer.h"
 #include "host/sdl/key_map.h"
-#include "host/sdl/speaker_audio.h"
+#include "host/audio/device/speaker_audio.h"
 #include "host/sdl/typematic.h"
 #include "host/sdl/window_layout.h"
 #include "pc/host.h"
@@ -93,7 +93,7 @@ private:
     Typematic typematic_;
     std::vector<PcKey> held_;
     std::vector<int> swallowed_;  // SDL scancodes of host keys, until released
-    std::optional<ScriptRunner> script_;
+    ScriptRunner* script_ = nullptr;  // the launcher's
 
     pc::Nanos next_frame_ = 0;
     // The picture differs from what the window shows, and is shown at the

@@ -23,7 +23,7 @@
 #include "host/terminal/text_screen.h"
 
 #if BRIX_TERMINAL_AUDIO
-#include "host/sdl/speaker_audio.h"
+#include "host/audio/device/speaker_audio.h"
 #endif
 
 namespace host {
@@ -39,21 +39,14 @@ constexpr int kKittyFlags = 1 | 2 | 4 | 8 | 16;
 
 #if BRIX_TERMINAL_AUDIO
 // The speaker through an audio device when one opens; silence otherwise.
-// Audio libraries may complain on standard error when there is no device:
-// that must not land on the terminal's picture, so it goes nowhere.
+// What audio libraries say on standard error must not land on the
+// terminal's picture: the audio part sends it nowhere (`quiet`).
 std::unique_ptr<SpeakerAudio> open_audio(const HostOptions& o) {
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);  // the terminal's own handlers restore it
-    int saved = dup(STDERR_FILENO);
-    int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
     std::string error;
-    auto audio = SpeakerAudio::open({o.volume, o.mute, o.speed}, error);
-    if (saved >= 0) {
-        dup2(saved, STDERR_FILENO);
-        ::close(saved);
-    }
-    if (null >= 0) ::close(null);
-    return audio;
+    SpeakerAudio::Settings settings;
+    settings.volume = o.volume, settings.mute = o.mute, settings.speed = o.speed, settings.quiet = true;
+    return SpeakerAudio::open(settings, error);
 }
 #endif
 
@@ -83,7 +76,7 @@ public:
         graphics_.resize(cols, rows);
     }
 
-    void play(std::optional<ScriptRunner> script) { script_ = std::move(script); }
+    void play(ScriptRunner* script) { script_ = script; }
 #if BRIX_TERMINAL_AUDIO
     void set_audio(std::unique_ptr<SpeakerAudio> audio) { audio_ = std::move(audio); }
     void on_speaker(const pc::SpeakerChange& change) override {
@@ -274,7 +267,7 @@ private:
     KeyFeeder keys_;
     std::vector<InputEvent> events_;
     std::deque<KeyEvent> typeahead_;
-    std::optional<ScriptRunner> script_;
+    ScriptRunner* script_ = nullptr;  // the launcher's
     pc::Nanos next_input_ = 0, frame_due_ = 0;
     bool wake_now_ = false;
     bool dirty_ = false;  // the picture differs from the terminal's, shown at the next frame
@@ -283,12 +276,6 @@ private:
 }  // namespace
 
 std::unique_ptr<pc::Host> make_terminal_host(const HostOptions& options, std::string& error) {
-    std::optional<ScriptRunner> script;
-    if (!options.script.empty()) {
-        auto loaded = load_script_file(options.script, error);
-        if (!loaded) return nullptr;
-        script.emplace(std::move(*loaded), options.snap_dir, options.program_name);
-    }
     if (!isatty(TerminalSession::kInputFd) || !isatty(TerminalSession::kOutputFd)) {
         error = "the terminal host needs a terminal on standard input and output";
         return nullptr;
@@ -299,7 +286,7 @@ std::unique_ptr<pc::Host> make_terminal_host(const HostOptions& options, std::st
     auto session = TerminalSession::open(error);
     if (!session) return nullptr;
     auto host = std::make_unique<TerminalHost>(options, std::move(session));
-    host->play(std::move(script));
+    host->play(options.script_runner);
 #if BRIX_TERMINAL_AUDIO
     host->set_audio(std::move(audio));
 #endif

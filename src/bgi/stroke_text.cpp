@@ -1,0 +1,221 @@
+#include "bgi/stroke_text.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bgi/raster.h"
+#include "runtime/dosio.h"
+
+#define BRIX_HERSHEY(name)                    \
+    extern const unsigned char hershey_##name[]; \
+    extern const std::size_t hershey_##name##_size;
+BRIX_HERSHEY(rowmant)
+BRIX_HERSHEY(futural)
+BRIX_HERSHEY(futuram)
+BRIX_HERSHEY(gothiceng)
+BRIX_HERSHEY(scripts)
+BRIX_HERSHEY(rowmans)
+BRIX_HERSHEY(scriptc)
+BRIX_HERSHEY(rowmand)
+BRIX_HERSHEY(timesi)
+BRIX_HERSHEY(timesrb)
+#undef BRIX_HERSHEY
+
+namespace bgi {
+namespace {
+
+struct LinkedFont {
+    const unsigned char* bytes;
+    const std::size_t* size;
+    int mult, div;  // the font's own scale against the others at one size
+};
+
+// Font numbers 1 to 10, in order.
+const LinkedFont kLinked[kLastLinkedFont] = {
+    {hershey_rowmant, &hershey_rowmant_size, 1, 1},      // TRIPLEX_FONT
+    {hershey_futural, &hershey_futural_size, 1, 2},      // SMALL_FONT: drawn at half size
+    {hershey_futuram, &hershey_futuram_size, 1, 1},      // SANS_SERIF_FONT
+    {hershey_gothiceng, &hershey_gothiceng_size, 1, 1},  // GOTHIC_FONT
+    {hershey_scripts, &hershey_scripts_size, 1, 1},      // SCRIPT_FONT
+    {hershey_rowmans, &hershey_rowmans_size, 1, 1},      // SIMPLEX_FONT
+    {hershey_scriptc, &hershey_scriptc_size, 1, 1},      // TRIPLEX_SCR_FONT
+    {hershey_rowmand, &hershey_rowmand_size, 1, 1},      // COMPLEX_FONT
+    {hershey_timesi, &hershey_timesi_size, 1, 1},        // EUROPEAN_FONT
+    {hershey_timesrb, &hershey_timesrb_size, 1, 1},      // BOLD_FONT
+};
+
+// Sizes 1-10 as fractions of size 4, the fonts' own size (a glyph unit a
+// pixel).
+struct Ratio {
+    long long mult, div;
+};
+const Ratio kSizes[10] = {{1, 3}, {2, 3}, {3, 4}, {1, 1}, {4, 3}, {5, 3}, {2, 1}, {5, 2}, {3, 1}, {4, 1}};
+
+std::optional<StrokeFont> linked_cache[kLastLinkedFont];
+
+struct UserFont {
+    std::string name;
+    bool tried = false;
+    int error = grOk;
+    std::optional<StrokeFont> font;
+};
+std::vector<UserFont> user_fonts;
+
+constexpr long kMaxFontFile = 1 << 20;
+
+// The whole file, or nullopt with `error` set.
+std::optional<std::vector<std::uint8_t>> read_font_file(const std::string& name, int& error) {
+    std::FILE* f = dos_fopen(name.c_str(), "rb");
+    if (!f) {
+        error = grFontNotFound;
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && long(bytes.size()) <= kMaxFontFile)
+        bytes.insert(bytes.end(), buf, buf + n);
+    bool failed = std::ferror(f);
+    std::fclose(f);
+    if (failed) {
+        error = grIOerror;
+        return std::nullopt;
+    }
+    if (long(bytes.size()) > kMaxFontFile) {
+        error = grInvalidFont;
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+Ratio scale_x(const StrokeFont&) {
+    const State& st = state();
+    Ratio r = st.charsize == USER_CHAR_SIZE ? Ratio{st.user_mult_x, st.user_div_x} : kSizes[std::clamp(st.charsize, 1, 10) - 1];
+    if (st.font >= 1 && st.font <= kLastLinkedFont) r.mult *= kLinked[st.font - 1].mult, r.div *= kLinked[st.font - 1].div;
+    return r;
+}
+
+Ratio scale_y(const StrokeFont&) {
+    const State& st = state();
+    Ratio r = st.charsize == USER_CHAR_SIZE ? Ratio{st.user_mult_y, st.user_div_y} : kSizes[std::clamp(st.charsize, 1, 10) - 1];
+    if (st.font >= 1 && st.font <= kLastLinkedFont) r.mult *= kLinked[st.font - 1].mult, r.div *= kLinked[st.font - 1].div;
+    return r;
+}
+
+// Glyph units to pixels, rounded to the nearest.
+long long scaled(long long units, Ratio r) {
+    long long num = 2 * units * r.mult + r.div, den = 2 * r.div;
+    return num >= 0 ? num / den : -((-num + den - 1) / den);
+}
+
+long long advance_units(const StrokeFont& f, const char* text) {
+    long long units = 0;
+    for (const char* c = text; *c; ++c)
+        if (const StrokeGlyph* g = f.glyph(static_cast<unsigned char>(*c))) units += g->advance();
+    return units;
+}
+
+int clamp_int(long long v) { return int(std::clamp<long long>(v, 0, INT_MAX)); }
+
+}  // namespace
+
+const StrokeFont* stroke_font(int font, int& error) {
+    error = grOk;
+    if (font >= 1 && font <= kLastLinkedFont) {
+        std::optional<StrokeFont>& f = linked_cache[font - 1];
+        if (!f) {
+            const LinkedFont& l = kLinked[font - 1];
+            f = parse_stroke_font(l.bytes, *l.size);
+        }
+        if (!f) error = grInvalidFont;
+        return f ? &*f : nullptr;
+    }
+    std::size_t i = std::size_t(font - kLastLinkedFont - 1);
+    if (font <= kLastLinkedFont || i >= user_fonts.size()) {
+        error = grInvalidFontNum;
+        return nullptr;
+    }
+    UserFont& u = user_fonts[i];
+    if (!u.tried) {
+        u.tried = true;
+        if (auto bytes = read_font_file(u.name, u.error)) {
+            u.font = parse_stroke_font(bytes->data(), bytes->size());
+            if (!u.font) u.error = grInvalidFont;
+        }
+    }
+    error = u.error;
+    return u.font ? &*u.font : nullptr;
+}
+
+int stroked_width(const StrokeFont& f, const char* text) {
+    return clamp_int(scaled(advance_units(f, text), scale_x(f)));
+}
+
+int stroked_height(const StrokeFont& f) { return clamp_int(scaled(f.bottom - f.top, scale_y(f)) + 1); }
+
+void draw_stroked(const StrokeFont& f, int x, int y, const char* text) {
+    Surface s;
+    if (!surface(s)) return;
+    const State& st = state();
+    Ratio sx = scale_x(f), sy = scale_y(f);
+    long long w = stroked_width(f, text), h = stroked_height(f);
+    std::uint8_t color = std::uint8_t(st.color & s.mask);
+    long long px = s.screen_x(x), py = s.screen_y(y);
+    bool vertical = st.direction == VERT_DIR;
+    // The box the text fills: across and along its direction.
+    long long across = vertical ? w : h, wide = vertical ? h : w;
+    long long left = st.horiz == CENTER_TEXT ? px - wide / 2 : st.horiz == RIGHT_TEXT ? px - wide + 1 : px;
+    long long top = st.vert == CENTER_TEXT ? py - across / 2 : st.vert == BOTTOM_TEXT ? py - across + 1 : py;
+    long long bottom = top + across - 1;
+    // A glyph point (along the text, down from the font's top) on the screen.
+    auto at = [&](long long along, long long down, std::int64_t& sx_out, std::int64_t& sy_out) {
+        if (vertical) {
+            sx_out = left + scaled(down, sy);
+            sy_out = bottom - scaled(along, sx);
+        } else {
+            sx_out = left + scaled(along, sx);
+            sy_out = top + scaled(down, sy);
+        }
+    };
+    long long pen = 0;  // glyph units along the text
+    for (const char* c = text; *c; ++c) {
+        const StrokeGlyph* g = f.glyph(static_cast<unsigned char>(*c));
+        if (!g) continue;
+        std::int64_t x0 = 0, y0 = 0;
+        for (const StrokeGlyph::Point& p : g->points) {
+            std::int64_t x1, y1;
+            at(pen + p.x - g->left, p.y - f.top, x1, y1);
+            if (p.pen_up)
+                raster_line(s, x1, y1, x1, y1, color, 0xFFFF, false);
+            else
+                raster_line(s, x0, y0, x1, y1, color, 0xFFFF, false);
+            x0 = x1, y0 = y1;
+        }
+        pen += g->advance();
+    }
+}
+
+}  // namespace bgi
+
+int installuserfont(const char* name) {
+    using namespace bgi;
+    if (!name || !*name) {
+        state().result = grFontNotFound;
+        return grFontNotFound;
+    }
+    for (std::size_t i = 0; i < user_fonts.size(); ++i)
+        if (strcasecmp(user_fonts[i].name.c_str(), name) == 0) return kLastLinkedFont + 1 + int(i);
+    if (int(user_fonts.size()) == kMaxUserFonts) {
+        state().result = grError;
+        return grError;
+    }
+    UserFont u;
+    u.name = name;
+    user_fonts.push_back(std::move(u));
+    return kLastLinkedFont + int(user_fonts.size());
+}

@@ -1,0 +1,155 @@
+// The classic C interface of the machine: interrupts, far pointers, ports,
+// vectors, the PC's time and date.
+#include <cstring>
+#include <ctime>
+
+#include "classic/internal/c_names.h"
+#include "classic/internal/far_pointers.h"
+#include "pc/machine.h"
+#include "runtime/dos.h"
+
+namespace {
+
+// The classic register blocks, laid out as the run time's.
+struct CRegs {
+    std::uint16_t ax, bx, cx, dx, si, di, cflag, flags;
+};
+struct CSRegs {
+    std::uint16_t es, cs, ss, ds;
+};
+struct CRegPack {
+    std::uint16_t r_ax, r_bx, r_cx, r_dx, r_bp, r_si, r_di, r_ds, r_es, r_flags;
+};
+static_assert(sizeof(CRegs) == sizeof(REGS) && sizeof(CSRegs) == sizeof(SREGS));
+
+REGS* regs(CRegs* r) { return reinterpret_cast<REGS*>(r); }
+
+// The buffer a service takes: DS:DX for DOS, ES:DX for the others.
+void* service_buffer(int intno, const CRegs& in, const CSRegs& s) {
+    return classic::far_pointer(intno == 0x21 ? s.ds : s.es, in.dx);
+}
+
+// The program's segment registers, as segread gives them: one segment
+// for code, data and stack, as a small program had.
+constexpr std::uint16_t kProgramSegment = 0x0800;
+
+}  // namespace
+
+BRIX_C(int, int86, (int intno, CRegs* in, CRegs* out)) {
+    if (!in || !out) return 0;
+    return ::int86(intno, regs(in), regs(out));
+}
+
+BRIX_C(int, int86x, (int intno, CRegs* in, CRegs* out, CSRegs* segs)) {
+    if (!in || !out) return 0;
+    CSRegs none{kProgramSegment, kProgramSegment, kProgramSegment, kProgramSegment};
+    CSRegs* s = segs ? segs : &none;
+    void* buffer = service_buffer(intno, *in, *s);
+    return ::int86x(intno, regs(in), regs(out), reinterpret_cast<SREGS*>(s), buffer);
+}
+
+BRIX_C(int, intdos, (CRegs* in, CRegs* out)) { return classic_int86(0x21, in, out); }
+BRIX_C(int, intdosx, (CRegs* in, CRegs* out, CSRegs* segs)) { return classic_int86x(0x21, in, out, segs); }
+
+BRIX_C(void, intr, (int intno, CRegPack* p)) {
+    if (!p) return;
+    CRegs r{p->r_ax, p->r_bx, p->r_cx, p->r_dx, p->r_si, p->r_di, 0, p->r_flags};
+    CSRegs s{p->r_es, kProgramSegment, kProgramSegment, p->r_ds};
+    classic_int86x(intno, &r, &r, &s);
+    *p = {r.ax, r.bx, r.cx, r.dx, p->r_bp, r.si, r.di, s.ds, s.es, r.flags};
+}
+
+BRIX_C(void, segread, (CSRegs* s)) {
+    if (s) *s = {kProgramSegment, kProgramSegment, kProgramSegment, kProgramSegment};
+}
+
+BRIX_C(void*, MK_FP, (unsigned seg, unsigned off)) { return classic::far_pointer(std::uint16_t(seg), std::uint16_t(off)); }
+BRIX_C(unsigned, FP_SEG, (const volatile void* p)) { return classic::far_address(p).seg; }
+BRIX_C(unsigned, FP_OFF, (const volatile void* p)) { return classic::far_address(p).off; }
+BRIX_C(int, peek, (unsigned seg, unsigned off)) { return std::int16_t(::peek(std::uint16_t(seg), std::uint16_t(off))); }
+BRIX_C(char, peekb, (unsigned seg, unsigned off)) { return char(::peekb(std::uint16_t(seg), std::uint16_t(off))); }
+BRIX_C(void, poke, (unsigned seg, unsigned off, int value)) {
+    ::poke(std::uint16_t(seg), std::uint16_t(off), std::uint16_t(value));
+}
+BRIX_C(void, pokeb, (unsigned seg, unsigned off, char value)) {
+    ::pokeb(std::uint16_t(seg), std::uint16_t(off), std::uint8_t(value));
+}
+
+BRIX_C(unsigned char, inportb, (int port)) { return ::inportb(port); }
+BRIX_C(void, outportb, (int port, unsigned char value)) { ::outportb(port, value); }
+BRIX_C(int, inport, (int port)) { return std::int16_t(::inport(port)); }
+BRIX_C(void, outport, (int port, int value)) { ::outport(port, std::uint16_t(value)); }
+
+BRIX_C(void, disable, ()) { ::disable(); }
+BRIX_C(void, enable, ()) { ::enable(); }
+BRIX_C(void, _disable, ()) { ::disable(); }
+BRIX_C(void, _enable, ()) { ::enable(); }
+
+using Handler = void (*)();
+BRIX_C(Handler, getvect, (int intno)) { return ::getvect(intno); }
+BRIX_C(void, setvect, (int intno, Handler isr)) { ::setvect(intno, isr); }
+BRIX_C(Handler, _dos_getvect, (unsigned intno)) { return ::getvect(int(intno)); }
+BRIX_C(void, _dos_setvect, (unsigned intno, Handler isr)) { ::setvect(int(intno), isr); }
+
+namespace {
+struct CDate {
+    int da_year;
+    char da_day, da_mon;
+};
+struct CTime {
+    unsigned char ti_min, ti_hour, ti_hund, ti_sec;
+};
+}  // namespace
+
+BRIX_C(void, getdate, (CDate* d)) {
+    if (!d) return;
+    dosdate_t dd;
+    ::_dos_getdate(&dd);
+    *d = {dd.year, char(dd.day), char(dd.month)};
+}
+BRIX_C(void, gettime, (CTime* t)) {
+    if (!t) return;
+    dostime_t dt;
+    ::_dos_gettime(&dt);
+    *t = {dt.minute, dt.hour, dt.hsecond, dt.second};
+}
+// The date of the PC moves on with its clock from the day it was switched
+// on; a program cannot set it here.
+BRIX_C(void, setdate, (CDate*)) {}
+// The time of day is the BIOS tick count (interrupt 1Ah, function 01h).
+BRIX_C(void, settime, (CTime* t)) {
+    if (!t) return;
+    double seconds = t->ti_hour * 3600.0 + t->ti_min * 60.0 + t->ti_sec + t->ti_hund / 100.0;
+    auto ticks = std::uint32_t(seconds * pc::kPitHz / 65536.0);
+    REGS r{};
+    r.h.ah = 0x01;
+    r.x.cx = std::uint16_t(ticks >> 16);
+    r.x.dx = std::uint16_t(ticks & 0xFFFF);
+    ::int86(0x1A, &r, &r);
+}
+BRIX_C(void, _dos_getdate, (dosdate_t* d)) {
+    if (d) ::_dos_getdate(d);
+}
+BRIX_C(void, _dos_gettime, (dostime_t* t)) {
+    if (t) ::_dos_gettime(t);
+}
+BRIX_C(long, dostounix, (CDate* d, CTime* t)) {
+    if (!d || !t) return 0;
+    std::tm tm{};
+    tm.tm_year = d->da_year - 1900;
+    tm.tm_mon = d->da_mon - 1;
+    tm.tm_mday = d->da_day;
+    tm.tm_hour = t->ti_hour;
+    tm.tm_min = t->ti_min;
+    tm.tm_sec = t->ti_sec;
+    return long(timegm(&tm));
+}
+
+BRIX_C(void, keep, (unsigned char status, unsigned)) { dos_exit(status); }
+
+namespace {
+int break_checking = 0;
+}
+BRIX_C(int, getcbrk, ()) { return break_checking; }
+BRIX_C(int, setcbrk, (int value)) { return break_checking = value ? 1 : 0; }
+BRIX_C(void, ctrlbrk, (int (*)())) {}

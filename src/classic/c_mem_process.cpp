@@ -1,0 +1,30 @@
+// The classic C interface of mem.h and process.h.
+#include <cerrno>
+#include <cstring>
+
+#include "classic/internal/c_names.h"
+#include "classic/internal/far_pointers.h"
+
+BRIX_C(void, movedata, (unsigned srcseg, unsigned srcoff, unsigned destseg, unsigned destoff, std::size_t n)) {
+    auto ss = std::uint16_t(srcseg), so = std::uint16_t(srcoff), ds = std::uint16_t(destseg), dof = std::uint16_t(destoff);
+    // Nothing is copied from or to beyond the end of the PC's memory.
+    n = classic::far_room(ds, dof, classic::far_room(ss, so, n));
+    if (n) std::memmove(classic::far_pointer(ds, dof), classic::far_pointer(ss, so), n);
+}
+BRIX_C(void, movmem, (const void* src, void* dest, unsigned n)) {
+    if (n) std::memmove(dest, src, n);
+}
+BRIX_C(void, setmem, (void* dest, unsigned n, char value)) {
+    if (n) std::memset(dest, value, n);
+}
+
+namespace {
+int no_program() {
+    errno = ENOENT;
+    return -1;
+}
+}  // namespace
+BRIX_C(int, spawnl, (int, const char*, const char*, ...)) { return no_program(); }
+BRIX_C(int, spawnlp, (int, const char*, const char*, ...)) { return no_program(); }
+BRIX_C(int, spawnv, (int, const char*, char* const*)) { return no_program(); }
+BRIX_C(int, spawnvp, (int, const char*, char* const*)) { return no_program(); }

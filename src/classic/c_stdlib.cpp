@@ -1,0 +1,51 @@
+// The classic run time's extras: numbers to text, its random generator,
+// delays and the speaker.
+#include "classic/internal/c_names.h"
+#include "pc/machine.h"
+#include "runtime/dos.h"
+
+namespace {
+
+// Digits of `value` in `radix` (2-36) into s, most significant first.
+char* to_text(unsigned long value, bool negative, char* s, int radix) {
+    if (!s) return s;
+    if (radix < 2 || radix > 36) {
+        s[0] = '\0';
+        return s;
+    }
+    char digits[sizeof(unsigned long) * 8 + 1];
+    int n = 0;
+    do {
+        int d = int(value % unsigned(radix));
+        digits[n++] = char(d < 10 ? '0' + d : 'a' + d - 10);
+        value /= unsigned(radix);
+    } while (value);
+    char* p = s;
+    if (negative) *p++ = '-';
+    while (n) *p++ = digits[--n];
+    *p = '\0';
+    return s;
+}
+
+}  // namespace
+
+BRIX_C(char*, itoa, (int value, char* s, int radix)) {
+    // Outside radix 10 a negative number is written as its bits, unsigned.
+    if (radix == 10 && value < 0) return to_text(0UL - (unsigned long)(long)value, true, s, radix);
+    return to_text(radix == 10 ? (unsigned long)value : (unsigned long)(unsigned)value, false, s, radix);
+}
+BRIX_C(char*, ltoa, (long value, char* s, int radix)) {
+    if (radix == 10 && value < 0) return to_text(0UL - (unsigned long)value, true, s, radix);
+    return to_text((unsigned long)value, false, s, radix);
+}
+BRIX_C(char*, ultoa, (unsigned long value, char* s, int radix)) { return to_text(value, false, s, radix); }
+
+BRIX_C(int, brix_random, (int num)) { return ::random(num); }
+BRIX_C(void, randomize, ()) { ::randomize(); }
+BRIX_C(void, delay, (unsigned ms)) { ::delay(ms); }
+BRIX_C(void, sound, (unsigned hz)) { ::sound(hz); }
+BRIX_C(void, nosound, ()) { ::nosound(); }
+BRIX_C(void, brix_sleep, (unsigned seconds)) {
+    pc::Machine& m = pc::machine();
+    m.wait_until(m.now() + pc::Nanos(seconds) * pc::kSecond);
+}

@@ -1,0 +1,168 @@
+#include "classic/internal/dos_streams.h"
+
+#include <ext/stdio_sync_filebuf.h>
+
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "pc/machine.h"
+#include "runtime/conio.h"
+#include "runtime/dos.h"
+
+namespace classic {
+namespace {
+
+constexpr int kLineLimit = 127;  // what DOS lets a person type on one line
+
+struct Streams {
+    bool installed = false;
+    std::FILE* host_stdout = nullptr;
+    std::FILE* host_stdin = nullptr;
+    std::FILE* dos_stdout = nullptr;
+    std::FILE* dos_stdin = nullptr;
+    std::streambuf* host_cout = nullptr;
+    std::streambuf* host_cin = nullptr;
+    __gnu_cxx::stdio_sync_filebuf<char>* cout_buf = nullptr;
+    __gnu_cxx::stdio_sync_filebuf<char>* cin_buf = nullptr;
+    std::string line;        // the typed line not yet read
+    std::size_t line_at = 0;
+};
+Streams streams;
+
+// DOS function 40h on handle 1. The host's side of DOS output writes to the
+// process's stdout, so that is the host's own stream while DOS works.
+void dos_write_raw(const char* bytes, std::size_t n) {
+    std::FILE* mine = stdout;
+    stdout = streams.host_stdout;
+    struct Back {
+        std::FILE* f;
+        ~Back() { stdout = f; }
+    } back{mine};
+    REGS r{};
+    r.h.ah = 0x40;
+    r.x.bx = 1;
+    r.x.cx = std::uint16_t(n);
+    SREGS s{};
+    int86x(0x21, &r, &r, &s, const_cast<char*>(bytes));
+}
+
+// The C run time's text mode: a newline goes out as CR LF.
+ssize_t write_stdout(void*, const char* buf, std::size_t n) {
+    std::string out;
+    out.reserve(n + 16);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (buf[i] == '\n') out += '\r';
+        out += buf[i];
+    }
+    for (std::size_t at = 0; at < out.size(); at += 0x8000)
+        dos_write_raw(out.data() + at, std::min<std::size_t>(0x8000, out.size() - at));
+    return ssize_t(n);
+}
+
+// The echo of typed keys: the BIOS teletype, on the screen only.
+void echo(char c) {
+    REGS r{};
+    r.h.ah = 0x0E;
+    r.h.al = std::uint8_t(c);
+    r.x.bx = 0x0007;
+    int86(0x10, &r, &r);
+}
+
+// A line as DOS reads one from the keyboard: typed keys echoed, BACKSPACE
+// takes one back, ESC the whole line, ENTER ends it; CTRL-Z is the end of
+// the input.
+bool read_line(std::string& line) {
+    line.clear();
+    for (;;) {
+        int ch = ::getch();
+        if (ch == 0) {
+            ::getch();  // an extended key types nothing
+            continue;
+        }
+        switch (ch) {
+            case '\r':
+                echo('\r'), echo('\n');
+                if (!line.empty() && line[0] == 26) return false;
+                line += '\n';
+                return true;
+            case '\b':
+                if (!line.empty()) line.pop_back(), echo('\b'), echo(' '), echo('\b');
+                break;
+            case 27:
+                while (!line.empty()) line.pop_back(), echo('\b'), echo(' '), echo('\b');
+                break;
+            default:
+                if (int(line.size()) < kLineLimit) {
+                    line += char(ch);
+                    echo(ch == 26 ? '^' : char(ch));
+                    if (ch == 26) echo('Z');
+                }
+        }
+    }
+}
+
+ssize_t read_stdin(void*, char* buf, std::size_t size) {
+    if (streams.line_at >= streams.line.size()) {
+        streams.line_at = 0;
+        if (!read_line(streams.line)) {
+            streams.line.clear();
+            return 0;
+        }
+    }
+    std::size_t n = std::min(size, streams.line.size() - streams.line_at);
+    std::memcpy(buf, streams.line.data() + streams.line_at, n);
+    streams.line_at += n;
+    return ssize_t(n);
+}
+
+}  // namespace
+
+void install_dos_streams() {
+    if (streams.installed) return;
+    std::fflush(stdout);
+    cookie_io_functions_t out_io{nullptr, write_stdout, nullptr, nullptr};
+    cookie_io_functions_t in_io{read_stdin, nullptr, nullptr, nullptr};
+    std::FILE* out = fopencookie(nullptr, "w", out_io);
+    std::FILE* in = fopencookie(nullptr, "r", in_io);
+    if (!out || !in) {
+        if (out) std::fclose(out);
+        if (in) std::fclose(in);
+        return;  // the host's streams stay
+    }
+    // Unbuffered, as a DOS console is: what is printed is on the screen
+    // before the next direct write to screen memory.
+    std::setvbuf(out, nullptr, _IONBF, 0);
+    streams.host_stdout = stdout;
+    streams.host_stdin = stdin;
+    streams.dos_stdout = stdout = out;
+    streams.dos_stdin = stdin = in;
+    streams.line.clear();
+    streams.line_at = 0;
+    streams.cout_buf = new __gnu_cxx::stdio_sync_filebuf<char>(out);
+    streams.cin_buf = new __gnu_cxx::stdio_sync_filebuf<char>(in);
+    streams.host_cout = std::cout.rdbuf(streams.cout_buf);
+    streams.host_cin = std::cin.rdbuf(streams.cin_buf);
+    streams.installed = true;
+}
+
+void remove_dos_streams() {
+    if (!streams.installed) return;
+    streams.installed = false;
+    std::cout.flush();
+    std::cout.rdbuf(streams.host_cout);
+    std::cin.rdbuf(streams.host_cin);
+    delete streams.cout_buf;
+    delete streams.cin_buf;
+    streams.cout_buf = streams.cin_buf = nullptr;
+    // What the program left in its stream's buffer still goes out through
+    // DOS, while the PC is there.
+    if (stdout == streams.dos_stdout) stdout = streams.host_stdout;
+    if (stdin == streams.dos_stdin) stdin = streams.host_stdin;
+    std::fclose(streams.dos_stdout);
+    std::fclose(streams.dos_stdin);
+    streams.dos_stdout = streams.dos_stdin = nullptr;
+}
+
+}  // namespace classic

@@ -1,0 +1,58 @@
+#include "classic/internal/far_pointers.h"
+
+#include <array>
+
+#include "pc/machine.h"
+
+namespace classic {
+namespace {
+
+// The program's own data is given segments FE00h-FEFFh, a pointer each at
+// offset 0, reused round the table as more are asked for. Nothing of the
+// PC's lives there that a program would name.
+constexpr std::uint16_t kFirstSegment = 0xFE00;
+constexpr int kSlots = 256;
+
+struct Slots {
+    std::array<const volatile void*, kSlots> pointer{};
+    int next = 0;
+};
+Slots slots;
+
+}  // namespace
+
+FarAddress far_address(const volatile void* p) {
+    pc::Memory& mem = pc::machine().memory;
+    auto* bytes = reinterpret_cast<const volatile std::uint8_t*>(p);
+    const std::uint8_t* base = mem.data();
+    if (bytes >= base && bytes < base + pc::Memory::kSize) {
+        auto linear = std::uint32_t(bytes - base);
+        return {std::uint16_t(linear >> 4), std::uint16_t(linear & 0xF)};
+    }
+    for (int i = 0; i < kSlots; ++i)
+        if (slots.pointer[i] == p) return {std::uint16_t(kFirstSegment + i), 0};
+    int i = slots.next;
+    slots.next = (slots.next + 1) % kSlots;
+    slots.pointer[i] = p;
+    return {std::uint16_t(kFirstSegment + i), 0};
+}
+
+namespace {
+bool program_data(std::uint16_t seg) {
+    return seg >= kFirstSegment && seg < kFirstSegment + kSlots && slots.pointer[seg - kFirstSegment];
+}
+}  // namespace
+
+void* far_pointer(std::uint16_t seg, std::uint16_t off) {
+    if (program_data(seg))
+        return const_cast<std::uint8_t*>(reinterpret_cast<const volatile std::uint8_t*>(slots.pointer[seg - kFirstSegment])) + off;
+    return pc::machine().memory.at(seg, off);
+}
+
+std::size_t far_room(std::uint16_t seg, std::uint16_t off, std::size_t wanted) {
+    if (program_data(seg)) return wanted;
+    std::size_t left = pc::Memory::kSize - (pc::linear(seg, off) & (pc::Memory::kSize - 1));
+    return wanted < left ? wanted : left;
+}
+
+}  // namespace classic

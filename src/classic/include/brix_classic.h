@@ -1,0 +1,114 @@
+/* What every classic header shares, and what the build of a classic
+ * program puts before its first line: the keywords of the 16-bit compilers,
+ * the colour names, the run time's extras, and the entry on the emulated PC.
+ *
+ * Memory here is flat, so far, near and huge pointers are plain pointers,
+ * an interrupt function is a plain function (the PC calls it as the
+ * hardware did), and the calling-convention words change nothing. */
+#ifndef BRIX_CLASSIC_H
+#define BRIX_CLASSIC_H
+
+#include <stdlib.h>
+#include <time.h>
+#include <unistd.h>
+
+#define far
+#define near
+#define huge
+#define _far
+#define _near
+#define _huge
+#define __far
+#define __near
+#define __huge
+#define interrupt
+#define _interrupt
+#define __interrupt
+#define _Cdecl
+#define cdecl
+#define _cdecl
+#define pascal
+#define _pascal
+#define __pascal
+#define _FAR
+#define _CType
+#define _loadds
+#define _saveregs
+
+#ifdef __cplusplus
+#define BRIX_C_BEGIN extern "C" {
+#define BRIX_C_END }
+#else
+#define BRIX_C_BEGIN
+#define BRIX_C_END
+#endif
+
+/* The program's main runs on the emulated PC: the entry of the program
+ * (its real main) starts the PC and calls this one. A void main() ends
+ * with exit code 0: the build marks the source that holds one with
+ * BRIX_VOID_MAIN. */
+#define main brix_dos_main
+#ifdef BRIX_VOID_MAIN
+#ifdef __cplusplus
+extern "C" const int brix_dos_main_is_void;
+#endif
+const int brix_dos_main_is_void = 1;
+#endif
+
+#ifndef BRIX_COLORS_DEFINED
+#define BRIX_COLORS_DEFINED
+enum COLORS {
+    BLACK, BLUE, GREEN, CYAN, RED, MAGENTA, BROWN, LIGHTGRAY,
+    DARKGRAY, LIGHTBLUE, LIGHTGREEN, LIGHTCYAN, LIGHTRED, LIGHTMAGENTA, YELLOW, WHITE
+};
+#endif
+#define BLINK 128
+
+BRIX_C_BEGIN
+
+/* Numbers to text in any radix 2-36 (a minus sign only in radix 10). */
+char* itoa(int value, char* string, int radix);
+char* ltoa(long value, char* string, int radix);
+char* ultoa(unsigned long value, char* string, int radix);
+
+/* The run time's generator: 0 to num-1; randomize() seeds it from the
+ * PC's time of day. */
+int brix_random(int num);
+void randomize(void);
+
+void delay(unsigned milliseconds);
+void sound(unsigned frequency);
+void nosound(void);
+/* Waits whole seconds of the PC's clock. */
+void brix_sleep(unsigned seconds);
+
+/* Reads a line of standard input without its newline. A line typed at the
+ * keyboard holds at most 127 characters, as DOS allowed, so a buffer of 128
+ * always holds it. */
+char* gets(char* s);
+
+BRIX_C_END
+
+/* clock() counts the PC's time, CLK_TCK to the second. */
+#ifndef CLK_TCK
+#define CLK_TCK CLOCKS_PER_SEC
+#endif
+
+/* random() and sleep() take their classic forms over the C library's. */
+#define random(num) brix_random(num)
+#define sleep(seconds) brix_sleep(seconds)
+
+/* The larger and the smaller of two values. */
+#ifndef __cplusplus
+#ifndef max
+#define max(a, b) (((a) > (b)) ? (a) : (b))
+#define min(a, b) (((a) < (b)) ? (a) : (b))
+#endif
+#else
+template <class T>
+inline const T& max(const T& a, const T& b) { return a > b ? a : b; }
+template <class T>
+inline const T& min(const T& a, const T& b) { return a < b ? a : b; }
+#endif
+
+#endif

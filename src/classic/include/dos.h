@@ -1,0 +1,147 @@
+/* The machine itself, for classic programs in C and C++: software
+ * interrupts with register blocks, far pointers into the PC's memory, I/O
+ * ports, interrupt vectors, the time and date of the PC, delays and the
+ * speaker. */
+#ifndef BRIX_CLASSIC_DOS_H
+#define BRIX_CLASSIC_DOS_H
+
+#include "brix_classic.h"
+
+struct WORDREGS {
+    unsigned short ax, bx, cx, dx, si, di, cflag, flags;
+};
+struct BYTEREGS {
+    unsigned char al, ah, bl, bh, cl, ch, dl, dh;
+};
+union REGS {
+    struct WORDREGS x;
+    struct BYTEREGS h;
+};
+struct SREGS {
+    unsigned short es, cs, ss, ds;
+};
+struct REGPACK {
+    unsigned short r_ax, r_bx, r_cx, r_dx, r_bp, r_si, r_di, r_ds, r_es, r_flags;
+};
+
+struct date {
+    int da_year;
+    char da_day;
+    char da_mon;
+};
+struct time {
+    unsigned char ti_min, ti_hour, ti_hund, ti_sec;
+};
+struct dostime_t {
+    unsigned char hour, minute, second, hsecond;
+};
+struct dosdate_t {
+    unsigned char day, month;
+    unsigned short year;
+    unsigned char dayofweek;
+};
+
+BRIX_C_BEGIN
+
+/* Software interrupt intno with the registers of in; the registers after it
+ * go to out (which may be in). A service that takes a buffer finds it at
+ * DS:DX (interrupt 21h) or ES:DX (the others), as FP_SEG and FP_OFF give
+ * it. Return AX. */
+int int86(int intno, union REGS* in, union REGS* out);
+int int86x(int intno, union REGS* in, union REGS* out, struct SREGS* segs);
+int intdos(union REGS* in, union REGS* out);
+int intdosx(union REGS* in, union REGS* out, struct SREGS* segs);
+void intr(int intno, struct REGPACK* preg);
+void segread(struct SREGS* segs);
+
+/* A far pointer: segment:offset in the PC's memory. Any other pointer
+ * (the program's own data) is given a segment of its own, so that
+ * MK_FP(FP_SEG(p), FP_OFF(p)) is p again and a service finds the buffer. */
+unsigned FP_SEG(const volatile void* p);
+unsigned FP_OFF(const volatile void* p);
+int peek(unsigned segment, unsigned offset);
+char peekb(unsigned segment, unsigned offset);
+void poke(unsigned segment, unsigned offset, int value);
+void pokeb(unsigned segment, unsigned offset, char value);
+
+unsigned char inportb(int portid);
+void outportb(int portid, unsigned char value);
+int inport(int portid);
+void outport(int portid, int value);
+int inp(unsigned port);
+int outp(unsigned port, int value);
+unsigned inpw(unsigned port);
+unsigned outpw(unsigned port, unsigned value);
+
+void disable(void);
+void enable(void);
+void _disable(void);
+void _enable(void);
+
+#ifndef __cplusplus
+void getdate(struct date* datep);
+#else
+void brix_getdate(struct date* datep) __asm__("getdate");
+#endif
+void gettime(struct time* timep);
+void setdate(struct date* datep);
+void settime(struct time* timep);
+void _dos_getdate(struct dosdate_t* datep);
+void _dos_gettime(struct dostime_t* timep);
+long dostounix(struct date* d, struct time* t);
+
+/* Ends the program: a resident program's handlers end with it here. */
+void keep(unsigned char status, unsigned size);
+/* Ctrl-Break checking: kept and reported, nothing breaks a program here. */
+int getcbrk(void);
+int setcbrk(int cbrkvalue);
+void ctrlbrk(int (*handler)(void));
+
+extern unsigned char _osmajor, _osminor;
+
+#ifndef __cplusplus
+void* MK_FP(unsigned segment, unsigned offset);
+/* An interrupt handler, as interrupt functions were: called with no
+ * arguments when its interrupt comes. */
+void (*getvect(int interruptno))();
+void setvect(int interruptno, void (*isr)());
+void (*_dos_getvect(unsigned interruptno))();
+void _dos_setvect(unsigned interruptno, void (*isr)());
+#else
+void* brix_mk_fp(unsigned segment, unsigned offset) __asm__("MK_FP");
+void (*brix_getvect(int interruptno))(...) __asm__("getvect");
+void brix_setvect(int interruptno, void (*isr)(...)) __asm__("setvect");
+#endif
+
+BRIX_C_END
+
+#ifdef __cplusplus
+/* C++ programs wrote their handlers as void interrupt f(...) or f(): both
+ * go in, and what getvect gives goes into a pointer of either kind. */
+struct brix_vector {
+    void (*isr)(...);
+    typedef void (*plain)();
+    typedef void (*dots)(...);
+    operator plain() const { return reinterpret_cast<plain>(isr); }
+    operator dots() const { return isr; }
+};
+/* Beside the C library's getdate(const char*). */
+inline void getdate(struct date* datep) { brix_getdate(datep); }
+
+inline brix_vector getvect(int interruptno) { return brix_vector{brix_getvect(interruptno)}; }
+inline void setvect(int interruptno, void (*isr)(...)) { brix_setvect(interruptno, isr); }
+inline void setvect(int interruptno, void (*isr)()) { brix_setvect(interruptno, reinterpret_cast<void (*)(...)>(isr)); }
+inline brix_vector _dos_getvect(unsigned interruptno) { return getvect(int(interruptno)); }
+inline void _dos_setvect(unsigned interruptno, void (*isr)(...)) { setvect(int(interruptno), isr); }
+inline void _dos_setvect(unsigned interruptno, void (*isr)()) { setvect(int(interruptno), isr); }
+
+/* MK_FP's pointer goes into a pointer of any type, as a far pointer did. */
+struct brix_far_pointer {
+    void* p;
+    template <class T>
+    operator T*() const { return static_cast<T*>(p); }
+};
+inline brix_far_pointer MK_FP(unsigned segment, unsigned offset) { return brix_far_pointer{brix_mk_fp(segment, offset)}; }
+#endif
+
+#endif
