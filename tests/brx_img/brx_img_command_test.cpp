@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
 #include "support/run_demo.h"
 #include "tools/brx_img/brx_img_command.h"
 #include "tools/brx_img/image_file.h"
@@ -22,8 +23,7 @@ namespace {
 class BrxImg : public ::testing::Test {
 protected:
     BrxImg() {
-        char tmpl[] = "/tmp/brximg-XXXXXX";
-        dir = mkdtemp(tmpl);
+        dir = make_temp_folder("brximg");
     }
     ~BrxImg() override { fs::remove_all(dir); }
 

@@ -15,16 +15,13 @@
 #include "mouse/tmouse.h"
 #include "pc/machine.h"
 #include "runtime/dos.h"
+#include "support/temp_folder.h"
 
 namespace objects_test {
 
 using Bytes = std::vector<std::uint8_t>;
 
-inline std::string make_drive() {
-    char tmpl[] = "/tmp/brix-objects-XXXXXX";
-    const char* dir = mkdtemp(tmpl);
-    return dir ? dir : "";
-}
+inline std::string make_drive() { return make_temp_folder("brix-objects"); }
 
 inline pc::Config drive_config(const std::string& dir) {
     pc::Config c;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
 #include "bgi/graphics.h"
 #include "graphics/tgscreen.h"
 #include "mouse/tmouse.h"
@@ -48,13 +49,10 @@ private:
 class WindowsTest : public ::testing::Test {
 protected:
     WindowsTest() {
-        char tmpl[] = "/tmp/brix_gwin_XXXXXX";
-        dir = mkdtemp(tmpl);
+        dir = make_temp_folder("brix_gwin");
         pc::Config c;
         c.data_dir = dir;
         m = std::make_unique<pc::Machine>(c, &hand);
-        dos_startup();
-        the_mouse = Tmouse{};
         the_mouse.reset();
         Tgscreen().vgahi();
     }

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "support/run_demo.h"
+#include "support/trace_reader.h"
 
 namespace {
 
@@ -56,8 +57,10 @@ TEST(DemoSkeleton, WithAMouseNothingIsWrittenAtStart) {
 TEST(DemoSkeleton, TraceRecordsTheExit) {
     DemoRun r = run_demo("until text \"Mouse driver\"\nkey ESC\n", {"--no-mouse", "--trace=trace.json"});
     EXPECT_EQ(r.status, 1);
-    std::string trace = read_file(r.dir + "/trace.json");
-    EXPECT_NE(trace.find("\"event\":\"exit\",\"code\":1"), std::string::npos) << trace;
+    const std::vector<TraceEvent> trace = read_trace(r.dir + "/trace.json");
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.back().event, "exit");
+    EXPECT_EQ(trace.back().value, 1);
 }
 
 TEST(DemoSkeleton, SnapshotWritesTheTextScreen) {

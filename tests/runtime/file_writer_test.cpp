@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "support/temp_folder.h"
 #include "pc/machine.h"
 #include "runtime/dosio.h"
 
@@ -21,8 +22,7 @@ namespace fs = std::filesystem;
 class FileWriter : public ::testing::Test {
 protected:
     FileWriter() {
-        char tmpl[] = "/tmp/brix_writer_XXXXXX";
-        dir_ = mkdtemp(tmpl);
+        dir_ = make_temp_folder("brix_writer");
         pc::Config c;
         c.data_dir = dir_;
         m_ = std::make_unique<pc::Machine>(c);

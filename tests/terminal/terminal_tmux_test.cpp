@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "support/temp_folder.h"
 #include "support/demo_keys.h"
 #include "support/run_demo.h"
 #include "tmux_session.h"
@@ -24,9 +25,8 @@ class ProbeInTmux : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-        char pattern[] = "/tmp/brix-term-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        dir_ = make_temp_folder("brix-term");
+        ASSERT_FALSE(dir_.empty());
     }
     void TearDown() override {
         tmux_.reset();
