@@ -213,6 +213,7 @@ void Machine::interrupt(std::uint8_t n, Registers& r) {
 }
 
 std::uint32_t Machine::ticks() {
+    watching_ticks_ = true;
     std::uint32_t v = memory.dword(linear(bda::kSegment, bda::kTicks));
     bool changed = v != last_ticks_;
     last_ticks_ = v;
@@ -251,6 +252,7 @@ bool Machine::live_bda_read(std::uint32_t addr, int bytes) {
         std::uint8_t v = memory.byte(a);
         changed |= v != bda_seen_[off];
         bda_seen_[off] = v;
+        if (off >= bda::kTicks && off < bda::kTicks + 4) watching_ticks_ = true;
     }
     if (live) poll(changed, keyboard_field);
     return live;
@@ -299,11 +301,21 @@ void Machine::run_due_events() {
     if (in_events_) return;
     EventGuard guard(in_events_);
     if (now_ >= next_irq0_ && irq0_deliverable()) {
-        next_irq0_ += pit.period(0);
-        // A PC that fell far behind (a stopped host) does not replay every tick.
-        if (next_irq0_ + kSecond < now_) next_irq0_ = now_ + pit.period(0);
-        deliver_irq0();
+        if (ticks_slept_) {
+            // Ticks that came while the program slept, waiting for something
+            // else, counted now: the day's count is what it would have been.
+            while (now_ >= next_irq0_ && irq0_deliverable()) {
+                next_irq0_ += pit.period(0);
+                deliver_irq0();
+            }
+        } else {
+            next_irq0_ += pit.period(0);
+            // A PC that fell far behind (a stopped host) does not replay every tick.
+            if (next_irq0_ + kSecond < now_) next_irq0_ = now_ + pit.period(0);
+            deliver_irq0();
+        }
     }
+    ticks_slept_ = false;
     if (now_ >= host_->next_service()) host_->service(*this);
     reschedule();
 }
@@ -313,15 +325,33 @@ Nanos Machine::next_event_time() const {
     // waiting for a key or a tick is not woken 140 times a second.
     Nanos t = host_->next_wake();
     if (watching_retrace_) t = std::min(t, vga.next_retrace_edge(now_));
-    if (irq0_deliverable()) t = std::min(t, std::max(next_irq0_, now_));
+    if (irq0_deliverable() && ticks_wake()) t = std::min(t, std::max(next_irq0_, now_));
     return t;
+}
+
+void Machine::sleep_to(Nanos target) {
+    if (irq0_deliverable() && !ticks_wake() && target > next_irq0_) ticks_slept_ = true;
+    advance_to(target);
+}
+
+bool Machine::quiet_timer() const {
+    InterruptHandler user = vectors.get(0x1C);
+    return vectors.get(0x08) == bios_timer_handler && (!user || user == iret_handler);
+}
+
+bool Machine::ticks_wake() const {
+    // In real time, a program that waits for a key and has not looked at the
+    // tick counter since it last waited is not woken 18 times a second by
+    // ticks that only count the time: those are counted when it wakes. In
+    // virtual time every tick comes at its instant, as it costs nothing.
+    return !real_time_ || watching_ticks_ || !quiet_timer();
 }
 
 void Machine::advance_to(Nanos target) {
     if (config_.time == TimeMode::Real) {
         if (real_now() < target) host_->idle(*this, target);
         Nanos r = real_now();
-        if (r > target + 100 * kMillisecond)
+        if (r > target && r - target > 100 * kMillisecond)
             now_ = std::max(now_, r);  // far behind the host: catch up at once
         else
             now_ = std::max(now_, std::min(target, r));
@@ -349,14 +379,15 @@ void Machine::idle() {
     quiet_input_ = false;
     const Nanos target = next_event_time();
     watching_retrace_ = false;  // set again by the next read of the status port
-    advance_to(target);
+    watching_ticks_ = false;    // and of the tick counter
+    sleep_to(target);
     run_due_events();
 }
 
 void Machine::wait_until(Nanos t) {
     activity();
     while (now_ < t) {
-        advance_to(std::min(t, next_event_time()));
+        sleep_to(std::min(t, next_event_time()));
         run_due_events();
     }
 }

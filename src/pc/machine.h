@@ -160,12 +160,19 @@ private:
     void run_due_events();
     void deliver_irq0();
     bool irq0_deliverable() const;
+    // The timer interrupt only counts the ticks of the day (the BIOS's own
+    // handler, nothing hooked on vector 1Ch).
+    bool quiet_timer() const;
+    // A waiting PC wakes for the next timer tick.
+    bool ticks_wake() const;
     void reschedule();
     void update_speaker();
     void dac_write(std::uint8_t value);
     std::uint8_t dac_read();
     Nanos next_event_time() const;
     void advance_to(Nanos target);
+    // advance_to for a PC with nothing to do, noting the ticks it sleeps past.
+    void sleep_to(Nanos target);
     void keep_pace();
     bool live_bda_read(std::uint32_t addr, int bytes);
 
@@ -192,6 +199,8 @@ private:
     bool interrupts_enabled_ = true;
     bool irq0_in_service_ = false;
     bool watching_retrace_ = false;
+    bool watching_ticks_ = false;  // the program read the tick counter since it last waited
+    bool ticks_slept_ = false;     // ticks fell due while the PC slept past them
     bool in_events_ = false;
     bool in_irq0_ = false;
     std::uint8_t port61_ = 0;
