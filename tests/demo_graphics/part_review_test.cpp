@@ -32,7 +32,7 @@ public:
             port.input().move_mouse(steps[done].x, steps[done].y);
             port.input().set_buttons(steps[done].buttons);
         }
-        if (done == steps.size() && port.now() > steps.back().at + 5 * pc::kSecond)
+        if (!steps.empty() && done == steps.size() && port.now() > steps.back().at + 5 * pc::kSecond)
             throw std::runtime_error("the screen did not end 5 s after the right button");
         const pc::Machine& m = pc::Machine::current();
         if (m.vga.mode().width == 640) {
