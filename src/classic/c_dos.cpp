@@ -2,6 +2,7 @@
 // vectors, the PC's time and date.
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 #include "classic/internal/c_names.h"
 #include "classic/internal/far_pointers.h"
@@ -40,12 +41,24 @@ BRIX_C(int, int86, (int intno, CRegs* in, CRegs* out)) {
     return ::int86(intno, regs(in), regs(out));
 }
 
+// A service reads or writes at most 3 x 64 KB of its buffer (a DAC block).
+constexpr std::size_t kMaxServiceBuffer = 3 * 0x10000;
+
 BRIX_C(int, int86x, (int intno, CRegs* in, CRegs* out, CSRegs* segs)) {
     if (!in || !out) return 0;
     CSRegs none{kProgramSegment, kProgramSegment, kProgramSegment, kProgramSegment};
     CSRegs* s = segs ? segs : &none;
+    std::uint16_t seg = intno == 0x21 ? s->ds : s->es;
     void* buffer = service_buffer(intno, *in, *s);
-    return ::int86x(intno, regs(in), regs(out), reinterpret_cast<SREGS*>(s), buffer);
+    // A buffer near the end of the PC's memory goes to the service through
+    // one of the most it can use, so that nothing past the end is touched.
+    std::size_t room = classic::far_room(seg, in->dx, kMaxServiceBuffer);
+    if (room == kMaxServiceBuffer) return ::int86x(intno, regs(in), regs(out), reinterpret_cast<SREGS*>(s), buffer);
+    std::vector<std::uint8_t> bounce(kMaxServiceBuffer, 0);
+    std::memcpy(bounce.data(), buffer, room);
+    int ax = ::int86x(intno, regs(in), regs(out), reinterpret_cast<SREGS*>(s), bounce.data());
+    std::memcpy(buffer, bounce.data(), room);
+    return ax;
 }
 
 BRIX_C(int, intdos, (CRegs* in, CRegs* out)) { return classic_int86(0x21, in, out); }
@@ -57,6 +70,18 @@ BRIX_C(void, intr, (int intno, CRegPack* p)) {
     CSRegs s{p->r_es, kProgramSegment, kProgramSegment, p->r_ds};
     classic_int86x(intno, &r, &r, &s);
     *p = {r.ax, r.bx, r.cx, r.dx, p->r_bp, r.si, r.di, s.ds, s.es, r.flags};
+}
+
+extern "C" {
+// A program may define these itself, as the classic run time let it.
+__attribute__((weak)) unsigned _stklen = 4096;
+__attribute__((weak)) unsigned _heaplen = 0;
+CRegs brix_pseudo_regs;
+CSRegs brix_pseudo_sregs;
+}
+BRIX_C(void, geninterrupt, (int intno)) {
+    brix_pseudo_regs.cflag = 0;
+    classic_int86x(intno, &brix_pseudo_regs, &brix_pseudo_regs, &brix_pseudo_sregs);
 }
 
 BRIX_C(void, segread, (CSRegs* s)) {

@@ -1,5 +1,12 @@
 // The classic run time's extras: numbers to text, its random generator,
 // delays and the speaker.
+#include <strings.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+
 #include "classic/internal/c_names.h"
 #include "pc/machine.h"
 #include "runtime/dos.h"
@@ -29,13 +36,17 @@ char* to_text(unsigned long value, bool negative, char* s, int radix) {
 
 }  // namespace
 
+// Outside radix 10 a negative number is written as its bits, unsigned: of
+// 16 bits for an int and 32 for a long when it fits them, as the classic
+// types were (so that buffers sized for them hold it), else of all its bits.
 BRIX_C(char*, itoa, (int value, char* s, int radix)) {
-    // Outside radix 10 a negative number is written as its bits, unsigned.
     if (radix == 10 && value < 0) return to_text(0UL - (unsigned long)(long)value, true, s, radix);
+    if (value < 0 && value >= -32768) return to_text((unsigned long)(std::uint16_t)value, false, s, radix);
     return to_text(radix == 10 ? (unsigned long)value : (unsigned long)(unsigned)value, false, s, radix);
 }
 BRIX_C(char*, ltoa, (long value, char* s, int radix)) {
     if (radix == 10 && value < 0) return to_text(0UL - (unsigned long)value, true, s, radix);
+    if (value < 0 && value >= -2147483647L - 1) return to_text((unsigned long)(std::uint32_t)value, false, s, radix);
     return to_text((unsigned long)value, false, s, radix);
 }
 BRIX_C(char*, ultoa, (unsigned long value, char* s, int radix)) { return to_text(value, false, s, radix); }
@@ -49,3 +60,20 @@ BRIX_C(void, brix_sleep, (unsigned seconds)) {
     pc::Machine& m = pc::machine();
     m.wait_until(m.now() + pc::Nanos(seconds) * pc::kSecond);
 }
+
+BRIX_C(char*, strupr, (char* s)) {
+    for (char* p = s; p && *p; ++p) *p = char(std::toupper(static_cast<unsigned char>(*p)));
+    return s;
+}
+BRIX_C(char*, strlwr, (char* s)) {
+    for (char* p = s; p && *p; ++p) *p = char(std::tolower(static_cast<unsigned char>(*p)));
+    return s;
+}
+BRIX_C(char*, strrev, (char* s)) {
+    if (s) std::reverse(s, s + std::strlen(s));
+    return s;
+}
+BRIX_C(int, stricmp, (const char* a, const char* b)) { return strcasecmp(a, b); }
+BRIX_C(int, strcmpi, (const char* a, const char* b)) { return strcasecmp(a, b); }
+BRIX_C(int, strnicmp, (const char* a, const char* b, std::size_t n)) { return strncasecmp(a, b, n); }
+BRIX_C(int, strncmpi, (const char* a, const char* b, std::size_t n)) { return strncasecmp(a, b, n); }
