@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/run_demo.h"
+#include "support/temp_folder.h"
 #include "tools/brx_img/brx_img_command.h"
 #include "tools/brx_img/image_file.h"
 #include "tools/brx_img/png_picture.h"
@@ -21,11 +22,6 @@ namespace {
 
 class BrxImg : public ::testing::Test {
 protected:
-    BrxImg() {
-        char tmpl[] = "/tmp/brximg-XXXXXX";
-        dir = mkdtemp(tmpl);
-    }
-    ~BrxImg() override { fs::remove_all(dir); }
 
     int run(const std::vector<std::string>& args) {
         out.clear();
@@ -54,7 +50,8 @@ protected:
         return names;
     }
 
-    std::string dir, out, err;
+    const TempFolder folder{"brximg"};
+    std::string dir = folder.path, out, err;
 };
 
 Picture stripes(int w, int h) {

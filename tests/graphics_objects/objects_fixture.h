@@ -15,16 +15,11 @@
 #include "mouse/tmouse.h"
 #include "pc/machine.h"
 #include "runtime/dos.h"
+#include "support/temp_folder.h"
 
 namespace objects_test {
 
 using Bytes = std::vector<std::uint8_t>;
-
-inline std::string make_drive() {
-    char tmpl[] = "/tmp/brix-objects-XXXXXX";
-    const char* dir = mkdtemp(tmpl);
-    return dir ? dir : "";
-}
 
 inline pc::Config drive_config(const std::string& dir) {
     pc::Config c;
@@ -65,15 +60,11 @@ inline Bytes first(Bytes b, std::size_t n) {
 
 class ObjectsScreen : public ::testing::Test {
 protected:
-    ObjectsScreen() : drive(objects_test::make_drive()), m(objects_test::drive_config(drive)) {
+    ObjectsScreen() : m(objects_test::drive_config(drive)) {
         the_mouse.reset();
         Tgscreen().vgahi();
     }
-    ~ObjectsScreen() override {
-        closegraph();
-        std::error_code ec;
-        std::filesystem::remove_all(drive, ec);
-    }
+    ~ObjectsScreen() override { closegraph(); }
 
     void write_file(const std::string& name, const objects_test::Bytes& bytes) {
         std::ofstream(drive + "/" + name, std::ios::binary)
@@ -90,6 +81,7 @@ protected:
         return true;
     }
 
-    std::string drive;
+    TempFolder folder{"brix-objects"};
+    std::string drive = folder.path;
     pc::Machine m;
 };

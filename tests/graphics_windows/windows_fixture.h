@@ -18,6 +18,7 @@
 #include "mouse/tmouse.h"
 #include "pc/machine.h"
 #include "runtime/dos.h"
+#include "support/temp_folder.h"
 
 class Hand : public pc::Host {
 public:
@@ -48,8 +49,6 @@ private:
 class WindowsTest : public ::testing::Test {
 protected:
     WindowsTest() {
-        char tmpl[] = "/tmp/brix_gwin_XXXXXX";
-        dir = mkdtemp(tmpl);
         pc::Config c;
         c.data_dir = dir;
         m = std::make_unique<pc::Machine>(c, &hand);
@@ -61,7 +60,6 @@ protected:
     ~WindowsTest() override {
         closegraph();
         m.reset();
-        std::filesystem::remove_all(dir);
     }
 
     int pix(int x, int y) { return m->vga.page(0)[y * 640 + x]; }
@@ -102,7 +100,8 @@ protected:
         return names;
     }
 
-    std::string dir;
+    TempFolder folder{"brix-gwin"};
+    std::string dir = folder.path;
     Hand hand;
     std::unique_ptr<pc::Machine> m;
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runtime/dosio.h"
+#include "support/temp_folder.h"
 #include "support/pc_fixture.h"
 
 namespace {
@@ -56,8 +57,8 @@ TEST_F(DosTest, ExitEndsTheProgramWithItsCode) {
 }
 
 TEST(DosFiles, NamesResolveUnderTheDataDirectoryOnly) {
-    char tmpl[] = "/tmp/brixdos-XXXXXX";
-    std::string dir = mkdtemp(tmpl);
+    const TempFolder folder{"brixdos"};
+    const std::string& dir = folder.path;
     std::ofstream(dir + "/SIREN.BTN") << "x";
     mkdir((dir + "/sub").c_str(), 0755);
     std::ofstream(dir + "/sub/a.icn") << "y";

@@ -13,6 +13,7 @@
 
 #include "pc/machine.h"
 #include "runtime/dosio.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -21,23 +22,19 @@ namespace fs = std::filesystem;
 class FileWriter : public ::testing::Test {
 protected:
     FileWriter() {
-        char tmpl[] = "/tmp/brix_writer_XXXXXX";
-        dir_ = mkdtemp(tmpl);
         pc::Config c;
         c.data_dir = dir_;
         m_ = std::make_unique<pc::Machine>(c);
     }
-    ~FileWriter() override {
-        m_.reset();
-        fs::remove_all(dir_);
-    }
+    ~FileWriter() override { m_.reset(); }
     std::string contents(const std::string& name) {
         std::ifstream in(dir_ + "/" + name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
     int entries() { return int(std::distance(fs::directory_iterator(dir_), fs::directory_iterator())); }
 
-    std::string dir_;
+    TempFolder folder_{"brix-writer"};
+    std::string dir_ = folder_.path;
     std::unique_ptr<pc::Machine> m_;
 };
 

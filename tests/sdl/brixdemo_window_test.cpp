@@ -11,6 +11,7 @@
 
 #include "host/render/png.h"
 #include "support/demo_keys.h"
+#include "support/temp_folder.h"
 #include "xvfb_server.h"
 
 namespace {
@@ -22,13 +23,11 @@ protected:
     void SetUp() override {
         const char* exe = std::getenv("BRIXDEMO");
         brixdemo_ = exe && *exe ? exe : BRIXDEMO_PATH;
-        dir_ = fs::temp_directory_path() / ("brixdemo_window_" + std::to_string(::getpid()));
         fs::create_directories(dir_ / "window");
         fs::create_directories(dir_ / "headless");
         std::string error;
         ASSERT_TRUE(xvfb_.start(error)) << error;
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     std::string script(const std::string& text) {
         const fs::path p = dir_ / "script.txt";
@@ -53,7 +52,8 @@ protected:
     }
 
     std::string brixdemo_;
-    fs::path dir_;
+    const TempFolder folder_{"brixdemo-window"};
+    const fs::path dir_ = folder_.path;
     sdl_test::XvfbServer xvfb_;
 };
 

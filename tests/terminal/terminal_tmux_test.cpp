@@ -13,6 +13,7 @@
 
 #include "support/demo_keys.h"
 #include "support/run_demo.h"
+#include "support/temp_folder.h"
 #include "tmux_session.h"
 
 namespace host::terminal {
@@ -24,14 +25,8 @@ class ProbeInTmux : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-        char pattern[] = "/tmp/brix-term-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
     }
-    void TearDown() override {
-        tmux_.reset();
-        if (!dir_.empty()) std::system(("rm -rf " + shell_quote(dir_)).c_str());
-    }
+    void TearDown() override { tmux_.reset(); }
 
     // The probe, then what the terminal is like after it: its exit status
     // and its settings.
@@ -50,7 +45,8 @@ protected:
         return row < int(lines.size()) ? lines[row] : "";
     }
 
-    std::string dir_;
+    const TempFolder folder_{"brix-term"};
+    const std::string dir_ = folder_.path;
     std::unique_ptr<TmuxSession> tmux_;
 };
 
