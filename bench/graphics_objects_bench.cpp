@@ -39,9 +39,8 @@ struct Screen {
     }
 
     static std::string make_drive() {
-        char tmpl[] = "/tmp/brix-bench-XXXXXX";
-        const char* dir = mkdtemp(tmpl);
-        return dir ? dir : "/tmp";
+        std::string pattern = (std::filesystem::temp_directory_path() / "brix-bench-XXXXXX").string();
+        return mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
     }
     static pc::Config config(const std::string& dir) {
         pc::Config c;

@@ -97,8 +97,10 @@ Focus Form::on_complete() {
     gotoxy(57, 11);  // the hot letter
     if (wait()) return Focus::Mouse;
     int c = getch();
-    if (c == 0 && altdown()) {
-        c = getch();  // the scan code of the ALT combination
+    if (altdown()) {
+        // While ALT is held the next code is read at once: the scan code of
+        // an ALT combination, or whatever comes next, taken as the key read.
+        c = getch();
         if (c == kAltC) {
             complete_.press(3);
             while (altdown()) {

@@ -12,7 +12,9 @@ void mouse_check() {
     if (!the_mouse.reset()) {
         dos_puts("Mouse driver not found. If you have a mouse, press <ESC> now");
         dos_puts("to exit and load your mouse driver. Press any other key to continue.");
-        if (getch() == 27) dos_exit(1);
+        const int key = getch();
+        if (key == 27) dos_exit(1);
+        if (key == 0) getch();  // the scan code of an extended key, so that it answers nothing later
     }
     the_mouse.lock();
     cursoroff();

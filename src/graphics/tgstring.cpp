@@ -109,6 +109,7 @@ void Tgstring::show() {
     setcolor(fg);
     drawtext();
     curx = int16_t(x + std::min<int>(textlength(), capacity() - 1));
+    caretx = int16_t(x + index() * charw() - 1);  // a preset text puts the caret where curx is
     shown = 1;
     the_mouse.show();
 }

@@ -28,6 +28,7 @@ private:
     void handle_key();
     void handle_mouse();
     void handle_alt();
+    void track_pointer();
     void perform(const Action& a);
     void perform_program(AppCmd cmd, int value);
     bool offer_to_save();  // false: the user wants to stay
@@ -46,7 +47,11 @@ private:
     EditorScreen screen;
     bool quit = false;
     bool alt_down = false, alt_used = false;
+    int shape = 1;  // the pointer's shape: the cross over the grid, else the arrow
 };
+
+// Shapes of the mouse object's pointer.
+constexpr int kArrow = 1, kCross = 4;
 
 void App::open_at_start() {
     if (start_file.empty()) {
@@ -81,7 +86,7 @@ int App::run() {
     while (!quit) {
         if (kbhit()) handle_key();
         else if (the_mouse.leftpressed() || the_mouse.rightpressed()) handle_mouse();
-        else handle_alt();
+        else handle_alt(), track_pointer();
         screen.animate();
     }
     closegraph();
@@ -106,6 +111,12 @@ void App::handle_alt() {
         return;
     }
     alt_down = down;
+}
+
+void App::track_pointer() {
+    int x = 0, y = 0;
+    const int want = screen.grid().pixel_at(the_mouse.getx(), the_mouse.gety(), x, y) ? kCross : kArrow;
+    if (want != shape) the_mouse.setshape(int16_t(shape = want));
 }
 
 void App::perform(const Action& a) {

@@ -283,7 +283,18 @@ void EditorScreen::draw_facts() {
 
 void EditorScreen::draw_status() {
     box(kStatusX + 1, kStatusY + 1, kStatusX + kStatusW - 1, kStatusY + kStatusH - 1, 7);
-    text(kStatusX + 7, kStatusY + 7, 0, cut(ed.message(), 77));
+    // One line, or two when it is long, broken at a space.
+    constexpr std::size_t kLine = 77;
+    std::string first = ed.message(), second;
+    if (first.size() > kLine) {
+        std::size_t at = first.rfind(' ', kLine);
+        if (at == std::string::npos || at == 0) at = kLine;
+        second = first.substr(at + (first[at] == ' '));
+        first.resize(at);
+    }
+    if (second.empty()) return text(kStatusX + 7, kStatusY + 7, 0, first);
+    text(kStatusX + 7, kStatusY + 2, 0, first);
+    text(kStatusX + 7, kStatusY + 11, 0, cut(second, kLine));
 }
 
 }  // namespace kel

@@ -1,6 +1,7 @@
 // kelvorad [FILE] [OPTION]...: the icon editor on the emulated PC. FILE is
 // a file of the emulated drive (a new one when it is not there); the
 // options are those of every program on the emulated PC.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ int main(int argc, char** argv) {
     std::string file;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        if (arg == "--help")
+            std::puts("kelvorad [FILE]: edits FILE, a picture of the emulated drive (\".btn\", \".icn\" or a\n"
+                      "bitmap), or a new one when it is not there; see docs/kelvorad.md.\n");
         if (arg.rfind("--", 0) != 0 && file.empty()) file = arg;
         else options.push_back(argv[i]);
     }

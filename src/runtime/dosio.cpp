@@ -1,6 +1,6 @@
 #include "runtime/dosio.h"
 
-#include <dirent.h>
+#include <strings.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,19 +63,14 @@ bool split_dos_name(const char* name, std::vector<std::string>& parts) {
 // The entry of `dir` that matches `want` regardless of case (DOS names have
 // no case), or `want` itself when none does.
 std::string match_case(const std::string& dir, const std::string& want) {
-    struct stat st;
-    if (stat((dir + "/" + want).c_str(), &st) == 0) return want;
-    DIR* d = opendir(dir.c_str());
-    if (!d) return want;
-    std::string found = want;
-    while (dirent* e = readdir(d)) {
-        if (strcasecmp(e->d_name, want.c_str()) == 0) {
-            found = e->d_name;
-            break;
-        }
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(dir + "/" + want, ec))) return want;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (strcasecmp(name.c_str(), want.c_str()) == 0) return name;
     }
-    closedir(d);
-    return found;
+    return want;
 }
 
 // True when `path` names something inside the drive `root` once every link

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "support/run_demo.h"
 #include "support/temp_folder.h"
+#include "support/run_demo.h"
 #include "tools/brx_img/brx_img_command.h"
 #include "tools/brx_img/image_file.h"
 #include "tools/brx_img/png_picture.h"
@@ -22,6 +22,10 @@ namespace {
 
 class BrxImg : public ::testing::Test {
 protected:
+    BrxImg() {
+        dir = make_temp_folder("brximg");
+    }
+    ~BrxImg() override { fs::remove_all(dir); }
 
     int run(const std::vector<std::string>& args) {
         out.clear();
@@ -50,8 +54,7 @@ protected:
         return names;
     }
 
-    const TempFolder folder{"brximg"};
-    std::string dir = folder.path, out, err;
+    std::string dir, out, err;
 };
 
 Picture stripes(int w, int h) {

@@ -15,6 +15,7 @@
 #include "host/render/png.h"
 #include "support/run_demo.h"
 #include "support/snapshot_text.h"
+#include "support/trace_reader.h"
 
 // The colour number (0-15) of an RGB value of the default palette; -1 for any other.
 inline int vga_colour(std::uint32_t rgb) {
@@ -104,14 +105,9 @@ inline GraphicsRun run_graphics(const std::string& screen, const std::string& sc
     run.status = r.status;
     run.out = r.out;
     run.err = r.err;
-    std::stringstream trace(read_file(r.dir + "/trace"));
-    for (std::string line; std::getline(trace, line);) {
-        double t = 0;
-        long v = 0;
-        if (std::sscanf(line.c_str(), "{\"t_ms\":%lf,\"event\":\"speaker\",\"hz\":%ld}", &t, &v) == 2)
-            run.tones.emplace_back(t, v);
-        else if (std::sscanf(line.c_str(), "{\"t_ms\":%lf,\"event\":\"video_mode\",\"mode\":%ld}", &t, &v) == 2)
-            run.modes.emplace_back(t, v);
+    for (const TraceEvent& e : read_trace(r.dir + "/trace")) {
+        if (e.event == "speaker") run.tones.emplace_back(e.t_ms, e.value);
+        if (e.event == "video_mode") run.modes.emplace_back(e.t_ms, e.value);
     }
     for (const auto& entry : fs::directory_iterator(r.dir)) {
         const fs::path& p = entry.path();

@@ -65,6 +65,22 @@ until exit within 5s
     EXPECT_EQ(run.cells("pressed", 57, 11, 10), " Complete ") << "pressed in while ALT is held";
 }
 
+TEST(FormScreen, AltSpaceOnCompleteLeavesTheNextCodeToDecide) {
+    // ALT+SPACE gives a plain space; with ALT held the form reads the next
+    // code at once, and ENTER then presses Complete.
+    const ScreenRun run = run_screen("form", std::string(kReady) + R"(
+key UP
+hold ALT
+key SPACE
+release ALT
+wait 200ms
+key ENTER
+until exit within 5s
+)");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.returned());
+}
+
 TEST(FormScreen, ByMouse) {
     const ScreenRun run = run_screen("form", std::string(kReady) + R"(
 click left )" + cell(30, 9) + R"(

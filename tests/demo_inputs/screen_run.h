@@ -12,6 +12,7 @@
 
 #include "support/run_demo.h"
 #include "support/snapshot_text.h"
+#include "support/trace_reader.h"
 
 struct ScreenRun {
     int status = -1;
@@ -45,13 +46,8 @@ inline ScreenRun run_screen(const std::string& screen, const std::string& script
     run.status = r.status;
     run.out = r.out;
     run.err = r.err;
-    std::stringstream trace(read_file(r.dir + "/trace"));
-    for (std::string line; std::getline(trace, line);) {
-        double t = 0;
-        long hz = 0;
-        if (std::sscanf(line.c_str(), "{\"t_ms\":%lf,\"event\":\"speaker\",\"hz\":%ld}", &t, &hz) == 2)
-            run.tones.emplace_back(t, hz);
-    }
+    for (const TraceEvent& e : read_trace(r.dir + "/trace"))
+        if (e.event == "speaker") run.tones.emplace_back(e.t_ms, e.value);
     for (const auto& entry : fs::directory_iterator(r.dir)) {
         const fs::path& p = entry.path();
         if (p.extension() != ".txt" || p.filename() == "script.txt" || p.filename() == "out.txt" ||

@@ -3,6 +3,7 @@
 
 #include "support/demo_keys.h"
 #include "support/run_demo.h"
+#include "support/trace_reader.h"
 
 namespace {
 
@@ -11,7 +12,10 @@ TEST(WholeDemo, RunsThroughEveryScreenToTheFarewell) {
     EXPECT_EQ(r.status, 0) << r.err;
     // "Continue" is the only choice made in the sample menu: no bell.
     EXPECT_EQ(r.out, "Thank you for previewing the Brixtanola library from\nTamberlyn\n");
-    EXPECT_NE(read_file(r.dir + "/trace.json").find("\"event\":\"exit\",\"code\":0"), std::string::npos);
+    const std::vector<TraceEvent> trace = read_trace(r.dir + "/trace.json");
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.back().event, "exit");
+    EXPECT_EQ(trace.back().value, 0);
 }
 
 }  // namespace

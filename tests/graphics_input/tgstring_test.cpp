@@ -167,6 +167,18 @@ TEST_F(TgstringTest, CapsAndSetstrKeepToTheField) {
     EXPECT_EQ(wide.getlength(), 80 * 8 + 2);
 }
 
+// A text set before show(): the caret stands at the insertion point, and
+// BACKSPACE takes it back to the field's start, never past it.
+TEST_F(TgstringTest, APresetTextPutsTheCaretAtItsEnd) {
+    field.setstr("new.icn");
+    field.show();
+    EXPECT_EQ(field.getcurx(), X + 7);
+    EXPECT_EQ(field.getcaretx(), X + 7 * 8 - 1);
+    for (int i = 0; i < 8; ++i) type({kBackspace});
+    EXPECT_EQ(std::string(field.getstr()), "");
+    EXPECT_EQ(field.getcaretx(), X - 1);
+}
+
 TEST_F(TgstringTest, UpAndDownEndFormInputButNotInput) {
     field.show();
     push({kUp});

@@ -21,6 +21,8 @@ namespace objects_test {
 
 using Bytes = std::vector<std::uint8_t>;
 
+inline std::string make_drive() { return make_temp_folder("brix-objects"); }
+
 inline pc::Config drive_config(const std::string& dir) {
     pc::Config c;
     c.data_dir = dir;
@@ -60,11 +62,15 @@ inline Bytes first(Bytes b, std::size_t n) {
 
 class ObjectsScreen : public ::testing::Test {
 protected:
-    ObjectsScreen() : m(objects_test::drive_config(drive)) {
+    ObjectsScreen() : drive(objects_test::make_drive()), m(objects_test::drive_config(drive)) {
         the_mouse.reset();
         Tgscreen().vgahi();
     }
-    ~ObjectsScreen() override { closegraph(); }
+    ~ObjectsScreen() override {
+        closegraph();
+        std::error_code ec;
+        std::filesystem::remove_all(drive, ec);
+    }
 
     void write_file(const std::string& name, const objects_test::Bytes& bytes) {
         std::ofstream(drive + "/" + name, std::ios::binary)
@@ -81,7 +87,6 @@ protected:
         return true;
     }
 
-    TempFolder folder{"brix-objects"};
-    std::string drive = folder.path;
+    std::string drive;
     pc::Machine m;
 };

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
 #include "bgi/graphics.h"
 #include "graphics/tgscreen.h"
 #include "mouse/tmouse.h"
 #include "pc/machine.h"
 #include "runtime/dos.h"
-#include "support/temp_folder.h"
 
 class Hand : public pc::Host {
 public:
@@ -49,17 +49,17 @@ private:
 class WindowsTest : public ::testing::Test {
 protected:
     WindowsTest() {
+        dir = make_temp_folder("brix_gwin");
         pc::Config c;
         c.data_dir = dir;
         m = std::make_unique<pc::Machine>(c, &hand);
-        dos_startup();
-        the_mouse = Tmouse{};
         the_mouse.reset();
         Tgscreen().vgahi();
     }
     ~WindowsTest() override {
         closegraph();
         m.reset();
+        std::filesystem::remove_all(dir);
     }
 
     int pix(int x, int y) { return m->vga.page(0)[y * 640 + x]; }
@@ -100,8 +100,7 @@ protected:
         return names;
     }
 
-    TempFolder folder{"brix-gwin"};
-    std::string dir = folder.path;
+    std::string dir;
     Hand hand;
     std::unique_ptr<pc::Machine> m;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/run_demo.h"
+#include "support/trace_reader.h"
 
 namespace {
 
@@ -24,7 +25,10 @@ TEST(TimeLimit, AProgramThatNeverReachesAPollPointEndsAtMaxTime) {
     DemoRun r = run_program_script(WAIT_PROGRAM, {"pointer"}, "", {"--max-time=1s", "--trace=trace.json"});
     EXPECT_EQ(r.status, 124) << r.err;
     EXPECT_NE(r.err.find("still running after 1 s (--max-time)"), std::string::npos) << r.err;
-    EXPECT_NE(read_file(r.dir + "/trace.json").find("\"event\":\"exit\",\"code\":124"), std::string::npos);
+    const std::vector<TraceEvent> trace = read_trace(r.dir + "/trace.json");
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.back().event, "exit");
+    EXPECT_EQ(trace.back().value, 124);
 }
 
 }  // namespace

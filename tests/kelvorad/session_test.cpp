@@ -197,3 +197,107 @@ TEST(KelvoradSession, DemoPicturesSurviveUnchanged) {
         EXPECT_NE(dir.read(name), original) << name;
     }
 }
+
+// The same editor with the mouse alone: swatches, a pencil stroke, the
+// right button, a tool button and a pulldown menu.
+TEST(KelvoradSession, TheMouseDoesItToo) {
+    Folder dir;
+    const kel::Grid g = kel::grid_for(32, 32);
+    const auto cell = [&](int x, int y) {
+        return std::to_string(g.cell_x(x) + g.zoom / 2) + " " + std::to_string(g.cell_y(y) + g.zoom / 2);
+    };
+    const std::string script =
+        "wait 300ms\n"
+        "click left 533 111\nwait 100ms\n"    // swatch 4 for the left button
+        "click right 583 135\nwait 100ms\n"   // swatch 14 for the right
+        "mouse " + cell(2, 2) + "\npress left\nwait 100ms\nmouse " + cell(8, 2) + "\nwait 100ms\nrelease left\nwait 100ms\n"
+        "click right " + cell(0, 0) + "\nwait 100ms\nsnap painted\n"
+        "click left 548 226\nwait 100ms\nsnap mirrored\n"  // the Mirror button
+        "mouse 60 5\npress left\nwait 100ms\nmouse 70 18\nwait 100ms\nrelease left\nwait 200ms\nsnap undone\n"  // Edit, Undo
+        "key q\nwait 200ms\nkey ESC\nwait 200ms\nkey ENTER\nuntil exit within 10s\n";
+    ASSERT_EQ(run_kelvorad(dir, {}, script), 0);
+    Picture painted(32, 32);
+    kel::draw_line(painted, 2, 2, 8, 2, 4);
+    painted.at(0, 0) = 14;
+    Picture mirrored = painted;
+    kel::mirror(mirrored);
+    const auto real = [&](const std::string& snap) { return crop(snapshot(dir, snap), kel::kRealX, kel::kRealY, 32, 32); };
+    EXPECT_EQ(real("painted"), painted);
+    EXPECT_EQ(real("mirrored"), mirrored);
+    EXPECT_EQ(real("undone"), painted);
+}
+
+// Fifty changes, a snapshot after each; fifty undos give back each earlier
+// screen in turn, fifty redos each later one (the grid's squares, the
+// picture at real size, the preview and the frame counter).
+TEST(KelvoradSession, UndoAndRedoWalkFiftyStepsBothWays) {
+    Folder dir;
+    const std::string hex = "0123456789abcdef";
+    std::string script = "wait 300ms\nsnap s0\n";
+    for (int i = 1; i <= 50; ++i) {
+        if (i % 7 == 0) script += "key m\n";
+        else if (i % 11 == 0) script += "key >\n";
+        else if (i % 13 == 0) script += "key =\n";
+        else script += std::string("key ") + hex[std::size_t(1 + i % 15)] + "\nkey " + (i % 8 ? "RIGHT" : "DOWN") + "\nkey SPACE\n";
+        script += "snap s" + std::to_string(i) + "\n";
+    }
+    for (int i = 49; i >= 0; --i) script += "key z\nsnap u" + std::to_string(i) + "\n";
+    for (int i = 1; i <= 50; ++i) script += "key y\nsnap r" + std::to_string(i) + "\n";
+    script += "key q\nwait 200ms\nkey ESC\nwait 200ms\nkey ENTER\nuntil exit within 10s\n";
+    ASSERT_EQ(run_kelvorad(dir, {}, script), 0);
+
+    const kel::Grid g = kel::grid_for(32, 32);
+    // The squares of the grid (not its lines, where the cursor stands) and
+    // the pictures beside it.
+    const auto state = [&](const std::string& snap) {
+        const Picture shot = snapshot(dir, snap);
+        Picture squares(32 * (g.zoom - 1), 32 * (g.zoom - 1));
+        if (shot.width == 0) return std::pair{squares, Picture{}};
+        for (int y = 0; y < squares.height; ++y)
+            for (int x = 0; x < squares.width; ++x)
+                squares.at(x, y) = shot.at(g.left + 1 + x + x / (g.zoom - 1), g.top + 1 + y + y / (g.zoom - 1));
+        return std::pair{squares, crop(shot, kel::kSideX + 4, kel::kPicturesFrameY + 4, kel::kSideW - 8, kel::kPicturesFrameH - 8)};
+    };
+    std::vector<std::pair<Picture, Picture>> steps;
+    for (int i = 0; i <= 50; ++i) steps.push_back(state("s" + std::to_string(i)));
+    for (int i = 1; i <= 50; ++i) ASSERT_NE(steps[std::size_t(i)], steps[std::size_t(i - 1)]) << "step " << i;
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(state("u" + std::to_string(i)), steps[std::size_t(i)]) << "undo to " << i;
+    for (int i = 1; i <= 50; ++i) EXPECT_EQ(state("r" + std::to_string(i)), steps[std::size_t(i)]) << "redo to " << i;
+}
+
+// ALT alone opens the menus; LEFT and RIGHT go along the bar; ESC closes.
+// Opening a broken file from the File menu keeps the picture on the screen.
+TEST(KelvoradSession, MenusFromTheKeyboardAndABrokenOpen) {
+    Folder dir;
+    const Bytes broken{0, 0, 31, 0, 31, 0, 1, 2, 3};
+    dir.write("broken.icn", broken);
+    const std::string script =
+        "wait 300ms\nsnap before\nhold ALT\nwait 100ms\nrelease ALT\nwait 200ms\nsnap file\n"
+        "key RIGHT\nwait 100ms\nsnap edit\nkey ESC\nwait 100ms\nsnap closed\n"
+        "key SPACE\nkey F2\nwait 100ms\nsnap painted\n"  // the new picture saved under its name
+        "key F10\nkey DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey ENTER\nwait 200ms\n"  // File, Open
+        + keys("BACKSPACE", 8) + "type \"broken.icn\"\nkey ENTER\nwait 200ms\nsnap refused\n"
+        "key q\nuntil exit within 10s\n";
+    ASSERT_EQ(run_kelvorad(dir, {"new.icn"}, script), 0);
+    const auto white = [](const Picture& p, int left, int top, int right, int bottom) {
+        int n = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x) n += p.at(x, y) == 15;
+        return n;
+    };
+    const Picture before = snapshot(dir, "before"), file = snapshot(dir, "file"), edit = snapshot(dir, "edit"),
+                  closed = snapshot(dir, "closed"), refused = snapshot(dir, "refused");
+    // The File menu's box under its title, then the Edit menu's under its own.
+    EXPECT_EQ(white(before, 20, 30, 90, 120), 0);
+    EXPECT_GT(white(file, 20, 30, 90, 120), 3000);
+    EXPECT_LT(white(edit, 20, 30, 50, 120), white(file, 20, 30, 50, 120) / 10);
+    EXPECT_GT(white(edit, 70, 30, 140, 150), 3000);
+    EXPECT_EQ(crop(closed, 0, 11, 400, 300), crop(before, 0, 11, 400, 300));
+    // Refused: the picture stays as it was (the dialog gone without a
+    // trace), the message says why, the file is untouched.
+    EXPECT_EQ(crop(refused, 0, 11, 410, 410), crop(snapshot(dir, "painted"), 0, 11, 410, 410));
+    EXPECT_EQ(refused.at(kel::kRealX, kel::kRealY), 15);
+    EXPECT_NE(crop(refused, 3, 455, 634, 21), crop(closed, 3, 455, 634, 21));
+    EXPECT_EQ(dir.read("broken.icn"), broken);
+    EXPECT_TRUE(dir.exists("new.icn"));
+}

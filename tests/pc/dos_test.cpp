@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "runtime/dosio.h"
 #include "support/temp_folder.h"
+#include "runtime/dosio.h"
 #include "support/pc_fixture.h"
 
 namespace {
@@ -57,7 +57,7 @@ TEST_F(DosTest, ExitEndsTheProgramWithItsCode) {
 }
 
 TEST(DosFiles, NamesResolveUnderTheDataDirectoryOnly) {
-    const TempFolder folder{"brixdos"};
+    const TempFolder folder("brixdos");
     const std::string& dir = folder.path;
     std::ofstream(dir + "/SIREN.BTN") << "x";
     mkdir((dir + "/sub").c_str(), 0755);

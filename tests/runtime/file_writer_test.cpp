@@ -11,9 +11,9 @@
 #include <iterator>
 #include <string>
 
+#include "support/temp_folder.h"
 #include "pc/machine.h"
 #include "runtime/dosio.h"
-#include "support/temp_folder.h"
 
 namespace {
 
@@ -22,19 +22,22 @@ namespace fs = std::filesystem;
 class FileWriter : public ::testing::Test {
 protected:
     FileWriter() {
+        dir_ = make_temp_folder("brix_writer");
         pc::Config c;
         c.data_dir = dir_;
         m_ = std::make_unique<pc::Machine>(c);
     }
-    ~FileWriter() override { m_.reset(); }
+    ~FileWriter() override {
+        m_.reset();
+        fs::remove_all(dir_);
+    }
     std::string contents(const std::string& name) {
         std::ifstream in(dir_ + "/" + name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
     int entries() { return int(std::distance(fs::directory_iterator(dir_), fs::directory_iterator())); }
 
-    TempFolder folder_{"brix-writer"};
-    std::string dir_ = folder_.path;
+    std::string dir_;
     std::unique_ptr<pc::Machine> m_;
 };
 

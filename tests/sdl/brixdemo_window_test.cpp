@@ -112,7 +112,7 @@ TEST_F(BrixdemoWindow, WholeDemoRunsToTheFarewellAndItsGraphicsShowAsTheirPcHasT
     std::string graphics = script_through_graphics_screens();
     const std::string title = script_graphics_title();
     ASSERT_EQ(graphics.rfind(title, 0), 0u);
-    graphics.replace(0, title.size(), "wait 3s\nsnap title\nkey ENTER\n");
+    graphics.replace(0, title.size(), "until pixel 10 470 7\nuntil idle\nsnap title\nkey ENTER\n");
     const std::string s =
         script(script_through_text_screens() + script_through_vidbios_screens() + graphics + "until exit within 10s\n");
     ASSERT_EQ(run("--host=sdl --speed=16 --mute --script=" + s + " --snap-dir=" + (dir_ / "window").string()), 0);

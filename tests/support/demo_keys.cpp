@@ -108,23 +108,25 @@ key ENTER
 )";
 }
 
-// The waits cover each screen's own pauses: a second before the title
-// screen, and the panels' rows one after another.
-std::string script_graphics_title() { return "wait 3s\nkey ENTER\n"; }
+// A screen is known to be waiting by its last pixels drawn, then the
+// program's wait for input; the short waits let a screen that follows a key
+// draw itself.
+std::string script_graphics_title() { return "until pixel 10 470 7\nuntil idle\nkey ENTER\n"; }
 // LOW clicked; the siren pressed; the painter selected; the ball set
 // bouncing, and stopped with the right button.
 std::string script_graphics_buttons() { return "wait 300ms\nclick left 170 240\nwait 700ms\nkey ENTER\n"; }
 std::string script_graphics_images() { return "wait 300ms\nclick left 295 245\nwait 2s\nkey ENTER\n"; }
 std::string script_graphics_icons() { return "wait 300ms\nclick left 340 180\nwait 200ms\nkey ENTER\n"; }
 std::string script_graphics_anim() { return "wait 300ms\nclick left 320 265\nwait 1s\nclick right\n"; }
-std::string script_graphics_panels() { return "wait 4500ms\nkey ENTER\n"; }
+std::string script_graphics_panels() { return "until pixel 440 385 7\nuntil idle\nkey ENTER\n"; }
 std::string script_graphics_pulldown() { return "wait 500ms\nkey ENTER\n"; }
 std::string script_graphics_input() {
     return "wait 500ms\ntype \"Grace\"\nkey ENTER\ntype \"Hopper\"\nkey ENTER\nwait 300ms\nkey ENTER\n";
 }
 std::string script_graphics_pointers() { return "wait 300ms\nclick left\nwait 200ms\nclick right\n"; }
 std::string script_graphics_closing() {
-    return "until text \"That's not all...\"\nuntil text \"Press any key...\"\nkey ENTER\nwait 1500ms\nkey ENTER\n";
+    return "until text \"That's not all...\"\nuntil text \"Press any key...\"\nkey ENTER\nuntil mode 0x12\n"
+           "until pixel 300 300 7\nuntil idle\nkey ENTER\n";
 }
 
 std::string script_through_graphics_screens() {

@@ -5,12 +5,18 @@
 #include <filesystem>
 #include <stdexcept>
 
+std::string make_temp_folder(const std::string& prefix) {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / (prefix + "-XXXXXX")).string();
+    return !ec && mkdtemp(pattern.data()) ? pattern : "";
+}
+
 namespace {
 
 std::string make_folder(const std::string& prefix) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder from " + pattern);
-    return pattern;
+    std::string made = make_temp_folder(prefix);
+    if (made.empty()) throw std::runtime_error("cannot make a temporary folder for " + prefix);
+    return made;
 }
 
 }  // namespace

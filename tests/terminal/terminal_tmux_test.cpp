@@ -11,9 +11,9 @@
 #include <sstream>
 #include <thread>
 
+#include "support/temp_folder.h"
 #include "support/demo_keys.h"
 #include "support/run_demo.h"
-#include "support/temp_folder.h"
 #include "tmux_session.h"
 
 namespace host::terminal {
@@ -25,8 +25,13 @@ class ProbeInTmux : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+        dir_ = make_temp_folder("brix-term");
+        ASSERT_FALSE(dir_.empty());
     }
-    void TearDown() override { tmux_.reset(); }
+    void TearDown() override {
+        tmux_.reset();
+        if (!dir_.empty()) std::system(("rm -rf " + shell_quote(dir_)).c_str());
+    }
 
     // The probe, then what the terminal is like after it: its exit status
     // and its settings.
@@ -45,8 +50,7 @@ protected:
         return row < int(lines.size()) ? lines[row] : "";
     }
 
-    const TempFolder folder_{"brix-term"};
-    const std::string dir_ = folder_.path;
+    std::string dir_;
     std::unique_ptr<TmuxSession> tmux_;
 };
 

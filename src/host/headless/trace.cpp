@@ -10,6 +10,7 @@ Trace::~Trace() {
 }
 
 bool Trace::open(const std::string& path, std::string& error) {
+    path_ = path;
     file_ = std::fopen(path.c_str(), "w");
     if (!file_) error = "cannot write the trace " + path + ": " + std::strerror(errno);
     return file_ != nullptr;
@@ -18,8 +19,19 @@ bool Trace::open(const std::string& path, std::string& error) {
 void Trace::line(pc::Nanos at, const char* event, const char* key, long value) {
     if (!file_) return;
     std::lock_guard lock(mutex_);
-    std::fprintf(file_, "{\"t_ms\":%.3f,\"event\":\"%s\",\"%s\":%ld}\n", double(at) / 1e6, event, key, value);
-    std::fflush(file_);
+    const bool written =
+        std::fprintf(file_, "{\"t_ms\":%.3f,\"event\":\"%s\",\"%s\":%ld}\n", double(at) / 1e6, event, key, value) >= 0;
+    if ((std::fflush(file_) != 0 || !written) && !write_error_) write_error_ = errno ? errno : EIO;
+}
+
+bool Trace::close(std::string& error) {
+    std::lock_guard lock(mutex_);
+    if (!file_) return true;
+    if (std::fclose(file_) != 0 && !write_error_) write_error_ = errno ? errno : EIO;
+    file_ = nullptr;
+    if (!write_error_) return true;
+    error = "cannot write the trace " + path_ + ": " + std::strerror(write_error_);
+    return false;
 }
 
 void Trace::speaker(pc::Nanos at, unsigned hz) { line(at, "speaker", "hz", long(hz)); }

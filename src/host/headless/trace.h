@@ -18,6 +18,8 @@ public:
 
     bool open(const std::string& path, std::string& error);
     bool is_open() const { return file_ != nullptr; }
+    // Closes the file; false with a message when any line was lost.
+    bool close(std::string& error);
 
     void speaker(pc::Nanos at, unsigned hz);
     void video_mode(pc::Nanos at, unsigned mode);
@@ -27,6 +29,8 @@ private:
     void line(pc::Nanos at, const char* event, const char* key, long value);
     std::mutex mutex_;
     std::FILE* file_ = nullptr;
+    std::string path_;
+    int write_error_ = 0;  // errno of the first line lost
 };
 
 }  // namespace host

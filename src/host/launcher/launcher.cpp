@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -74,6 +76,17 @@ bool is_directory(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// Standard output that could not be written (a full disk, a closed pipe) is
+// said, and fails the run: nobody may take a lost result for a whole one.
+bool standard_output_written(const char* name, int error = 0) {
+    errno = 0;
+    if (std::fflush(stdout) != 0 && !error) error = errno ? errno : EIO;
+    if (std::ferror(stdout) && !error) error = EIO;
+    if (!error) return true;
+    std::fprintf(stderr, "%s: cannot write standard output: %s\n", name, std::strerror(error));
+    return false;
+}
+
 std::string running_program_folder() {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -93,11 +106,11 @@ int run_with_options(int argc, char** argv, ProgramMain program, const char* nam
         if (std::string own = program_data_folder(data_folder); !own.empty()) o.pc.data_dir = own;
     if (o.help) {
         std::fputs(usage(name).c_str(), stdout);
-        return 0;
+        return standard_output_written(name) ? 0 : exit_status::kCannotWrite;
     }
     if (o.version) {
         std::printf("%s 0.1.0 (Brixtanola library on an emulated PC)\n", name);
-        return 0;
+        return standard_output_written(name) ? 0 : exit_status::kCannotWrite;
     }
     HostKind kind = choose_host(o.host);
     if (kind == HostKind::Auto) {
@@ -172,7 +185,11 @@ int run_with_options(int argc, char** argv, ProgramMain program, const char* nam
             script->report_unplayed(*left, code);
             code = exit_status::kScriptUnplayed;
         }
-    std::fflush(stdout);
+    if (!trace.close(error)) {
+        std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+        code = exit_status::kCannotWrite;
+    }
+    if (!standard_output_written(name, traced.output_error())) code = exit_status::kCannotWrite;
     return code;
 }
 

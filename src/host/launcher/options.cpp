@@ -1,25 +1,34 @@
 #include "host/launcher/options.h"
 
-#include <sys/stat.h>
-
-#include <cmath>
-#include <cstdlib>
+#include <charconv>
+#include <filesystem>
+#include <string_view>
 
 #include "host/headless/script.h"
 
 namespace host {
 namespace {
 
-bool parse_number(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return *end == '\0' && std::isfinite(out);
+// A plain decimal number, "2", "0.5" or "16.25": no sign, exponent,
+// hexadecimal, infinity or spaces.
+bool parse_decimal(std::string_view s, double& out) {
+    if (s.empty() || s.size() > 16 || s.find_first_not_of("0123456789.") != std::string_view::npos ||
+        s.find('.') != s.rfind('.') || s == ".")
+        return false;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+// A whole number in decimal, no sign.
+bool parse_whole(std::string_view s, int& out) {
+    if (s.empty() || s.size() > 6 || s.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
 }
 
 bool is_directory(const std::string& path) {
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
 }
 
 }  // namespace
@@ -39,7 +48,7 @@ std::string usage(const std::string& p) {
            "  --dos-version=MAJOR.MINOR  the DOS version the program sees (default 6.22)\n"
            "  --data-dir=DIR          the emulated drive's current directory (default: the\n"
            "                          program's own data folder, if it has one, else .)\n"
-           "  --speed=FACTOR          emulated seconds per real second (window and terminal)\n"
+           "  --speed=FACTOR          emulated seconds per real second, 0.01-100 (window and terminal)\n"
            "  --scale=N, --aspect, --fullscreen, --volume=0-100, --mute   window options\n"
            "  --help, --version\n";
 }
@@ -94,10 +103,10 @@ std::optional<LaunchOptions> parse_options(int argc, char** argv, std::string& e
             if (!d || *d == 0) return bad("a duration such as 500ms, 90s, 30m or 1h");
             o.max_time = *d;
         } else if (name == "--dos-version") {
+            const std::size_t dot = value.find('.');
             int major = 0, minor = 0;
-            char extra = 0;
-            if (std::sscanf(value.c_str(), "%d.%d%c", &major, &minor, &extra) != 2 || major < 1 || major > 9 ||
-                minor < 0 || minor > 99)
+            if (dot == std::string::npos || !parse_whole(std::string_view(value).substr(0, dot), major) ||
+                !parse_whole(std::string_view(value).substr(dot + 1), minor) || major < 1 || major > 9 || minor > 99)
                 return bad("MAJOR.MINOR, such as 6.22 or 2.11");
             o.pc.dos_major = std::uint8_t(major);
             o.pc.dos_minor = std::uint8_t(minor);
@@ -107,16 +116,17 @@ std::optional<LaunchOptions> parse_options(int argc, char** argv, std::string& e
             o.data_dir_given = true;
         } else if (name == "--speed") {
             double v;
-            if (!parse_number(value, v) || v <= 0 || v > 1000) return bad("a factor above 0, at most 1000");
+            if (!parse_decimal(value, v) || v < kMinSpeed || v > kMaxSpeed)
+                return bad("a decimal factor from 0.01 to 100, such as 0.5 or 4");
             o.host_options.speed = o.pc.speed = v;
         } else if (name == "--scale") {
-            double v;
-            if (!parse_number(value, v) || v < 1 || v > 16 || v != std::floor(v)) return bad("a whole number 1-16");
-            o.host_options.scale = int(v);
+            int v;
+            if (!parse_whole(value, v) || v < 1 || v > 16) return bad("a whole number 1-16");
+            o.host_options.scale = v;
         } else if (name == "--volume") {
-            double v;
-            if (!parse_number(value, v) || v < 0 || v > 100 || v != std::floor(v)) return bad("a whole number 0-100");
-            o.host_options.volume = int(v);
+            int v;
+            if (!parse_whole(value, v) || v > 100) return bad("a whole number 0-100");
+            o.host_options.volume = v;
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;

@@ -21,6 +21,9 @@ struct LaunchOptions {
     bool data_dir_given = false;  // --data-dir, which overrides a program's own data folder
 };
 
+// The range of --speed: slow motion to fast forward, both still watchable.
+constexpr double kMinSpeed = 0.01, kMaxSpeed = 100;
+
 // Parses argv; on a bad option returns nullopt with a message in `error`.
 std::optional<LaunchOptions> parse_options(int argc, char** argv, std::string& error);
 

@@ -1,6 +1,9 @@
-// Passes everything on to another host, writes the event trace and feeds
-// the speaker's recording.
+// Passes everything on to another host, writes the event trace, feeds the
+// speaker's recording, and notices standard output that could not be written.
 #pragma once
+#include <cerrno>
+#include <cstdio>
+
 #include "host/audio/wav_recording.h"
 #include "host/headless/trace.h"
 #include "pc/host.h"
@@ -16,7 +19,12 @@ public:
     pc::Nanos next_wake() const override { return inner_.next_wake(); }
     void service(pc::HostPort port) override { inner_.service(port); }
     void idle(pc::HostPort port, pc::Nanos until) override { inner_.idle(port, until); }
-    void on_output(int handle, std::string_view bytes) override { inner_.on_output(handle, bytes); }
+    void on_output(int handle, std::string_view bytes) override {
+        inner_.on_output(handle, bytes);
+        if (handle == 1 && !output_error_ && std::ferror(stdout)) output_error_ = errno ? errno : EIO;
+    }
+    // The errno of the first standard output the program lost, or 0.
+    int output_error() const { return output_error_; }
     void on_speaker(const pc::SpeakerChange& c) override {
         trace_.speaker(c.at, c.hz);
         if (recording_) recording_->change(c);
@@ -32,6 +40,7 @@ public:
     }
 
 private:
+    int output_error_ = 0;
     pc::Host& inner_;
     Trace& trace_;
     WavRecording* recording_;

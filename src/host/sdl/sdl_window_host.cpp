@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "host/exit_status.h"
 #include "host/headless/script.h"
 #include "host/render/png.h"
 #include "host/render/renderer.h"
@@ -96,7 +97,7 @@ std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const HostOptions& options, s
             const std::string path = (std::filesystem::path(dir) / (name + ".window.png")).string();
             if (!self->capture_window(port.display(), window, why) || !write_png(path, window, why)) {
                 std::fprintf(stderr, "%s: %s\n", self->options_.program_name.c_str(), why.c_str());
-                throw pc::ProgramExit{74};
+                throw pc::ProgramExit{exit_status::kCannotWrite};
             }
         });
     }
@@ -222,10 +223,10 @@ void SdlWindowHost::pump(pc::HostPort port) {
 void SdlWindowHost::handle(const SDL_Event& e, pc::HostPort port) {
     switch (e.type) {
         case SDL_QUIT:
-            throw pc::ProgramExit{130};
+            throw pc::ProgramExit{exit_status::kWindowClosed};
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: throw pc::ProgramExit{130};
+                case SDL_WINDOWEVENT_CLOSE: throw pc::ProgramExit{exit_status::kWindowClosed};
                 case SDL_WINDOWEVENT_FOCUS_LOST: release_all(port.input()); break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
