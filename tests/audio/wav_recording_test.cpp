@@ -33,7 +33,6 @@ protected:
         return s;
     }
     std::size_t entries() const { return std::size_t(std::distance(fs::directory_iterator(dir_), {})); }
-    fs::path dir_;
 };
 
 TEST_F(WavRecordingTest, ChangesLandOnTheSamplesOfTheirTimes) {
