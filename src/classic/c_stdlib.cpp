@@ -31,12 +31,12 @@ char* to_text(unsigned long value, bool negative, char* s, int radix) {
 
 BRIX_C(char*, itoa, (int value, char* s, int radix)) {
     // Outside radix 10 a negative number is written as its bits, unsigned.
-    if (radix == 10 && value < 0) return to_text(0UL - (unsigned long)(long)value, true, s, radix);
-    return to_text(radix == 10 ? (unsigned long)value : (unsigned long)(unsigned)value, false, s, radix);
+    if (radix == 10 && value < 0) return to_text(0UL - static_cast<unsigned long>(static_cast<long>(value)), true, s, radix);
+    return to_text(radix == 10 ? static_cast<unsigned long>(value) : static_cast<unsigned long>(static_cast<unsigned>(value)), false, s, radix);
 }
 BRIX_C(char*, ltoa, (long value, char* s, int radix)) {
-    if (radix == 10 && value < 0) return to_text(0UL - (unsigned long)value, true, s, radix);
-    return to_text((unsigned long)value, false, s, radix);
+    if (radix == 10 && value < 0) return to_text(0UL - static_cast<unsigned long>(value), true, s, radix);
+    return to_text(static_cast<unsigned long>(value), false, s, radix);
 }
 BRIX_C(char*, ultoa, (unsigned long value, char* s, int radix)) { return to_text(value, false, s, radix); }
 

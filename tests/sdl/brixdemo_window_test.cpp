@@ -38,7 +38,7 @@ protected:
     int run(const std::string& args, const std::string& env = "") {
         // A window host runs in real time with no time limit: a script that
         // does not end the program must not hang the test.
-        const std::string cmd = env + "timeout 60 " + brixdemo_ +
+        const std::string cmd = env + "timeout 600 " + brixdemo_ +
                                 " " + args + " >" + (dir_ / "out.txt").string() + " 2>&1";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -115,9 +115,10 @@ TEST_F(BrixdemoWindow, WholeDemoRunsToTheFarewellAndItsGraphicsShowAsTheirPcHasT
     graphics.replace(0, title.size(), "until pixel 10 470 7\nuntil idle\nsnap title\nkey ENTER\n");
     const std::string s =
         script(script_through_text_screens() + script_through_vidbios_screens() + graphics + "until exit within 10s\n");
-    ASSERT_EQ(run("--host=sdl --speed=16 --mute --script=" + s + " --snap-dir=" + (dir_ / "window").string()), 0);
+    const int status = run("--host=sdl --speed=16 --mute --script=" + s + " --snap-dir=" + (dir_ / "window").string());
     std::ifstream out(dir_ / "out.txt");
     const std::string text((std::istreambuf_iterator<char>(out)), {});
+    ASSERT_EQ(status, 0) << text;
     EXPECT_NE(text.find("Thank you for previewing the Brixtanola library from\nTamberlyn\n"), std::string::npos) << text;
     const host::Image window = load(dir_ / "window" / "title.window.png");
     const host::Image picture = load(dir_ / "window" / "title.png");

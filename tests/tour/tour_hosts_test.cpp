@@ -43,10 +43,9 @@ TEST_F(TourHosts, WindowShowsEveryScreenAsItsPcHasIt) {
     sdl_test::XvfbServer xvfb;
     std::string error;
     ASSERT_TRUE(xvfb.start(error)) << error;
-    std::ofstream(dir_ + "/lsan.supp") << "leak:libdbus-1.so\n";
     // Real time, twice the speed of life; a run that hangs must not hang
     // the test.
-    const std::string cmd = "cd " + host::terminal::shell_quote(dir_) + " && LSAN_OPTIONS=suppressions=lsan.supp timeout 60 " +
+    const std::string cmd = "cd " + host::terminal::shell_quote(dir_) + " && timeout 60 " +
                             host::terminal::shell_quote(BRIXTOUR_PATH) +
                             " --host=sdl --scale=1 --mute --speed=2 --script=tour.txt --snap-dir=. >out.txt 2>&1";
     const int status = std::system(cmd.c_str());
