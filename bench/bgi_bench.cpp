@@ -19,6 +19,42 @@ struct Screen {
     pc::Machine m{pc::Config{}};
 };
 
+// 100k single pixels at random places of the screen, each call on its
+// own: what a program plotting point by point costs.
+struct RandomPoints {
+    explicit RandomPoints(std::size_t n) : x(n), y(n), color(n) {
+        std::mt19937 rng(7);
+        for (std::size_t i = 0; i < n; ++i) {
+            x[i] = int(rng() % 640);
+            y[i] = int(rng() % 480);
+            color[i] = int(rng() % 16);
+        }
+    }
+    std::vector<int> x, y, color;
+};
+constexpr std::size_t kPoints = 100000;
+
+void BM_PutPixelRandom100k(benchmark::State& state) {
+    Screen s;
+    const RandomPoints p(kPoints);
+    for (auto _ : state)
+        for (std::size_t i = 0; i < kPoints; ++i) putpixel(p.x[i], p.y[i], p.color[i]);
+    benchmark::DoNotOptimize(s.m.vga.page(0)[1000]);
+}
+BENCHMARK(BM_PutPixelRandom100k)->Unit(benchmark::kMillisecond);
+
+void BM_GetPixelRandom100k(benchmark::State& state) {
+    Screen s;
+    const RandomPoints p(kPoints);
+    for (std::size_t i = 0; i < kPoints; ++i) putpixel(p.x[i], p.y[i], p.color[i]);
+    for (auto _ : state) {
+        unsigned sum = 0;
+        for (std::size_t i = 0; i < kPoints; ++i) sum += getpixel(p.x[i], p.y[i]);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_GetPixelRandom100k)->Unit(benchmark::kMillisecond);
+
 void BM_BarFullScreen(benchmark::State& state) {
     Screen s;
     setfillstyle(SOLID_FILL, CYAN);

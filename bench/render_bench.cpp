@@ -2,6 +2,8 @@
 // page, each with the pointer on top.
 #include <benchmark/benchmark.h>
 
+#include "bgi/graphics.h"
+#include "host/render/display_watch.h"
 #include "host/render/incremental_renderer.h"
 #include "host/render/renderer.h"
 #include "pc/machine.h"
@@ -99,6 +101,57 @@ void BM_GraphicsPointerMoved(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GraphicsPointerMoved)->Unit(benchmark::kMicrosecond);
+
+// A host's frame on a graphics screen the library drew, the pointer
+// showing: it asks whether the picture may have changed, and if so brings
+// its picture up to date. The screen is a pattern over every line.
+struct GraphicsScreen {
+    GraphicsScreen() {
+        int driver = VGA, mode = VGAHI;
+        initgraph(&driver, &mode, "");
+        for (int y = 0; y < 480; ++y) {
+            setcolor(y % 15 + 1);
+            line(0, y, 639, y);
+        }
+        setfillstyle(INTERLEAVE_FILL, RED);
+        bar(100, 50, 400, 300);
+        pc::Registers r;
+        r.ax = 1;  // show the pointer
+        m.mouse.call(r, m);
+        m.mouse.host_move(300, 100);
+        frame();
+    }
+    ~GraphicsScreen() { closegraph(); }
+    void frame() {
+        const pc::DisplayView d(m);
+        if (watch.changed(d)) renderer.render(d, img);
+        benchmark::DoNotOptimize(img.pixels.data());
+    }
+    pc::Machine m{pc::Config{}};
+    host::DisplayWatch watch;
+    host::IncrementalRenderer renderer;
+    host::Image img;
+};
+
+// A program waiting at a prompt: nothing changed since the last frame.
+void BM_GraphicsFrameUnchanged(benchmark::State& state) {
+    GraphicsScreen s;
+    for (auto _ : state) s.frame();
+}
+BENCHMARK(BM_GraphicsFrameUnchanged)->Unit(benchmark::kMicrosecond);
+
+// One scanline drawn again in another colour before each frame.
+void BM_GraphicsFrameOneScanline(benchmark::State& state) {
+    GraphicsScreen s;
+    int colour = 0;
+    for (auto _ : state) {
+        colour = (colour + 1) % 16;
+        setcolor(colour);
+        line(0, 400, 639, 400);
+        s.frame();
+    }
+}
+BENCHMARK(BM_GraphicsFrameOneScanline)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Host CPU use of brixdemo in the window host under a virtual X server, as
 # a share of one core, in the steady state (start-up left out): waiting at
-# the mouse prompt, and while the stars of the welcome screen run. Shows the
-# program and the X server apart.
-# Usage: [XVFB_SCREEN=WxHxD] bench/window_cpu.sh [BUILD_DIR] [SECONDS] [EXTRA BRIXDEMO OPTIONS...]
+# the mouse prompt, waiting at the welcome prompt, and while the stars of the
+# welcome screen run. Shows the program's main thread, its other threads
+# (audio) and the X server apart. With a second build, the two take turns in
+# each round, so that both meet the same machine load.
+# Usage: [XVFB_SCREEN=WxHxD] [ROUNDS=n] [COMPARE=OTHER_BUILD_DIR]
+#        bench/window_cpu.sh [BUILD_DIR] [SECONDS] [EXTRA BRIXDEMO OPTIONS...]
 set -euo pipefail
 build=${1:-build}
 seconds=${2:-10}
 shift 2 || true
 extra=("$@")
-brixdemo=$build/src/demo/brixdemo
+builds=("$build")
+[ -n "${COMPARE:-}" ] && builds+=("$COMPARE")
+rounds=${ROUNDS:-1}
 work=$(mktemp -d)
 
 exec {fd}<> <(:)
@@ -21,31 +26,47 @@ export DISPLAY=:$display SDL_AUDIODRIVER=dummy
 hz=$(getconf CLK_TCK)
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# The main thread's ticks (its task has the process's id), then all threads'.
+thread_ticks() { awk '{ print $14 + $15 }' "/proc/$1/task/$1/stat"; }
 
-measure() {  # name, settle seconds, options, script text
-    printf '%s' "$4" >"$work/script"
+measure() {  # build, name, settle seconds, options, script text
+    printf '%s' "$5" >"$work/script"
     # shellcheck disable=SC2086
-    "$brixdemo" --host=sdl $3 "${extra[@]}" --script="$work/script" >/dev/null 2>&1 &
+    "$1/src/demo/brixdemo" --host=sdl $4 "${extra[@]}" --script="$work/script" >/dev/null 2>&1 &
     local pid=$!
-    sleep "$2"
-    local p0 x0 t0 p1 x1 t1
-    p0=$(cpu_ticks $pid); x0=$(cpu_ticks $xvfb); t0=$(date +%s.%N)
+    sleep "$3"
+    local p0 m0 x0 t0 p1 m1 x1 t1
+    p0=$(cpu_ticks $pid); m0=$(thread_ticks $pid); x0=$(cpu_ticks $xvfb); t0=$(date +%s.%N)
     sleep "$seconds"
-    p1=$(cpu_ticks $pid); x1=$(cpu_ticks $xvfb); t1=$(date +%s.%N)
+    p1=$(cpu_ticks $pid); m1=$(thread_ticks $pid); x1=$(cpu_ticks $xvfb); t1=$(date +%s.%N)
     kill $pid 2>/dev/null || true
     wait $pid 2>/dev/null || true
-    awk -v n="$1" -v p="$((p1 - p0))" -v x="$((x1 - x0))" -v hz="$hz" -v t0="$t0" -v t1="$t1" \
-        'BEGIN { printf "%-28s brixdemo %5.1f%%, X server %5.1f%% of one core (over %.1f s)\n",
-                 n, 100*p/hz/(t1-t0), 100*x/hz/(t1-t0), t1-t0 }'
+    awk -v b="$1" -v n="$2" -v p="$((p1 - p0))" -v mt="$((m1 - m0))" -v x="$((x1 - x0))" -v hz="$hz" \
+        -v t0="$t0" -v t1="$t1" \
+        'BEGIN { s = 100 / hz / (t1 - t0);
+                 printf "%-28s %-22s brixdemo %5.2f%% (main %5.2f%%, other threads %5.2f%%), X server %5.2f%% of one core (over %.1f s)\n",
+                 n, b, p * s, mt * s, (p - mt) * s, x * s, t1 - t0 }'
 }
 
-measure "waiting at the mouse prompt" 3 "--no-mouse" \
-    "until text \"Mouse driver not found\"
+for ((round = 1; round <= rounds; ++round)); do
+    for b in "${builds[@]}"; do
+        measure "$b" "waiting at the mouse prompt" 3 "--no-mouse" \
+            "until text \"Mouse driver not found\"
 wait 600s
 "
-measure "welcome screen stars" 8 "" \
-    "until text \"Press any key to begin\"
+    done
+    for b in "${builds[@]}"; do
+        measure "$b" "waiting at the welcome prompt" 4 "" \
+            "until text \"Press any key to begin\"
+wait 600s
+"
+    done
+    for b in "${builds[@]}"; do
+        measure "$b" "welcome screen stars" 8 "" \
+            "until text \"Press any key to begin\"
 key SPACE
 until text \"Press <ENTER> to continue\" within 30s
 wait 600s
 "
+    done
+done

@@ -1,24 +1,9 @@
-// Everything a program written on the library needs, in one header.
+// Everything a program written on the library needs, in one header: the
+// library, and host::run_program to run its main() on the emulated PC.
+// Link brixtanola::brixtanola for every host (a window, a terminal,
+// headless), or brixtanola::brixtanola_headless for the headless host alone,
+// which needs neither SDL2 nor libchafa.
 #pragma once
 
-#include "runtime/dos.h"
-#include "runtime/conio.h"
-#include "runtime/dosio.h"
-#include "console/console.h"
-#include "mouse/tmouse.h"
-#include "bgi/graphics.h"
-#include "graphics/tgscreen.h"
-#include "graphics/tgraphic.h"
-#include "graphics/tbox.h"
-#include "graphics/gprintf.h"
-#include "textui/beep.h"
-#include "textui/tstring.h"
-#include "textui/tnumeral.h"
-#include "textui/tdate.h"
-#include "textui/tbutton.h"
-#include "textui/tcheckbox.h"
-#include "textui/twindow.h"
-#include "textui/tmenu.h"
-#include "video/vidbios.h"
-#include "sound/soundq.h"
+#include "brixtanola_library.h"
 #include "host/launcher/launcher.h"

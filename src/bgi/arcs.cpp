@@ -155,6 +155,7 @@ void wedge(int x, int y, int stangle, int endangle, int rx, int ry) {
     Span span = span_of(stangle, endangle);
     int cx = s.screen_x(x), cy = s.screen_y(y);
     const std::vector<int>& w = half_widths(rx, ry);
+    s.mark(std::int64_t(cy) - ry, std::int64_t(cy) + ry);
     for (int dy = -ry; dy <= ry; ++dy) {
         int py = cy - dy;
         if (py < s.clip_top || py > s.clip_bottom) continue;

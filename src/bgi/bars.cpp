@@ -14,6 +14,7 @@ void fill_rect(const Surface& s, int left, int top, int right, int bottom) {
     top = std::max(top, s.clip_top);
     bottom = std::min(bottom, s.clip_bottom);
     if (left > right || top > bottom) return;
+    s.mark(top, bottom);
     const State& st = state();
     if (st.fill_solid && left == 0 && right == s.width - 1) {
         // Whole rows are one run of memory.

@@ -1,5 +1,6 @@
 #include "bgi/bgi_state.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -14,7 +15,10 @@ State& state() {
 
 namespace {
 // A new run of the program starts with the library not yet started.
-void forget_graphics() { state() = State{}; }
+void forget_graphics() {
+    state() = State{};
+    drawing_state_changed();
+}
 const bool state_reset = pc::on_power_on(forget_graphics);
 }  // namespace
 
@@ -120,9 +124,14 @@ void reset_settings() {
     st.xasp = st.mode ? st.mode->xasp : 10000;
     st.yasp = 10000;
     st.arc = {};
+    drawing_state_changed();
 }
 
-bool screen_surface(Surface& s) {
+constinit Surfaces the_surfaces;
+
+bool make_surfaces() {
+    Surfaces& c = the_surfaces;
+    c.epoch = 0;
     State& st = state();
     if (!st.initialised || !pc::Machine::exists()) return false;
     pc::Machine& m = pc::machine();
@@ -130,8 +139,10 @@ bool screen_surface(Surface& s) {
     const pc::VideoModeInfo& vm = vga.mode();
     if (vm.text || vm.number != st.mode->bios_mode) return false;
     if (vm.width != st.mode->width || vm.height != st.mode->height || vm.width > kMaxWidth) return false;
-    int page = st.active_page < vm.pages ? st.active_page : 0;
-    s.pixels = vga.page(page);
+    const int page = st.active_page < vm.pages ? st.active_page : 0;
+    Surface& s = c.screen;
+    s.pixels = vga.marked_page(page);
+    s.marks = &vga.marks(page);
     s.width = vm.width;
     s.height = vm.height;
     s.clip_left = 0;
@@ -141,19 +152,16 @@ bool screen_surface(Surface& s) {
     s.org_x = st.vp_left;
     s.org_y = st.vp_top;
     s.mask = std::uint8_t(st.mode->colors - 1);
-    m.activity();
-    return true;
-}
-
-bool surface(Surface& s) {
-    if (!screen_surface(s)) return false;
-    const State& st = state();
+    c.clipped = s;
     if (st.clip) {
-        if (st.vp_left > s.clip_left) s.clip_left = st.vp_left;
-        if (st.vp_top > s.clip_top) s.clip_top = st.vp_top;
-        if (st.vp_right < s.clip_right) s.clip_right = st.vp_right;
-        if (st.vp_bottom < s.clip_bottom) s.clip_bottom = st.vp_bottom;
+        Surface& v = c.clipped;
+        v.clip_left = std::max(v.clip_left, st.vp_left);
+        v.clip_top = std::max(v.clip_top, st.vp_top);
+        v.clip_right = std::min(v.clip_right, st.vp_right);
+        v.clip_bottom = std::min(v.clip_bottom, st.vp_bottom);
     }
+    c.machine = &m;
+    c.epoch = pc::Vga::layout_epoch();
     return true;
 }
 
@@ -161,6 +169,7 @@ void fill_span(const Surface& s, int y, int x1, int x2) {
     State& st = state();
     std::uint8_t* p = s.row(y) + x1;
     std::size_t n = std::size_t(x2 - x1 + 1);
+    s.marks->mark_row(y);
     if (st.fill_solid) {
         std::memset(p, st.fill_value, n);
         return;

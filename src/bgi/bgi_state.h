@@ -4,10 +4,7 @@
 #include <cstdint>
 
 #include "bgi/graphics.h"
-
-namespace pc {
-class Machine;
-}
+#include "pc/machine.h"
 
 namespace bgi {
 
@@ -86,15 +83,25 @@ State& state();
 extern const std::uint8_t kFillPatterns[USER_FILL][8];
 
 // The active page as the primitives draw on it: clip rectangle and viewport
-// origin in screen coordinates.
+// origin in screen coordinates. Every write into the page goes with a mark
+// of the rows it writes (a superset will do), which is how the display
+// learns what to look at again.
 struct Surface {
     std::uint8_t* pixels = nullptr;
+    pc::PageMarks* marks = nullptr;
     int width = 0, height = 0;
     int clip_left = 0, clip_top = 0, clip_right = -1, clip_bottom = -1;  // inclusive
     int org_x = 0, org_y = 0;
     std::uint8_t mask = 15;            // colour bits of the mode
 
     std::uint8_t* row(int y) const { return pixels + std::size_t(y) * width; }
+    // Rows top..bottom (screen coordinates, inclusive; the part within the
+    // clip rectangle) are written.
+    void mark(std::int64_t top, std::int64_t bottom) const {
+        if (top < clip_top) top = clip_top;
+        if (bottom > clip_bottom) bottom = clip_bottom;
+        if (top <= bottom) marks->mark_rows(int(top), int(bottom));
+    }
     bool inside(std::int64_t x, std::int64_t y) const {
         return x >= clip_left && x <= clip_right && y >= clip_top && y <= clip_bottom;
     }
@@ -107,11 +114,50 @@ struct Surface {
     static constexpr std::int64_t kFar = std::int64_t(1) << 30;
 };
 
-// Fills `s` and returns true when the library is in graphics on the current
-// PC and the display is in the library's mode; drawing is skipped otherwise.
-bool surface(Surface& s);
-// The same, without the viewport's clip (reads, and clearing the device).
-bool screen_surface(Surface& s);
+// The surfaces of the drawing state in force, kept from call to call: made
+// again only after what they come from changed (start-up, the viewport,
+// the active page; on the PC a mode set or another machine), which one
+// compare of epochs tells.
+struct Surfaces {
+    std::uint64_t epoch = 0;  // pc::Vga::layout_epoch() when made; 0: make them again
+    pc::Machine* machine = nullptr;
+    Surface screen;           // the whole page
+    Surface clipped;          // within the viewport when it clips
+};
+extern constinit Surfaces the_surfaces;
+
+// What the surfaces come from changed: the next drawing call makes them again.
+inline void drawing_state_changed() { the_surfaces.epoch = 0; }
+// Makes the surfaces; false when the library does not draw now.
+bool make_surfaces();
+
+// The surfaces were made for the drawing state in force.
+inline bool surfaces_current() { return the_surfaces.epoch == pc::Vga::layout_epoch(); }
+
+// The active page, or nullptr when the library is not in graphics on the
+// current PC or the display is not in the library's mode (drawing is
+// skipped then). Either form counts as the program's activity.
+inline const Surface* drawing_surface(bool clipped) {
+    Surfaces& c = the_surfaces;
+    if (!surfaces_current() && !make_surfaces()) return nullptr;
+    c.machine->activity();
+    return clipped ? &c.clipped : &c.screen;
+}
+// Clipped to the viewport when it clips (drawing).
+inline const Surface* surface() { return drawing_surface(true); }
+// The whole page (reads, and clearing the device).
+inline const Surface* screen_surface() { return drawing_surface(false); }
+// The same as copies: true when there is one.
+inline bool surface(Surface& s) {
+    const Surface* p = surface();
+    if (p) s = *p;
+    return p != nullptr;
+}
+inline bool screen_surface(Surface& s) {
+    const Surface* p = screen_surface();
+    if (p) s = *p;
+    return p != nullptr;
+}
 
 // Fills screen row y from x1 to x2 (inclusive, already clipped) with the
 // fill pattern in force.

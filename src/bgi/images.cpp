@@ -53,7 +53,7 @@ void encode_planar_row(const bgi::Surface& s, int x, int y, int width, std::uint
     int groups = (width + 7) / 8;
     std::uint8_t *p0 = out, *p1 = out + groups, *p2 = out + 2 * groups, *p3 = out + 3 * groups;
     // Whole groups straight from the page while they lie on the screen.
-    bool row_on_screen = y >= 0 && y < s.height && x >= 0;
+    bool row_on_screen = y >= 0 && y < s.height && x >= 0 && x < s.width;
     int direct = row_on_screen ? std::min(width / 8, (s.width - x) / 8) : 0;
     const std::uint8_t* src = row_on_screen ? s.row(y) + x : nullptr;
     int g = 0;
@@ -186,6 +186,7 @@ void putimage(int left, int top, const void* bitmap, int op) {
     int c0 = std::max(0, s.clip_left - x), c1 = std::min(w - 1, s.clip_right - x);
     int r0 = std::max(0, s.clip_top - y), r1 = std::min(h - 1, s.clip_bottom - y);
     if (c0 > c1 || r0 > r1) return;
+    s.mark(std::int64_t(y) + r0, std::int64_t(y) + r1);
     std::size_t n = std::size_t(c1 - c0 + 1);
     int groups = (w + 7) / 8, g0 = c0 / 8, g1 = c1 / 8;
     static std::vector<std::uint8_t> pixels;

@@ -142,6 +142,8 @@ void raster_line(const Surface& s, std::int64_t x1, std::int64_t y1, std::int64_
         r = std::int64_t(num % two_n);
     }
 
+    // The rows between the ends hold every pixel drawn.
+    s.mark(std::min(y1, y2), std::max(y1, y2));
     std::int64_t a = a0 + sa * lo, b = b0 + sb * q;
     std::int64_t px = x_major ? a : b, py = x_major ? b : a;
     std::uint8_t* p = s.row(int(py)) + px;

@@ -26,6 +26,7 @@ void setactivepage(int page) {
     if (!valid_page(page)) return;
     state().active_page = page;
     pc::machine().vga.active_page = page;
+    bgi::drawing_state_changed();
 }
 
 void setvisualpage(int page) {

@@ -24,7 +24,9 @@ void styled_rectangle(const Surface& s, std::int64_t left, std::int64_t top, std
 
 // One pixel in copy mode, clipped.
 inline void plot(const Surface& s, int x, int y, std::uint8_t color) {
-    if (s.inside(x, y)) s.row(y)[x] = color;
+    if (!s.inside(x, y)) return;
+    s.row(y)[x] = color;
+    s.marks->mark_row(y);
 }
 
 // The fill pattern over the clipped rectangle (screen coordinates).

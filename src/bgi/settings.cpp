@@ -53,6 +53,7 @@ void setviewport(int left, int top, int right, int bottom, int clip) {
     st.vp_bottom = bottom;
     st.clip = clip != 0;
     st.cp_x = st.cp_y = 0;
+    bgi::drawing_state_changed();
 }
 
 void getviewsettings(viewporttype* viewport) {
@@ -68,6 +69,7 @@ void clearviewport() {
         // The whole viewport, whatever its clip flag, within the screen.
         int l = std::max(st.vp_left, 0), r = std::min(st.vp_right, s.width - 1);
         int t = std::max(st.vp_top, 0), b = std::min(st.vp_bottom, s.height - 1);
+        if (l <= r) s.mark(t, b);
         for (int y = t; y <= b && l <= r; ++y) std::memset(s.row(y) + l, 0, std::size_t(r - l + 1));
     }
     st.cp_x = st.cp_y = 0;
@@ -76,7 +78,10 @@ void clearviewport() {
 void cleardevice() {
     bgi::State& st = state();
     bgi::Surface s;
-    if (bgi::screen_surface(s)) std::memset(s.pixels, 0, std::size_t(s.width) * s.height);
+    if (bgi::screen_surface(s)) {
+        std::memset(s.pixels, 0, std::size_t(s.width) * s.height);
+        s.mark(0, s.height - 1);
+    }
     st.cp_x = st.cp_y = 0;
 }
 

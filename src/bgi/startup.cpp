@@ -139,6 +139,7 @@ void initgraph(int* graphdriver, int* graphmode, const char* /*pathtodriver: dri
     bool fresh = !st.initialised;
     if (fresh) st.crt_mode = bios_video_mode();
     st.initialised = false;
+    bgi::drawing_state_changed();
     int result = graphics_hardware() ? enter_mode(*graphdriver, mode) : grNotDetected;
     if (result != grOk) {
         if (!fresh && st.crt_mode >= 0) bios_set_mode(st.crt_mode);
@@ -180,10 +181,12 @@ void closegraph() {
     bgi::State& st = state();
     if (!started_here()) {
         st.initialised = false;
+        bgi::drawing_state_changed();
         return;
     }
     if (st.crt_mode >= 0) bios_set_mode(st.crt_mode);
     st.initialised = false;
+    bgi::drawing_state_changed();
 }
 
 void restorecrtmode() {
@@ -206,6 +209,7 @@ void setgraphmode(int mode) {
     if (result != grOk) {
         // The display could not follow: the library is back in text.
         st.initialised = false;
+        bgi::drawing_state_changed();
         st.result = result;
     }
 }

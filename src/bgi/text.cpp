@@ -67,6 +67,7 @@ void draw_text(int x, int y, const char* text) {
         long long left = st.horiz == CENTER_TEXT ? x - w / 2 : st.horiz == RIGHT_TEXT ? x - w + 1 : x;
         int top = st.vert == CENTER_TEXT ? y - h / 2 : st.vert == BOTTOM_TEXT ? y - h + 1 : y;
         bool rows_inside = top >= s.clip_top && top + h - 1 <= s.clip_bottom;
+        s.mark(top, top + h - 1);
         for (int i = 0; i < len; ++i) {
             long long cx = left + static_cast<long long>(i) * cell;
             if (cx > s.clip_right) break;

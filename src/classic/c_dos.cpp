@@ -59,6 +59,18 @@ BRIX_C(void, intr, (int intno, CRegPack* p)) {
     *p = {r.ax, r.bx, r.cx, r.dx, p->r_bp, r.si, r.di, s.ds, s.es, r.flags};
 }
 
+extern "C" {
+// A program may define these itself, as the classic run time let it.
+__attribute__((weak)) unsigned _stklen = 4096;
+__attribute__((weak)) unsigned _heaplen = 0;
+CRegs brix_pseudo_regs;
+CSRegs brix_pseudo_sregs;
+}
+BRIX_C(void, geninterrupt, (int intno)) {
+    brix_pseudo_regs.cflag = 0;
+    classic_int86x(intno, &brix_pseudo_regs, &brix_pseudo_regs, &brix_pseudo_sregs);
+}
+
 BRIX_C(void, segread, (CSRegs* s)) {
     if (s) *s = {kProgramSegment, kProgramSegment, kProgramSegment, kProgramSegment};
 }

@@ -52,6 +52,16 @@ public:
         return vga_->page(n >= 0 && n < mode().pages ? n : 0);
     }
     std::size_t page_size() const { return vga_->page_size(); }
+    // The rows of the page on show written since a reader last looked (a
+    // reader keeps PageMarks::Seen). Only while writes_marked() do the
+    // marks tell all: else something wrote the pages without saying where,
+    // and a reader compares the page itself.
+    const PageMarks& visible_marks() const {
+        const int n = vga_->visual_page;
+        if (mode().text) return PageMarks::none();
+        return vga_->marks(n >= 0 && n < mode().pages ? n : 0);
+    }
+    bool writes_marked() const { return vga_->writes_marked(); }
 
     // The mouse pointer as the driver has it, in driver coordinates.
     bool pointer_visible() const { return mouse_->pointer_visible(); }

@@ -137,7 +137,11 @@ void Machine::out(std::uint16_t port, std::uint8_t value) {
         case 0x41:
         case 0x42:
             pit.write_data(port - 0x40, value);
-            if (pit.take_channel0_changed()) next_irq0_ = now_ + pit.period(0);
+            if (pit.take_channel0_changed()) {
+                next_irq0_ = now_ + pit.period(0);
+                fast_timer_ = real_time_ && pit.divisor(0) < 65536;
+                sync_interval_ = fast_timer_ ? 256 : kSyncInterval;  // fitted at each look
+            }
             if (pit.take_channel2_changed()) update_speaker();
             break;
         case 0x43: pit.write_control(value); break;
@@ -213,6 +217,7 @@ void Machine::interrupt(std::uint8_t n, Registers& r) {
 }
 
 std::uint32_t Machine::ticks() {
+    watching_ticks_ = true;
     std::uint32_t v = memory.dword(linear(bda::kSegment, bda::kTicks));
     bool changed = v != last_ticks_;
     last_ticks_ = v;
@@ -251,6 +256,7 @@ bool Machine::live_bda_read(std::uint32_t addr, int bytes) {
         std::uint8_t v = memory.byte(a);
         changed |= v != bda_seen_[off];
         bda_seen_[off] = v;
+        if (off >= bda::kTicks && off < bda::kTicks + 4) watching_ticks_ = true;
     }
     if (live) poll(changed, keyboard_field);
     return live;
@@ -299,11 +305,21 @@ void Machine::run_due_events() {
     if (in_events_) return;
     EventGuard guard(in_events_);
     if (now_ >= next_irq0_ && irq0_deliverable()) {
-        next_irq0_ += pit.period(0);
-        // A PC that fell far behind (a stopped host) does not replay every tick.
-        if (next_irq0_ + kSecond < now_) next_irq0_ = now_ + pit.period(0);
-        deliver_irq0();
+        if (ticks_slept_) {
+            // Ticks that came while the program slept, waiting for something
+            // else, counted now: the day's count is what it would have been.
+            while (now_ >= next_irq0_ && irq0_deliverable()) {
+                next_irq0_ += pit.period(0);
+                deliver_irq0();
+            }
+        } else {
+            next_irq0_ += pit.period(0);
+            // A PC that fell far behind (a stopped host) does not replay every tick.
+            if (next_irq0_ + kSecond < now_) next_irq0_ = now_ + pit.period(0);
+            deliver_irq0();
+        }
     }
+    ticks_slept_ = false;
     if (now_ >= host_->next_service()) host_->service(*this);
     reschedule();
 }
@@ -313,15 +329,33 @@ Nanos Machine::next_event_time() const {
     // waiting for a key or a tick is not woken 140 times a second.
     Nanos t = host_->next_wake();
     if (watching_retrace_) t = std::min(t, vga.next_retrace_edge(now_));
-    if (irq0_deliverable()) t = std::min(t, std::max(next_irq0_, now_));
+    if (irq0_deliverable() && ticks_wake()) t = std::min(t, std::max(next_irq0_, now_));
     return t;
+}
+
+void Machine::sleep_to(Nanos target) {
+    if (irq0_deliverable() && !ticks_wake() && target > next_irq0_) ticks_slept_ = true;
+    advance_to(target);
+}
+
+bool Machine::quiet_timer() const {
+    InterruptHandler user = vectors.get(0x1C);
+    return vectors.get(0x08) == bios_timer_handler && (!user || user == iret_handler);
+}
+
+bool Machine::ticks_wake() const {
+    // In real time, a program that waits for a key and has not looked at the
+    // tick counter since it last waited is not woken 18 times a second by
+    // ticks that only count the time: those are counted when it wakes. In
+    // virtual time every tick comes at its instant, as it costs nothing.
+    return !real_time_ || watching_ticks_ || !quiet_timer();
 }
 
 void Machine::advance_to(Nanos target) {
     if (config_.time == TimeMode::Real) {
         if (real_now() < target) host_->idle(*this, target);
         Nanos r = real_now();
-        if (r > target + 100 * kMillisecond) {
+        if (r > target && r - target > 100 * kMillisecond) {
             // Far behind the host (one too slow for --speed, or one that
             // stood still): the host's clock waits for the PC, which goes
             // on as a slower PC would; no time the program counts on is
@@ -338,10 +372,43 @@ void Machine::advance_to(Nanos target) {
 }
 
 // Real time: a PC that never waits must still not run ahead of the host.
-void Machine::keep_pace() {
+// While a program runs the timer fast (a sound queue), it relies on the
+// ticks for its time: then the PC must not fall behind the host either when
+// the program is busy between its poll points (drawing), so the host clock
+// is looked at about every millisecond, however much a poll costs. (At the
+// BIOS rate a busy program's clock goes by its polls, as it always has.)
+void Machine::keep_pace(bool may_sleep) {
     busy_polls_ = 0;
-    Nanos r = real_now();
-    if (now_ > r + 20 * kMillisecond) host_->idle(*this, now_);
+    const Nanos r = real_now();
+    if (fast_timer_) {
+        const Nanos since = r - last_pace_;
+        if (since > 0) {
+            const double next = double(sync_interval_) * double(kMillisecond) / double(since);
+            sync_interval_ = int(std::clamp(next, 16.0, double(kSyncInterval)));
+        }
+    }
+    last_pace_ = r;
+    if (now_ > r + 20 * kMillisecond) {
+        if (may_sleep) host_->idle(*this, now_);
+    } else if (fast_timer_ && r > now_ + kMillisecond && !in_events_) {
+        catch_up(r);
+    }
+}
+
+// The PC's clock moves on to host time `r`, each due event (a timer tick,
+// the host's service) at its own instant on the way.
+void Machine::catch_up(Nanos r) {
+    if (r > now_ + 100 * kMillisecond) {
+        now_ = r;  // far behind the host: catch up at once
+        return;
+    }
+    for (int i = 0; i < 1000 && next_event_ < r; ++i) {
+        const Nanos before = next_event_;
+        now_ = std::max(now_, next_event_);
+        run_due_events();
+        if (next_event_ <= before) break;  // nothing more can run before the program goes on
+    }
+    now_ = std::max(now_, r);
 }
 
 void Machine::idle_for_input() {
@@ -355,14 +422,15 @@ void Machine::idle() {
     quiet_input_ = false;
     const Nanos target = next_event_time();
     watching_retrace_ = false;  // set again by the next read of the status port
-    advance_to(target);
+    watching_ticks_ = false;    // and of the tick counter
+    sleep_to(target);
     run_due_events();
 }
 
 void Machine::wait_until(Nanos t) {
     activity();
     while (now_ < t) {
-        advance_to(std::min(t, next_event_time()));
+        sleep_to(std::min(t, next_event_time()));
         run_due_events();
     }
 }

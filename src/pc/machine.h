@@ -97,16 +97,23 @@ public:
             if (++quiet_polls_ >= kSpinLimit) idle();
         }
         if (now_ >= next_event_) run_due_events();
-        if (real_time_ && ++busy_polls_ >= kSyncInterval) keep_pace();
+        if (real_time_ && ++busy_polls_ >= sync_interval_) keep_pace(true);
     }
 
     // Something the program did that a waiting program would not do (an
     // interrupt handler's port writes are not: a program idle between two
-    // timer ticks stays idle).
+    // timer ticks stays idle). While the timer runs fast in real time it
+    // counts toward the next look at the host clock, as a poll does: a
+    // program that mostly draws has few poll points.
     void activity() {
         if (in_irq0_) return;
-        quiet_polls_ = 0;
-        quiet_input_ = waiting_for_input_ = false;
+        // Stores only when there is something to clear: drawing calls
+        // come here pixel by pixel.
+        if (quiet_polls_ || quiet_input_ || waiting_for_input_) {
+            quiet_polls_ = 0;
+            quiet_input_ = waiting_for_input_ = false;
+        }
+        if (fast_timer_ && !in_events_ && ++busy_polls_ >= sync_interval_) keep_pace(false);
     }
 
     // For its lifetime, poll points deliver no interrupt and serve no host:
@@ -156,13 +163,21 @@ private:
     void run_due_events();
     void deliver_irq0();
     bool irq0_deliverable() const;
+    // The timer interrupt only counts the ticks of the day (the BIOS's own
+    // handler, nothing hooked on vector 1Ch).
+    bool quiet_timer() const;
+    // A waiting PC wakes for the next timer tick.
+    bool ticks_wake() const;
     void reschedule();
     void update_speaker();
     void dac_write(std::uint8_t value);
     std::uint8_t dac_read();
     Nanos next_event_time() const;
     void advance_to(Nanos target);
-    void keep_pace();
+    // advance_to for a PC with nothing to do, noting the ticks it sleeps past.
+    void sleep_to(Nanos target);
+    void keep_pace(bool may_sleep);
+    void catch_up(Nanos host_time);
     bool live_bda_read(std::uint32_t addr, int bytes);
 
     static Machine* current_;
@@ -179,6 +194,9 @@ private:
     bool quiet_input_ = false;        // the quiet run read the keyboard or the mouse
     bool waiting_for_input_ = false;  // the last idle was a wait for input
     int busy_polls_ = 0;
+    int sync_interval_ = kSyncInterval;  // polls (and activities) between two looks at the host clock
+    Nanos last_pace_ = 0;                // host time at the last look
+    bool fast_timer_ = false;            // real time, timer 0 faster than the BIOS's 18.2 Hz
     bool real_time_ = false;
     std::uint8_t pic_mask_ = 0;
     std::uint8_t dac_index_ = 0;
@@ -188,6 +206,8 @@ private:
     bool interrupts_enabled_ = true;
     bool irq0_in_service_ = false;
     bool watching_retrace_ = false;
+    bool watching_ticks_ = false;  // the program read the tick counter since it last waited
+    bool ticks_slept_ = false;     // ticks fell due while the PC slept past them
     bool in_events_ = false;
     bool in_irq0_ = false;
     std::uint8_t port61_ = 0;

@@ -78,6 +78,8 @@ const VideoModeInfo* find_video_mode(std::uint8_t mode) {
 
 Vga::Vga() : mode_(find_video_mode(3)) { set_mode(*mode_); }
 
+Vga::~Vga() { layout_changed(); }
+
 void Vga::load_default_dac(int colors) {
     if (colors == 256) {
         default_256(dac);
@@ -105,6 +107,10 @@ void Vga::set_mode(const VideoModeInfo& mode) {
         pixels_.clear();
     else
         pixels_.assign(std::size_t(mode.pages) * mode.width * mode.height, 0);
+    // New pages, each with marks of its own.
+    marks_.clear();
+    for (int p = 0; p < (mode.text ? 0 : mode.pages); ++p) marks_.emplace_back(mode.height);
+    layout_changed();
 }
 
 Nanos Vga::next_retrace_edge(Nanos t) const {

@@ -1,9 +1,11 @@
 // The state of the VGA that a host shows and the video BIOS programs.
 #pragma once
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
+#include "page_marks.h"
 #include "types.h"
 
 namespace pc {
@@ -31,6 +33,9 @@ const VideoModeInfo* find_video_mode(std::uint8_t mode);
 class Vga {
 public:
     Vga();
+    ~Vga();
+    Vga(const Vga&) = delete;
+    Vga& operator=(const Vga&) = delete;
 
     // Loads what a mode set loads: default DAC, palette registers, blink on,
     // display on, the cursor shape, cleared pages.
@@ -48,9 +53,28 @@ public:
 
     // Graphics modes: one byte per pixel, `pages` pages of width*height.
     int active_page = 0, visual_page = 0;
-    std::uint8_t* page(int n) { return pixels_.data() + std::size_t(n) * page_size(); }
+    // To write a page as a program may, without saying which rows: from
+    // then on the display no longer trusts the marks of this adapter's
+    // pages and compares them itself (as it must for any such writer).
+    std::uint8_t* page(int n) {
+        writes_unmarked_ = true;
+        return pixels_.data() + std::size_t(n) * page_size();
+    }
     const std::uint8_t* page(int n) const { return pixels_.data() + std::size_t(n) * page_size(); }
     std::size_t page_size() const { return mode_->text ? 0 : std::size_t(mode_->width) * mode_->height; }
+
+    // For a writer that marks every row it writes in marks(n).
+    std::uint8_t* marked_page(int n) { return pixels_.data() + std::size_t(n) * page_size(); }
+    PageMarks& marks(int n) { return marks_[std::size_t(n)]; }
+    const PageMarks& marks(int n) const { return marks_[std::size_t(n)]; }
+    // False once a page was written without marks (page() above).
+    bool writes_marked() const { return !writes_unmarked_; }
+
+    // A count shared by every adapter of the process that moves on whenever
+    // a pointer into some adapter's pages or marks may have gone stale (a
+    // mode set, an adapter made or gone): whoever keeps such pointers
+    // between calls checks them with one compare. Never 0.
+    static std::uint64_t layout_epoch() { return layout_epoch_.load(std::memory_order_relaxed); }
 
     // Counts of DAC writes since power-on, for tests and traces.
     std::uint64_t dac_writes = 0;
@@ -66,8 +90,13 @@ public:
     void load_default_palette();
 
 private:
+    static void layout_changed() { layout_epoch_.fetch_add(1, std::memory_order_relaxed); }
+
     const VideoModeInfo* mode_;
     std::vector<std::uint8_t> pixels_;
+    std::vector<PageMarks> marks_;  // one for each page
+    bool writes_unmarked_ = false;
+    inline static std::atomic<std::uint64_t> layout_epoch_{1};
 };
 
 }  // namespace pc

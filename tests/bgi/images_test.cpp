@@ -56,6 +56,24 @@ TEST_F(Images, RoundTripAnywhere) {
     }
 }
 
+// Blocks read beyond the screen's edges hold 0 there, and are written
+// within their own size wherever they lie.
+TEST_F(Images, BlocksOffTheScreenReadAsBlack) {
+    setviewport(600, 400, 639, 479, 0);  // x from 40 on is right of the screen
+    const std::size_t size = imagesize(0, 0, 37, 9);
+    for (auto [x, y] : {std::pair{60, 0}, {300, 0}, {-700, 0}, {0, 90}, {0, -500}, {30, 70}}) {
+        std::vector<std::uint8_t> block(size + 2 * 512, 0xAA);
+        std::uint8_t* at = block.data() + 512;
+        getimage(x, y, x + 37, y + 9, at);
+        const std::string where = std::to_string(x) + "," + std::to_string(y);
+        for (std::size_t i = 0; i < 512; ++i) ASSERT_EQ(block[i], 0xAA) << where << ": nothing before the block";
+        for (std::size_t i = 512 + size; i < block.size(); ++i) ASSERT_EQ(block[i], 0xAA) << where << ": nothing after it";
+        EXPECT_EQ(std::vector<std::uint8_t>(at, at + 4), (std::vector<std::uint8_t>{37, 0, 9, 0})) << where;
+        if (x >= 40 || y >= 80 || x <= -638 || y <= -410)
+            for (std::size_t i = 4; i < size; ++i) ASSERT_EQ(at[i], 0) << where << ": all of it off the screen";
+    }
+}
+
 TEST_F(Images, TheFiveOperations) {
     const int src = 0b1010, dst = 0b0110;
     putpixel(0, 0, src);

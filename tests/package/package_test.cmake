@@ -16,6 +16,26 @@ run(${WORK}/build/hello --script=${WORK}/script.txt)
 if(NOT last_out STREQUAL "Goodbye.\n")
   message(FATAL_ERROR "unexpected output: '${last_out}'")
 endif()
+# The same program on the headless host alone: built and run with neither
+# SDL2 nor libchafa linked in.
+file(WRITE ${WORK}/headless/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)
+project(hello_headless CXX)
+set(CMAKE_CXX_STANDARD 20)
+find_package(brixtanola REQUIRED)
+add_executable(hello_headless ${SOURCE}/examples/hello/hello.cpp)
+target_link_libraries(hello_headless PRIVATE brixtanola::brixtanola_headless)
+")
+run(${CMAKE_COMMAND} -S ${WORK}/headless -B ${WORK}/headless/build -DCMAKE_PREFIX_PATH=${WORK}/prefix
+    "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
+run(${CMAKE_COMMAND} --build ${WORK}/headless/build -j 4)
+run(${WORK}/headless/build/hello_headless --script=${WORK}/script.txt)
+if(NOT last_out STREQUAL "Goodbye.\n")
+  message(FATAL_ERROR "unexpected output of the headless program: '${last_out}'")
+endif()
+run(ldd ${WORK}/headless/build/hello_headless)
+if(last_out MATCHES "libSDL2|libchafa")
+  message(FATAL_ERROR "the headless program links a host it does not have:\n${last_out}")
+endif()
 # brx-img is installed, and so are the demo's pictures it made.
 run(${WORK}/prefix/bin/brx-img info ${WORK}/prefix/share/brixtanola/brixdemo/siren.btn
     ${WORK}/prefix/share/brixtanola/brixdemo/icon.icn)

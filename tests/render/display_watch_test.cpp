@@ -56,5 +56,38 @@ TEST_F(DisplayWatchTest, TimeMattersOnlyWhereSomethingBlinks) {
     EXPECT_TRUE(watch.changed(m)) << "a blinking character changed phase";
 }
 
+// When a waiting PC's picture next changes by itself: the cursor's phase,
+// else the blinking characters', else never; a host that blinks its own
+// cursor (a terminal) does not wait for the cursor's.
+TEST_F(DisplayWatchTest, NextChangeIsTheNextPhaseThatShows) {
+    const pc::Nanos frame = m.vga.mode().frame_period;
+    host::DisplayWatch window, terminal(false);
+    fill_screen(' ', 0x07);
+    window.changed(m);
+    EXPECT_EQ(window.next_change(), pc::kNever) << "no cursor, nothing blinking";
+
+    put_cell(5, 5, 'B', 0x87);
+    m.wait_until(3 * frame + 10);
+    window.changed(m);
+    terminal.changed(m);
+    EXPECT_EQ(window.next_change(), 16 * frame) << "the blinking characters' phase";
+    EXPECT_EQ(terminal.next_change(), 16 * frame);
+
+    m.vga.cursor_start = 6, m.vga.cursor_end = 7;
+    window.changed(m);
+    terminal.changed(m);
+    EXPECT_EQ(window.next_change(), 8 * frame) << "the cursor's phase";
+    EXPECT_EQ(terminal.next_change(), 16 * frame) << "a terminal blinks its own cursor";
+
+    m.memory.set_bda_byte(pc::bda::kCursorPos + 1, 25);  // parked below the screen
+    put_cell(5, 5, 'B', 0x07);
+    window.changed(m);
+    EXPECT_EQ(window.next_change(), pc::kNever) << "a cursor off the screen does not blink";
+
+    set_mode(0x12);
+    window.changed(m);
+    EXPECT_EQ(window.next_change(), pc::kNever) << "graphics pages do not change by themselves";
+}
+
 }  // namespace
 }  // namespace render_test

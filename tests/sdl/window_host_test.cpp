@@ -311,6 +311,22 @@ TEST_F(WindowHost, CtrlAltSWritesThePictureAndIsNotAKeyOfThePc) {
     EXPECT_EQ(written.pixels, picture.pixels);
 }
 
+// A program that waits is woken for the picture only when it changes by
+// itself (here the cursor's phase), and for what it drew, once, at the next
+// frame.
+TEST_F(WindowHost, AWaitingProgramIsWokenOnlyForWhatShows) {
+    const pc::Nanos frame = m_->vga.mode().frame_period;
+    m_->vga.cursor_start = 0x20;  // no cursor
+    host_->service(*m_);
+    EXPECT_EQ(host_->next_wake(), pc::kNever) << "nothing can change the picture but input";
+    m_->vga.cursor_start = 6;
+    m_->wait_until(m_->now() + frame);
+    host_->service(*m_);
+    EXPECT_EQ(host_->next_wake(), 8 * frame) << "the cursor's next phase";
+    EXPECT_GT(host_->next_service(), m_->now()) << "frames while the program runs";
+    EXPECT_LE(host_->next_service(), m_->now() + frame);
+}
+
 class RealTimeWindowHost : public WindowHost {
 protected:
     void SetUp() override { open(pc::TimeMode::Real); }

@@ -98,6 +98,14 @@ int setcbrk(int cbrkvalue);
 void ctrlbrk(int (*handler)(void));
 
 extern unsigned char _osmajor, _osminor;
+/* The stack and near heap sizes a program could set: kept, and unused. */
+extern unsigned _stklen, _heaplen;
+
+/* The pseudo-registers of the classic compilers, and geninterrupt(), which
+ * raises an interrupt with them and leaves its registers in them. */
+extern union REGS brix_pseudo_regs;
+extern struct SREGS brix_pseudo_sregs;
+void geninterrupt(int intno);
 
 #ifndef __cplusplus
 void* MK_FP(unsigned segment, unsigned offset);
@@ -114,6 +122,24 @@ void brix_setvect(int interruptno, void (*isr)(...)) __asm__("setvect");
 #endif
 
 BRIX_C_END
+
+#define _AX brix_pseudo_regs.x.ax
+#define _BX brix_pseudo_regs.x.bx
+#define _CX brix_pseudo_regs.x.cx
+#define _DX brix_pseudo_regs.x.dx
+#define _SI brix_pseudo_regs.x.si
+#define _DI brix_pseudo_regs.x.di
+#define _FLAGS brix_pseudo_regs.x.flags
+#define _AL brix_pseudo_regs.h.al
+#define _AH brix_pseudo_regs.h.ah
+#define _BL brix_pseudo_regs.h.bl
+#define _BH brix_pseudo_regs.h.bh
+#define _CL brix_pseudo_regs.h.cl
+#define _CH brix_pseudo_regs.h.ch
+#define _DL brix_pseudo_regs.h.dl
+#define _DH brix_pseudo_regs.h.dh
+#define _ES brix_pseudo_sregs.es
+#define _DS brix_pseudo_sregs.ds
 
 #ifdef __cplusplus
 /* C++ programs wrote their handlers as void interrupt f(...) or f(): both

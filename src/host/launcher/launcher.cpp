@@ -1,6 +1,5 @@
 #include "host/launcher/launcher.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -35,13 +34,13 @@ namespace {
 
 constexpr int kUsageError = exit_status::kUsage;
 
-bool display_available() {
+[[maybe_unused]] bool display_available() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
 }
 
-bool on_terminal() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
+[[maybe_unused]] bool on_terminal() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
 
 std::unique_ptr<pc::Host> make_host(const LaunchOptions& o, HostKind kind, const char* name, std::string& error) {
     switch (kind) {
@@ -49,14 +48,14 @@ std::unique_ptr<pc::Host> make_host(const LaunchOptions& o, HostKind kind, const
 #ifdef BRIX_SDL_HOST
             return make_sdl_host(o.host_options, error);
 #else
-            error = "the window host (--host=sdl) is not part of this build yet";
+            error = "the window host (--host=sdl) is not part of this program";
             return nullptr;
 #endif
         case HostKind::Terminal:
 #ifdef BRIX_TERMINAL_HOST
             return make_terminal_host(o.host_options, error);
 #else
-            error = "the terminal host (--host=terminal) is not part of this build yet";
+            error = "the terminal host (--host=terminal) is not part of this program";
             return nullptr;
 #endif
         default:
@@ -64,16 +63,26 @@ std::unique_ptr<pc::Host> make_host(const LaunchOptions& o, HostKind kind, const
     }
 }
 
+// The host a person would want, among those this program has: a window on a
+// display, else the terminal; a program with neither runs headless.
 HostKind choose_host(HostKind asked) {
     if (asked != HostKind::Auto) return asked;
+#ifdef BRIX_SDL_HOST
     if (display_available()) return HostKind::Sdl;
+#endif
+#ifdef BRIX_TERMINAL_HOST
     if (on_terminal()) return HostKind::Terminal;
+#endif
+#if !defined(BRIX_SDL_HOST) && !defined(BRIX_TERMINAL_HOST)
+    return HostKind::Headless;
+#else
     return HostKind::Auto;
+#endif
 }
 
 bool is_directory(const std::string& path) {
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
 }
 
 // Standard output that could not be written (a full disk, a closed pipe) is

@@ -70,12 +70,38 @@ bool DisplayWatch::changed(const pc::DisplayView& d) {
     s.phase = phase_frames ? frame / phase_frames : 0;
     next_change_ = phase_frames ? d.frame_start((s.phase + 1) * phase_frames) : pc::kNever;
 
-    const bool same_memory = valid_ && memory_.size() == size && std::memcmp(memory_.data(), bytes, size) == 0;
+    bool same_memory;
+    if (!d.text_mode() && d.writes_marked()) {
+        same_memory = same_page(d);
+    } else {
+        same_memory = valid_ && memory_.size() == size && std::memcmp(memory_.data(), bytes, size) == 0;
+        if (!same_memory) memory_.assign(bytes, bytes + size);
+    }
     if (valid_ && same_memory && s == state_) return false;
     state_ = s;
-    if (!same_memory) memory_.assign(bytes, bytes + size);
     valid_ = true;
     return true;
+}
+
+bool DisplayWatch::same_page(const pc::DisplayView& d) {
+    const pc::PageMarks& marks = d.visible_marks();
+    const pc::PageMarks::Seen was = seen_;
+    seen_ = marks.look();
+    const std::uint8_t* page = d.visible_page();
+    const std::size_t size = d.page_size(), width = std::size_t(d.mode().width);
+    if (!valid_ || memory_.size() != size || !marks.same_page(was)) {
+        memory_.assign(page, page + size);
+        return false;
+    }
+    if (marks.unchanged_since(was)) return true;
+    bool same = true;
+    for (int y = marks.next_written(0, was); y < marks.rows(); y = marks.next_written(y + 1, was)) {
+        const std::size_t at = std::size_t(y) * width;
+        if (std::memcmp(&memory_[at], page + at, width) == 0) continue;
+        std::memcpy(&memory_[at], page + at, width);
+        same = false;
+    }
+    return same;
 }
 
 }  // namespace host

@@ -1,7 +1,9 @@
 // Tells a host whether the picture may have changed since it last drew
 // one, so that a PC waiting at a prompt costs no rendering: it compares the
 // display state (screen memory or the visible page, the DAC and palette,
-// the cursor, the pointer, the blink phase) with a copy of the last.
+// the cursor, the pointer, the blink phase) with a copy of the last. Of a
+// graphics page it compares only the lines its marks say were written,
+// while every write is marked.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -27,6 +29,9 @@ public:
     pc::Nanos next_change() const { return next_change_; }
 
 private:
+    // The visible page is as last seen; brings the copy up to date.
+    bool same_page(const pc::DisplayView& d);
+
     struct State {
         std::uint8_t mode = 0xFF;
         bool display_on = false, blink = false;
@@ -46,6 +51,7 @@ private:
     bool cursor_phase_;
     State state_;
     std::vector<std::uint8_t> memory_;
+    pc::PageMarks::Seen seen_;  // the visible page's marks, as seen last
     bool valid_ = false;
     pc::Nanos next_change_ = pc::kNever;
 };

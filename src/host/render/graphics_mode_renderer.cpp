@@ -30,69 +30,82 @@ void map_pixels(const std::uint8_t* src, std::uint32_t* dst, std::size_t n, cons
     for (; i < n; ++i) dst[i] = lut[src[i]];
 }
 
-struct PointerSpot {
-    int x, y;  // the hot spot in picture pixels
-};
-
-PointerSpot pointer_spot(const pc::DisplayView& d, int width, int height) {
-    const auto extent = d.pointer_extent();
-    if (extent.width <= 0 || extent.height <= 0) return {0, 0};
-    // In 320-wide modes the driver counts x in doubled units.
-    return {d.pointer_x() * width / extent.width, d.pointer_y() * height / extent.height};
-}
-
 // The driver's 16x16 pointer: screen mask ANDed and cursor mask XORed into
-// the colour numbers of the pixels beneath, hot spot at the position; only
-// lines [first, end) are touched.
-void draw_pointer(const pc::DisplayView& d, const GraphicsFrame& f, int first, int end, Image& out) {
-    const PointerSpot spot = pointer_spot(d, f.width, f.height);
-    const pc::PointerShape& shape = d.pointer_shape();
+// the colour numbers of the pixels beneath; only lines [first, end) are
+// touched.
+void draw_pointer(const GraphicsFrame& f, int first, int end, Image& out) {
+    const ColourTable& c = *f.colours;
     for (int r = 0; r < 16; ++r) {
-        const int y = spot.y - shape.hot_y + r;
+        const int y = f.pointer_top + r;
         if (y < std::max(first, 0) || y >= std::min(end, f.height)) continue;
-        for (int c = 0; c < 16; ++c) {
-            const int x = spot.x - shape.hot_x + c;
+        for (int col = 0; col < 16; ++col) {
+            const int x = f.pointer_left + col;
             if (x < 0 || x >= f.width) continue;
-            const std::uint16_t bit = 0x8000 >> c;
+            const std::uint16_t bit = 0x8000 >> col;
             const std::size_t i = std::size_t(y) * f.width + x;
             std::uint8_t v = f.page[i];
-            if (!(shape.screen_mask[r] & bit)) v = 0;
-            if (shape.cursor_mask[r] & bit) v ^= f.colour_mask;
-            out.pixels[i] = f.lut[v];
+            if (!(f.screen_mask[r] & bit)) v = 0;
+            if (f.cursor_mask[r] & bit) v ^= c.colour_mask;
+            out.pixels[i] = c.lut[v];
         }
     }
 }
 
 }  // namespace
 
-void prepare_graphics_frame(const pc::DisplayView& d, GraphicsFrame& f) {
+void ColourTable::update(const pc::DisplayView& d) {
+    // 16-colour modes go through the palette registers; 256-colour modes
+    // index the DAC directly.
+    const bool now_direct = d.mode().colors > 16;
+    if (version && direct == now_direct && dac == d.dac() && (direct || palette == d.palette())) return;
+    direct = now_direct;
+    dac = d.dac();
+    palette = d.palette();
+    for (int i = 0; i < 256; ++i) lut[i] = to_rgb(dac[direct ? i : palette[i & 15]]);
+    colour_mask = direct ? 0xFF : 0x0F;
+    ++version;
+}
+
+void prepare_graphics_frame(const pc::DisplayView& d, ColourTable& colours, GraphicsFrame& f) {
     const pc::VideoModeInfo& mode = d.mode();
     f.width = mode.width;
     f.height = mode.height;
     f.page = d.visible_page();
-    // 16-colour modes go through the palette registers; 256-colour modes
-    // index the DAC directly.
-    const bool direct = mode.colors > 16;
-    for (int i = 0; i < 256; ++i) f.lut[i] = to_rgb(d.dac()[direct ? i : d.palette()[i & 15]]);
-    f.colour_mask = direct ? 0xFF : 0x0F;
+    colours.update(d);
+    f.colours = &colours;
+    f.colours_version = colours.version;
     f.pointer = d.pointer_visible();
-    f.pointer_top = f.pointer ? pointer_spot(d, f.width, f.height).y - d.pointer_shape().hot_y : 0;
+    if (!f.pointer) return;
+    // The hot spot in picture pixels: in 320-wide modes the driver counts
+    // x in doubled units.
+    const auto extent = d.pointer_extent();
+    int x = 0, y = 0;
+    if (extent.width > 0 && extent.height > 0) {
+        x = d.pointer_x() * f.width / extent.width;
+        y = d.pointer_y() * f.height / extent.height;
+    }
+    const pc::PointerShape& shape = d.pointer_shape();
+    f.pointer_left = x - shape.hot_x;
+    f.pointer_top = y - shape.hot_y;
+    f.screen_mask = shape.screen_mask;
+    f.cursor_mask = shape.cursor_mask;
 }
 
-void draw_graphics_lines(const pc::DisplayView& d, const GraphicsFrame& f, int first, int end, Image& out) {
+void draw_graphics_lines(const GraphicsFrame& f, int first, int end, Image& out) {
     first = std::max(first, 0);
     end = std::min(end, f.height);
     if (first >= end) return;
     const std::size_t from = std::size_t(first) * f.width, to = std::size_t(end) * f.width;
-    map_pixels(f.page + from, out.pixels.data() + from, to - from, f.lut);
-    if (f.pointer) draw_pointer(d, f, first, end, out);
+    map_pixels(f.page + from, out.pixels.data() + from, to - from, f.colours->lut);
+    if (f.pointer) draw_pointer(f, first, end, out);
 }
 
 void render_graphics_mode(const pc::DisplayView& d, Image& out) {
+    ColourTable colours;
     GraphicsFrame f;
-    prepare_graphics_frame(d, f);
+    prepare_graphics_frame(d, colours, f);
     out.resize(f.width, f.height);
-    draw_graphics_lines(d, f, 0, f.height, out);
+    draw_graphics_lines(f, 0, f.height, out);
 }
 
 }  // namespace host

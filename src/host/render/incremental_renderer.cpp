@@ -38,49 +38,65 @@ LineRange IncrementalRenderer::render(const pc::DisplayView& d, Image& out) {
 
 LineRange IncrementalRenderer::render_graphics(const pc::DisplayView& d, Image& out) {
     GraphicsFrame cur;
-    prepare_graphics_frame(d, cur);
+    prepare_graphics_frame(d, colours_, cur);
     const std::size_t size = std::size_t(cur.width) * cur.height;
     const GraphicsFrame& prev = graphics_;
+    const pc::PageMarks& marks = d.visible_marks();
+    const bool marked = d.writes_marked();
     if (!graphics_valid_ || out.width != cur.width || out.height != cur.height || page_.size() != size ||
-        cur.page != prev.page || cur.lut != prev.lut || cur.colour_mask != prev.colour_mask) {
+        cur.page != prev.page || cur.colours_version != prev.colours_version || (marked && !marks.same_page(seen_))) {
         out.resize(cur.width, cur.height);
-        draw_graphics_lines(d, cur, 0, cur.height, out);
+        draw_graphics_lines(cur, 0, cur.height, out);
         page_.assign(cur.page, cur.page + size);
         graphics_ = cur;
+        seen_ = marks.look();
         graphics_valid_ = true;
         return {0, cur.height};
     }
-    // The pointer's lines, where it is and where it was, are drawn again
-    // whenever it shows (its shape or position may have changed).
-    auto under_pointer = [](const GraphicsFrame& f, int y) {
-        return f.pointer && y >= f.pointer_top && y < f.pointer_top + 16;
-    };
+    const bool pointer_moved = !cur.same_pointer(prev);
+    if (marked && marks.unchanged_since(seen_) && !pointer_moved) return {};
+
+    // Lines written since the last frame (or, unmarked, any line) that
+    // differ from what was drawn; the pointer's old and new lines when it
+    // changed.
+    redraw_.assign(std::size_t(cur.height), 0);
+    if (!marked) {
+        for (int y = 0; y < cur.height; ++y) compare_line(cur, y);
+    } else {
+        for (int y = marks.next_written(0, seen_); y < cur.height; y = marks.next_written(y + 1, seen_))
+            compare_line(cur, y);
+    }
+    seen_ = marks.look();
+    if (pointer_moved) {
+        const GraphicsFrame* both[] = {&prev, &cur};
+        for (const GraphicsFrame* f : both)
+            for (int y = std::max(f->pointer_top, 0); f->pointer && y < std::min(f->pointer_top + 16, cur.height); ++y)
+                redraw_[std::size_t(y)] = 1;
+    }
+    graphics_ = cur;
+
     int first = cur.height, end = 0;
     for (int y = 0; y < cur.height;) {
-        const std::size_t at = std::size_t(y) * cur.width;
-        const bool dirty = std::memcmp(cur.page + at, &page_[at], std::size_t(cur.width)) != 0 ||
-                           under_pointer(cur, y) || under_pointer(prev, y);
-        if (!dirty) {
+        if (!redraw_[std::size_t(y)]) {
             ++y;
             continue;
         }
         int run_end = y + 1;
-        while (run_end < cur.height) {
-            const std::size_t a = std::size_t(run_end) * cur.width;
-            if (std::memcmp(cur.page + a, &page_[a], std::size_t(cur.width)) == 0 && !under_pointer(cur, run_end) &&
-                !under_pointer(prev, run_end))
-                break;
-            ++run_end;
-        }
-        draw_graphics_lines(d, cur, y, run_end, out);
-        std::memcpy(&page_[at], cur.page + at, std::size_t(run_end - y) * cur.width);
+        while (run_end < cur.height && redraw_[std::size_t(run_end)]) ++run_end;
+        draw_graphics_lines(cur, y, run_end, out);
         first = std::min(first, y);
         end = run_end;
         y = run_end;
     }
-    graphics_ = cur;
     if (first >= end) return {};
     return {first, end};
+}
+
+void IncrementalRenderer::compare_line(const GraphicsFrame& f, int y) {
+    const std::size_t at = std::size_t(y) * f.width;
+    if (std::memcmp(f.page + at, &page_[at], std::size_t(f.width)) == 0) return;
+    std::memcpy(&page_[at], f.page + at, std::size_t(f.width));
+    redraw_[std::size_t(y)] = 1;
 }
 
 LineRange IncrementalRenderer::render_text(const pc::DisplayView& d, Image& out) {

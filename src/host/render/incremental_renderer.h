@@ -1,7 +1,9 @@
 // Keeps a picture up to date with the display for a host that shows it
 // frame after frame: only the text rows whose cells, blink phase or cursor
 // changed, or the graphics lines whose pixels or pointer changed, are drawn
-// again. The result is always what render_screen would give.
+// again. Graphics lines are looked at only where the page's marks say they
+// were written (all of them when something wrote the page unmarked). The
+// result is always what render_screen would give.
 #pragma once
 #include <array>
 #include <vector>
@@ -30,13 +32,18 @@ public:
 private:
     LineRange render_text(const pc::DisplayView& d, Image& out);
     LineRange render_graphics(const pc::DisplayView& d, Image& out);
+    // Flags line y for drawing when it differs from the page as drawn last.
+    void compare_line(const GraphicsFrame& f, int y);
 
     std::array<TextFrame, 2> frames_;
     int last_ = 0;  // index of the frame drawn last
     bool valid_ = false;
 
+    ColourTable colours_;
     GraphicsFrame graphics_;           // as drawn last
     std::vector<std::uint8_t> page_;  // the page as drawn last
+    pc::PageMarks::Seen seen_;        // its marks as seen then
+    std::vector<std::uint8_t> redraw_;  // lines to draw in this frame
     bool graphics_valid_ = false;
 };
 

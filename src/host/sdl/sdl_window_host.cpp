@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -166,20 +167,22 @@ SdlWindowHost::~SdlWindowHost() {
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();  // SDL's own helpers (D-Bus) go too
 }
 
-pc::Nanos SdlWindowHost::next_service() const {
-    return script_ ? std::min(next_frame_, script_->next_time()) : next_frame_;
+pc::Nanos SdlWindowHost::next_service() const { return std::min(next_frame_, next_wake()); }
+
+pc::Nanos SdlWindowHost::next_wake() const {
+    pc::Nanos t = repeat_at_;
+    if (script_) t = std::min(t, script_->next_time());
+    // What the program drew is shown at the next frame; after that the
+    // picture changes by itself only at the next blink or cursor phase.
+    return std::min(t, dirty_ ? next_frame_ : watch_.next_change());
 }
 
 void SdlWindowHost::service(pc::HostPort port) {
-    const pc::Nanos now = port.now();
-    const pc::Nanos period = port.display().mode().frame_period;
-    const bool frame_due = now >= next_frame_;
-    if (frame_due) next_frame_ = (now / period + 1) * period;
-
     pump(port);
     while (auto key = typematic_.due(host_now())) port.input().key_down(key->scan, key->extended);
+    schedule_repeat(port);
     if (script_) script_->run_due(port);
-    if (frame_due) present(port.display(), false);
+    if (port.now() >= next_frame_) present(port.display(), dirty_);
 
     if (paused_) {
         const auto start = std::chrono::steady_clock::now();
@@ -193,22 +196,50 @@ void SdlWindowHost::service(pc::HostPort port) {
 }
 
 void SdlWindowHost::idle(pc::HostPort port, pc::Nanos until) {
+    // What the program drew before it began to wait: shown now if a frame
+    // is due, else at the next frame (the PC wakes for it, see next_wake).
+    const pc::DisplayView d = port.display();
+    const pc::Nanos now = std::max(d.now(), port.real_now());
+    if (now >= next_frame_)
+        present(d, dirty_, now);
+    else if (!dirty_)
+        dirty_ = watch_.changed(d);
+    if (dirty_) until = std::min(until, next_frame_);
+    wait_event(port, until);
+}
+
+// Sleeps in SDL's event wait until PC time `until`, or until an event
+// comes (true: it was handled, with any others waiting).
+bool SdlWindowHost::wait_event(pc::HostPort port, pc::Nanos until) {
     const double speed = options_.speed > 0 ? options_.speed : 1.0;
     for (;;) {
         const pc::Nanos now = port.real_now();
-        if (now >= until) return;
-        const double host_ns = double(until - now) / speed;
-        if (host_ns < 1e6) {
-            std::this_thread::sleep_for(std::chrono::nanoseconds(std::int64_t(host_ns)));
-            return;
+        if (now >= until) return false;
+        const double host_ms = double(until - now) / speed / 1e6;
+        if (host_ms < 1) {
+            std::this_thread::sleep_for(std::chrono::nanoseconds(std::int64_t(host_ms * 1e6)));
+            return false;
         }
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, int(std::min(host_ns / 1e6, 1000.0)))) {
+        // No timeout at all while nothing is due: input is all that can come.
+        const int got = until == pc::kNever ? SDL_WaitEvent(&e)
+                                            : SDL_WaitEventTimeout(&e, int(std::ceil(std::min(host_ms, 3.6e6))));
+        if (got) {
             handle(e, port);
             pump(port);
-            return;  // input: let the PC look at it
+            return true;  // input: let the PC look at it
         }
     }
+}
+
+void SdlWindowHost::schedule_repeat(pc::HostPort port) {
+    const auto next = typematic_.next_time();
+    if (!next) {
+        repeat_at_ = pc::kNever;
+        return;
+    }
+    const double wait = std::max(0.0, double(*next - host_now()) * options_.speed);
+    repeat_at_ = port.real_now() + pc::Nanos(wait);
 }
 
 void SdlWindowHost::on_speaker(const pc::SpeakerChange& change) {
@@ -274,12 +305,14 @@ void SdlWindowHost::handle_key(const SDL_KeyboardEvent& e, bool down, pc::HostPo
         port.input().key_down(key->scan, key->extended);
         if (std::find(held_.begin(), held_.end(), *key) == held_.end()) held_.push_back(*key);
         typematic_.pressed(*key, host_now());
+        schedule_repeat(port);
     } else {
         auto it = std::find(held_.begin(), held_.end(), *key);
         if (it == held_.end()) return;  // went down before the window had the focus
         held_.erase(it);
         port.input().key_up(key->scan, key->extended);
         typematic_.released(*key);
+        schedule_repeat(port);
     }
 }
 
@@ -307,6 +340,7 @@ void SdlWindowHost::release_all(pc::HostInput in) {
     held_.clear();
     swallowed_.clear();
     typematic_.clear();
+    repeat_at_ = pc::kNever;
     in.set_buttons(0);
 }
 
@@ -330,8 +364,12 @@ void SdlWindowHost::move_pointer(int window_x, int window_y, pc::HostPort port) 
     in.move_mouse(p.x, p.y);
 }
 
-void SdlWindowHost::present(const pc::DisplayView& d, bool force) {
-    if (!watch_.changed(d) && !force) return;
+void SdlWindowHost::present(const pc::DisplayView& d, bool force, pc::Nanos now) {
+    const pc::Nanos period = d.mode().frame_period;
+    next_frame_ = (std::max(now, d.now()) / period + 1) * period;
+    const bool changed = watch_.changed(d);
+    dirty_ = false;
+    if (!changed && !force) return;
     draw(d);
     SDL_RenderPresent(renderer_);
 }

@@ -1,6 +1,8 @@
 // The window host: presents the picture at the emulated display's refresh
-// rate, turns SDL's key, mouse and window events into the PC's input, and
-// sleeps in SDL's event wait while the PC has nothing to do.
+// rate while the program runs, turns SDL's key, mouse and window events into
+// the PC's input, and sleeps in SDL's event wait while the program waits:
+// until input, the next step of its own (a script, a key repeat), or the
+// next blink or cursor phase that changes the picture.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -33,6 +35,7 @@ public:
     ~SdlWindowHost() override;
 
     pc::Nanos next_service() const override;
+    pc::Nanos next_wake() const override;
     void service(pc::HostPort port) override;
     void idle(pc::HostPort port, pc::Nanos until) override;
     void on_speaker(const pc::SpeakerChange& change) override;
@@ -57,7 +60,11 @@ private:
     void release_all(pc::HostInput in);
     void pump(pc::HostPort port);
     void move_pointer(int window_x, int window_y, pc::HostPort port);
-    void present(const pc::DisplayView& d, bool force);
+    // Shows the picture if it changed (or `force`); the next frame is due a
+    // frame period after `now`.
+    void present(const pc::DisplayView& d, bool force, pc::Nanos now = 0);
+    void schedule_repeat(pc::HostPort port);
+    bool wait_event(pc::HostPort port, pc::Nanos until);
     void draw(const pc::DisplayView& d);
     void fit_window(const pc::DisplayView& d);
     void toggle_fullscreen();
@@ -89,6 +96,10 @@ private:
     ScriptRunner* script_ = nullptr;  // the launcher's
 
     pc::Nanos next_frame_ = 0;
+    // The picture differs from what the window shows, and is shown at the
+    // next frame.
+    bool dirty_ = false;
+    pc::Nanos repeat_at_ = pc::kNever;  // the held key's next repeat, in PC time
 };
 
 }  // namespace host

@@ -20,6 +20,10 @@ public:
 
     // The key to send again at `now`, if one is due; call until nothing.
     std::optional<PcKey> due(std::int64_t now);
+    // When a key is next due (host nanoseconds), if one is held.
+    std::optional<std::int64_t> next_time() const {
+        return held_ ? std::optional<std::int64_t>(next_) : std::nullopt;
+    }
 
 private:
     std::optional<PcKey> held_;

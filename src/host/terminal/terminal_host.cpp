@@ -84,9 +84,16 @@ public:
     }
 #endif
 
-    pc::Nanos next_service() const override {
+    pc::Nanos next_service() const override { return std::min(next_wake(), frame_due_); }
+
+    // A program that waits wakes for input of the host's own (a key handed
+    // over, ALT let go, an escape sequence complete), a script step, what
+    // it drew being shown, and blinking characters changing phase; the
+    // terminal blinks the cursor itself.
+    pc::Nanos next_wake() const override {
         if (wake_now_) return 0;
-        return script_ ? std::min(next_service_, script_->next_time()) : next_service_;
+        pc::Nanos t = std::min(next_input_, dirty_ ? frame_due_ : watch_.next_change());
+        return script_ ? std::min(t, script_->next_time()) : t;
     }
 
     void service(pc::HostPort port) override {
@@ -106,11 +113,19 @@ public:
             watch_.invalidate();
             frame_due_ = 0;
         }
-        if (port.now() >= frame_due_) present(port);
+        if (port.now() >= frame_due_) present(port, dirty_);
         schedule(port);
     }
 
     void idle(pc::HostPort port, pc::Nanos until) override {
+        // What the program drew before it began to wait: shown now if a
+        // frame is due, else at the next frame.
+        const pc::Nanos now_seen = std::max(port.now(), port.real_now());
+        if (now_seen >= frame_due_)
+            present(port, dirty_, now_seen);
+        else if (!dirty_)
+            dirty_ = watch_.changed(port.display());
+        if (dirty_) until = std::min(until, frame_due_);
         pc::Nanos now = port.real_now();
         if (until <= now) return;
         auto host_ns = std::uint64_t(double(until - now) / port.speed());
@@ -207,10 +222,14 @@ private:
         }
     }
 
-    void present(pc::HostPort port) {
+    // Shows the picture if it changed (or `force`); the next frame is due a
+    // frame period after `now`.
+    void present(pc::HostPort port, bool force, pc::Nanos now = 0) {
         const pc::DisplayView d = port.display();
         pc::Nanos period = kFramePeriod;
-        if (!watch_.changed(d)) {
+        const bool changed = watch_.changed(d);
+        dirty_ = false;
+        if (!changed && !force) {
             // A PC that waits at a prompt costs no drawing.
         } else if (d.text_mode()) {
             capture_text_screen(d, screen_);
@@ -218,13 +237,13 @@ private:
         } else if (graphics_.present(d, sink_) > 0) {
             period = pc::kSecond / graphics_.max_frame_rate();
         }
-        frame_due_ = port.now() + pc::Nanos(double(period) * port.speed());
+        frame_due_ = std::max(now, port.now()) + pc::Nanos(double(period) * port.speed());
     }
 
-    // The next time service() has something to do, in PC time.
+    // The next time the host's own input has something to do, in PC time.
     void schedule(pc::HostPort port) {
         const pc::Nanos now = port.now();
-        pc::Nanos next = std::max(frame_due_, now + 1);
+        pc::Nanos next = pc::kNever;
         if (!typeahead_.empty()) next = std::min(next, now + pc::kMillisecond);
         next = std::min(next, keys_.deadline());
         if (decoder_.holding()) {
@@ -232,7 +251,7 @@ private:
             pc::Nanos wait = left.count() > 0 ? pc::Nanos(double(left.count()) * port.speed()) : 0;
             next = std::min(next, now + wait);
         }
-        next_service_ = next;
+        next_input_ = std::max(next, now + 1);
     }
 
 #if BRIX_TERMINAL_AUDIO
@@ -243,14 +262,15 @@ private:
     ScreenWriter text_;
     GraphicsWriter graphics_;
     TextScreen screen_;
-    DisplayWatch watch_;
+    DisplayWatch watch_{false};
     InputDecoder decoder_;
     KeyFeeder keys_;
     std::vector<InputEvent> events_;
     std::deque<KeyEvent> typeahead_;
     ScriptRunner* script_ = nullptr;  // the launcher's
-    pc::Nanos next_service_ = 0, frame_due_ = 0;
+    pc::Nanos next_input_ = 0, frame_due_ = 0;
     bool wake_now_ = false;
+    bool dirty_ = false;  // the picture differs from the terminal's, shown at the next frame
 };
 
 }  // namespace
