@@ -49,6 +49,7 @@ public:
     const Layout& layout() const { return layout_; }
 
     int scale() const { return scale_; }
+    SDL_Window* window() const { return window_; }
     const SpeakerAudio* audio() const { return audio_.get(); }
 
 private:
