@@ -17,10 +17,43 @@ int _wscroll = 1;
 
 BRIX_C_FORWARD(int, kbhit, (), ())
 BRIX_C_FORWARD(int, getch, (), ())
-BRIX_C_FORWARD(int, getche, (), ())
 BRIX_C_FORWARD(int, ungetch, (int ch), (ch))
-BRIX_C_FORWARD(int, putch, (int ch), (ch))
-BRIX_C_FORWARD(int, cputs, (const char* s), (s ? s : ""))
+namespace {
+
+// In a graphics mode the console library writes through the BIOS, as its
+// direct screen writes have no text screen to go to: the character drawn
+// at the cursor in the text colour.
+bool graphics_mode() { return !pc::machine().vga.text_mode(); }
+
+int bios_putch(int ch) {
+    text_info t;
+    ::gettextinfo(&t);
+    REGS r{};
+    r.h.ah = 0x0E;
+    r.h.al = std::uint8_t(ch);
+    r.h.bl = t.attribute & 0x0F;
+    int86(0x10, &r, &r);
+    return ch & 0xFF;
+}
+
+int console_putch(int ch) { return graphics_mode() ? bios_putch(ch) : ::putch(ch); }
+
+int console_cputs(const char* s) {
+    if (!graphics_mode()) return ::cputs(s);
+    int last = 0;
+    for (; *s; ++s) last = bios_putch(static_cast<unsigned char>(*s));
+    return last;
+}
+
+}  // namespace
+
+BRIX_C(int, putch, (int ch)) { return console_putch(ch); }
+BRIX_C(int, getche, ()) {
+    int ch = ::getch();
+    if (ch) console_putch(ch);
+    return ch;
+}
+BRIX_C(int, cputs, (const char* s)) { return console_cputs(s ? s : ""); }
 
 BRIX_C(int, cprintf, (const char* format, ...)) {
     if (!format) return 0;
@@ -36,11 +69,11 @@ BRIX_C(int, cprintf, (const char* format, ...)) {
         return n;
     }
     if (std::size_t(n) < sizeof small) {
-        ::cputs(small);
+        console_cputs(small);
     } else {
         std::vector<char> big(std::size_t(n) + 1);
         std::vsnprintf(big.data(), big.size(), format, again);
-        ::cputs(big.data());
+        console_cputs(big.data());
     }
     va_end(again);
     return n;
@@ -60,12 +93,12 @@ int read_line(char* out, int limit) {
         }
         if (ch == '\r') break;
         if (ch == '\b') {
-            if (n > 0) --n, ::cputs("\b \b");
+            if (n > 0) --n, console_cputs("\b \b");
             continue;
         }
         if (n < limit) {
             out[n++] = char(ch);
-            ::putch(ch);
+            console_putch(ch);
         }
     }
     out[n] = '\0';
@@ -85,7 +118,7 @@ BRIX_C(char*, cgets, (char* s)) {
 BRIX_C(int, cscanf, (const char* format, ...)) {
     char line[128];
     read_line(line, sizeof line - 1);
-    ::cputs("\r\n");
+    console_cputs("\r\n");
     va_list args;
     va_start(args, format);
     int n = std::vsscanf(line, format, args);

@@ -60,6 +60,9 @@ BRIX_C(void, intr, (int intno, CRegPack* p)) {
 }
 
 extern "C" {
+// A program may define these itself, as the classic run time let it.
+__attribute__((weak)) unsigned _stklen = 4096;
+__attribute__((weak)) unsigned _heaplen = 0;
 CRegs brix_pseudo_regs;
 CSRegs brix_pseudo_sregs;
 }

@@ -1,4 +1,4 @@
-// The classic C interface of mem.h and process.h.
+// The classic C interface of mem.h, process.h and io.h.
 #include <cerrno>
 #include <cstring>
 
@@ -28,3 +28,17 @@ BRIX_C(int, spawnl, (int, const char*, const char*, ...)) { return no_program();
 BRIX_C(int, spawnlp, (int, const char*, const char*, ...)) { return no_program(); }
 BRIX_C(int, spawnv, (int, const char*, char* const*)) { return no_program(); }
 BRIX_C(int, spawnvp, (int, const char*, char* const*)) { return no_program(); }
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+BRIX_C(long, filelength, (int handle)) {
+    struct stat st;
+    return fstat(handle, &st) == 0 ? long(st.st_size) : -1L;
+}
+BRIX_C(int, eof, (int handle)) {
+    off_t at = lseek(handle, 0, SEEK_CUR);
+    long size = classic_filelength(handle);
+    if (at < 0 || size < 0) return -1;
+    return at >= size ? 1 : 0;
+}

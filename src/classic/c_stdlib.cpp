@@ -1,5 +1,11 @@
 // The classic run time's extras: numbers to text, its random generator,
 // delays and the speaker.
+#include <strings.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
 #include "classic/internal/c_names.h"
 #include "pc/machine.h"
 #include "runtime/dos.h"
@@ -49,3 +55,20 @@ BRIX_C(void, brix_sleep, (unsigned seconds)) {
     pc::Machine& m = pc::machine();
     m.wait_until(m.now() + pc::Nanos(seconds) * pc::kSecond);
 }
+
+BRIX_C(char*, strupr, (char* s)) {
+    for (char* p = s; p && *p; ++p) *p = char(std::toupper(static_cast<unsigned char>(*p)));
+    return s;
+}
+BRIX_C(char*, strlwr, (char* s)) {
+    for (char* p = s; p && *p; ++p) *p = char(std::tolower(static_cast<unsigned char>(*p)));
+    return s;
+}
+BRIX_C(char*, strrev, (char* s)) {
+    if (s) std::reverse(s, s + std::strlen(s));
+    return s;
+}
+BRIX_C(int, stricmp, (const char* a, const char* b)) { return strcasecmp(a, b); }
+BRIX_C(int, strcmpi, (const char* a, const char* b)) { return strcasecmp(a, b); }
+BRIX_C(int, strnicmp, (const char* a, const char* b, std::size_t n)) { return strncasecmp(a, b, n); }
+BRIX_C(int, strncmpi, (const char* a, const char* b, std::size_t n)) { return strncasecmp(a, b, n); }

@@ -76,6 +76,16 @@ char* ultoa(unsigned long value, char* string, int radix);
 int brix_random(int num);
 void randomize(void);
 
+/* The string extras of the period's C library: case changes in place,
+ * reversal, and comparisons that ignore case. */
+char* strupr(char* s);
+char* strlwr(char* s);
+char* strrev(char* s);
+int stricmp(const char* a, const char* b);
+int strcmpi(const char* a, const char* b);
+int strnicmp(const char* a, const char* b, size_t n);
+int strncmpi(const char* a, const char* b, size_t n);
+
 void delay(unsigned milliseconds);
 void sound(unsigned frequency);
 void nosound(void);

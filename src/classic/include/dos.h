@@ -98,6 +98,8 @@ int setcbrk(int cbrkvalue);
 void ctrlbrk(int (*handler)(void));
 
 extern unsigned char _osmajor, _osminor;
+/* The stack and near heap sizes a program could set: kept, and unused. */
+extern unsigned _stklen, _heaplen;
 
 /* The pseudo-registers of the classic compilers, and geninterrupt(), which
  * raises an interrupt with them and leaves its registers in them. */

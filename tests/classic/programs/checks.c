@@ -86,6 +86,10 @@ int main(void)
            time(NULL) == dostounix(&d, &t) ? "agrees" : "differs");
     printf("system: %d, spawnl: %d\n", system("dir"), spawnl(P_WAIT, "x.exe", "x.exe", NULL));
     printf("max %d min %d\n", max(3, 9), min(3, 9));
+    strcpy(buf, "Mixed Case");
+    printf("%s ", strupr(buf));
+    printf("%s ", strlwr(buf));
+    printf("%s %d %d\n", strrev(buf), stricmp("ABC", "abc"), strnicmp("abX", "ABY", 2));
 
     atexit(first_handler);
     atexit(second_handler);

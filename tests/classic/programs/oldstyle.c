@@ -1,6 +1,6 @@
 /* OLDSTYLE: the period's habits: pseudo-registers and geninterrupt, an
  * interrupt handler declared for C and C++ alike, a void main, printf in
- * a graphics mode. (A wait on the counter alone, with no call in it, would
+ * a graphics mode, and cprintf there. (A wait on the counter alone, with no call in it, would
  * never let the PC run.) */
 #include <dos.h>
 #include <conio.h>
@@ -44,6 +44,9 @@ void main(void)
 
     initgraph(&gd, &gm, "");
     printf("In graphics: mode %d before, %d ticks.\n", mode, count);
+    gotoxy(1, 5);
+    textcolor(YELLOW);
+    cprintf("cprintf draws here too");
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, 2);
     outtextxy(10, 100, "Press a key");
     getch();
