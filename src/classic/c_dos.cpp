@@ -2,6 +2,7 @@
 // vectors, the PC's time and date.
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 #include "classic/internal/c_names.h"
 #include "classic/internal/far_pointers.h"
@@ -40,12 +41,24 @@ BRIX_C(int, int86, (int intno, CRegs* in, CRegs* out)) {
     return ::int86(intno, regs(in), regs(out));
 }
 
+// A service reads or writes at most 3 x 64 KB of its buffer (a DAC block).
+constexpr std::size_t kMaxServiceBuffer = 3 * 0x10000;
+
 BRIX_C(int, int86x, (int intno, CRegs* in, CRegs* out, CSRegs* segs)) {
     if (!in || !out) return 0;
     CSRegs none{kProgramSegment, kProgramSegment, kProgramSegment, kProgramSegment};
     CSRegs* s = segs ? segs : &none;
+    std::uint16_t seg = intno == 0x21 ? s->ds : s->es;
     void* buffer = service_buffer(intno, *in, *s);
-    return ::int86x(intno, regs(in), regs(out), reinterpret_cast<SREGS*>(s), buffer);
+    // A buffer near the end of the PC's memory goes to the service through
+    // one of the most it can use, so that nothing past the end is touched.
+    std::size_t room = classic::far_room(seg, in->dx, kMaxServiceBuffer);
+    if (room == kMaxServiceBuffer) return ::int86x(intno, regs(in), regs(out), reinterpret_cast<SREGS*>(s), buffer);
+    std::vector<std::uint8_t> bounce(kMaxServiceBuffer, 0);
+    std::memcpy(bounce.data(), buffer, room);
+    int ax = ::int86x(intno, regs(in), regs(out), reinterpret_cast<SREGS*>(s), bounce.data());
+    std::memcpy(buffer, bounce.data(), room);
+    return ax;
 }
 
 BRIX_C(int, intdos, (CRegs* in, CRegs* out)) { return classic_int86(0x21, in, out); }

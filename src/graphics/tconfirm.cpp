@@ -76,9 +76,11 @@ int16_t Tconfirm::run() {
     saved = static_cast<uint8_t*>(farmalloc(length));
     if (saved) getimage(x, y, x + kWidth, y + kHeight, saved);
     draw();
+    // Each pass takes the mouse, then a waiting key: a key typed while a
+    // button was held is read in the same pass and has the last word.
     while (result == kNoChoice) {
         take_mouse_choice();
-        if (result == kNoChoice) take_key_choice();
+        take_key_choice();
     }
     if (saved) {
         the_mouse.hide();

@@ -4,7 +4,8 @@
 // CANCEL), puts the screen back and returns the choice.
 //
 // The choice is the button the press began on, wherever the button is
-// released. Once a choice is made, later runs return it at once (after
+// released; a key waiting when the button is let go (ENTER or ESC) is read
+// in the same pass and overrides it. Once a choice is made, later runs return it at once (after
 // drawing and restoring the dialog) until init() is called again. Without
 // the memory to keep the screen beneath, the dialog still runs and answers,
 // and is left on the screen.

@@ -137,7 +137,11 @@ void Machine::out(std::uint16_t port, std::uint8_t value) {
         case 0x41:
         case 0x42:
             pit.write_data(port - 0x40, value);
-            if (pit.take_channel0_changed()) next_irq0_ = now_ + pit.period(0);
+            if (pit.take_channel0_changed()) {
+                next_irq0_ = now_ + pit.period(0);
+                fast_timer_ = real_time_ && pit.divisor(0) < 65536;
+                sync_interval_ = fast_timer_ ? 256 : kSyncInterval;  // fitted at each look
+            }
             if (pit.take_channel2_changed()) update_speaker();
             break;
         case 0x43: pit.write_control(value); break;
@@ -362,10 +366,43 @@ void Machine::advance_to(Nanos target) {
 }
 
 // Real time: a PC that never waits must still not run ahead of the host.
-void Machine::keep_pace() {
+// While a program runs the timer fast (a sound queue), it relies on the
+// ticks for its time: then the PC must not fall behind the host either when
+// the program is busy between its poll points (drawing), so the host clock
+// is looked at about every millisecond, however much a poll costs. (At the
+// BIOS rate a busy program's clock goes by its polls, as it always has.)
+void Machine::keep_pace(bool may_sleep) {
     busy_polls_ = 0;
-    Nanos r = real_now();
-    if (now_ > r + 20 * kMillisecond) host_->idle(*this, now_);
+    const Nanos r = real_now();
+    if (fast_timer_) {
+        const Nanos since = r - last_pace_;
+        if (since > 0) {
+            const double next = double(sync_interval_) * double(kMillisecond) / double(since);
+            sync_interval_ = int(std::clamp(next, 16.0, double(kSyncInterval)));
+        }
+    }
+    last_pace_ = r;
+    if (now_ > r + 20 * kMillisecond) {
+        if (may_sleep) host_->idle(*this, now_);
+    } else if (fast_timer_ && r > now_ + kMillisecond && !in_events_) {
+        catch_up(r);
+    }
+}
+
+// The PC's clock moves on to host time `r`, each due event (a timer tick,
+// the host's service) at its own instant on the way.
+void Machine::catch_up(Nanos r) {
+    if (r > now_ + 100 * kMillisecond) {
+        now_ = r;  // far behind the host: catch up at once
+        return;
+    }
+    for (int i = 0; i < 1000 && next_event_ < r; ++i) {
+        const Nanos before = next_event_;
+        now_ = std::max(now_, next_event_);
+        run_due_events();
+        if (next_event_ <= before) break;  // nothing more can run before the program goes on
+    }
+    now_ = std::max(now_, r);
 }
 
 void Machine::idle_for_input() {

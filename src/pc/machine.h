@@ -97,12 +97,14 @@ public:
             if (++quiet_polls_ >= kSpinLimit) idle();
         }
         if (now_ >= next_event_) run_due_events();
-        if (real_time_ && ++busy_polls_ >= kSyncInterval) keep_pace();
+        if (real_time_ && ++busy_polls_ >= sync_interval_) keep_pace(true);
     }
 
     // Something the program did that a waiting program would not do (an
     // interrupt handler's port writes are not: a program idle between two
-    // timer ticks stays idle).
+    // timer ticks stays idle). While the timer runs fast in real time it
+    // counts toward the next look at the host clock, as a poll does: a
+    // program that mostly draws has few poll points.
     void activity() {
         if (in_irq0_) return;
         // Stores only when there is something to clear: drawing calls
@@ -111,6 +113,7 @@ public:
             quiet_polls_ = 0;
             quiet_input_ = waiting_for_input_ = false;
         }
+        if (fast_timer_ && !in_events_ && ++busy_polls_ >= sync_interval_) keep_pace(false);
     }
 
     // For its lifetime, poll points deliver no interrupt and serve no host:
@@ -173,7 +176,8 @@ private:
     void advance_to(Nanos target);
     // advance_to for a PC with nothing to do, noting the ticks it sleeps past.
     void sleep_to(Nanos target);
-    void keep_pace();
+    void keep_pace(bool may_sleep);
+    void catch_up(Nanos host_time);
     bool live_bda_read(std::uint32_t addr, int bytes);
 
     static Machine* current_;
@@ -190,6 +194,9 @@ private:
     bool quiet_input_ = false;        // the quiet run read the keyboard or the mouse
     bool waiting_for_input_ = false;  // the last idle was a wait for input
     int busy_polls_ = 0;
+    int sync_interval_ = kSyncInterval;  // polls (and activities) between two looks at the host clock
+    Nanos last_pace_ = 0;                // host time at the last look
+    bool fast_timer_ = false;            // real time, timer 0 faster than the BIOS's 18.2 Hz
     bool real_time_ = false;
     std::uint8_t pic_mask_ = 0;
     std::uint8_t dac_index_ = 0;

@@ -1,9 +1,11 @@
 // The sound queue on the timer interrupt, heard through the speaker's log of
 // changes in virtual time.
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "runtime/conio.h"
 #include "sound/soundq.h"
 #include "support/pc_fixture.h"
 
@@ -262,6 +264,48 @@ TEST_F(SoundQTest, ASoundQLeftOnAnotherPcTouchesNothingHere) {
     run_ticks(10);
     ASSERT_EQ(log().size(), 1u);
     EXPECT_EQ(log()[0].hz, 500u) << "the other PC's note was not kept";
+}
+
+}  // namespace
+
+namespace {
+
+int busy_ticks = 0;
+InterruptVector player_tick = nullptr;
+void counting_player_tick() {
+    ++busy_ticks;
+    player_tick();
+}
+
+// Real time: a program busy between its poll points (drawing, here an
+// activity and a host-time spin between two reads of the keyboard) still
+// hears the timer tick at the host's pace.
+TEST(SoundQRealTime, TicksKeepTheHostsPaceWhileTheProgramIsBusy) {
+    pc::Config config;
+    config.time = pc::TimeMode::Real;
+    pc::Machine m(config);
+    SoundQ q;
+    player_tick = getvect(8);
+    setvect(8, counting_player_tick);
+    busy_ticks = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const pc::Nanos pc_start = m.now();
+    auto host_ms = [&] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    while (host_ms() < 200) {
+        m.activity();  // as a drawing call does
+        kbhit();
+        const double until = host_ms() + 0.02;
+        while (host_ms() < until) {
+        }
+    }
+    const double pc_ms = double(m.now() - pc_start) / 1e6, elapsed = host_ms();
+    setvect(8, player_tick);
+    // A loaded host may hold the program off a while after the last look.
+    EXPECT_GT(pc_ms, 0.75 * elapsed) << "the PC's clock follows the host's";
+    EXPECT_LE(pc_ms, elapsed + 1);
+    EXPECT_NEAR(busy_ticks, pc_ms / 2.0, 3) << "a tick every 2 ms of it";
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ int main(void)
 
     printf("itoa %s %s %s\n", itoa(-1234, buf, 10), itoa(255, buf + 10, 16), itoa(5, buf + 20, 2));
     printf("ltoa %s ultoa %s\n", ltoa(-70000L, buf, 10), ultoa(4000000000UL, buf + 20, 36));
+    printf("negative in radix 16: int %s long %s\n", itoa(-1, buf, 16), ltoa(-2L, buf + 20, 16));
 
     r.h.ah = 0x0F;
     int86(0x10, &r, &r);
@@ -50,6 +51,13 @@ int main(void)
     r.x.dx = FP_OFF(message);
     intdosx(&r, &r, &s);
     printf("\n");
+    r.x.ax = 0x1017;  /* read the DAC block: 256 x 3 bytes, at the very end of memory */
+    r.x.bx = 0;
+    r.x.cx = 256;
+    r.x.dx = 0xFFF0;
+    s.es = 0xFFFF;
+    int86x(0x10, &r, &r, &s);
+    printf("DAC block at FFFF:FFF0, colour 1: %d %d %d\n", peekb(0xFFFF, 0xFFF3), peekb(0xFFFF, 0xFFF4), peekb(0xFFFF, 0xFFF5));
     printf("MK_FP(FP_SEG, FP_OFF) is the pointer: %s\n", (char *)MK_FP(FP_SEG(message), FP_OFF(message)) == message ? "yes" : "no");
 
     printf("bioskey(1) with no key: %d, shift %d\n", bioskey(1), bioskey(2));
