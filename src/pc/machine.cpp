@@ -245,7 +245,7 @@ bool live_bda_offset(std::uint32_t off) {
 
 // True when the read touched a live field; `changed` of the poll is whether
 // any byte of it differs from what the last such read saw.
-bool Machine::live_bda_read(std::uint32_t addr, int bytes) {
+void Machine::live_bda_read(std::uint32_t addr, int bytes) {
     bool live = false, changed = false, keyboard_field = false;
     for (int i = 0; i < bytes; ++i) {
         std::uint32_t a = (addr + i) & (Memory::kSize - 1);
@@ -259,19 +259,6 @@ bool Machine::live_bda_read(std::uint32_t addr, int bytes) {
         if (off >= bda::kTicks && off < bda::kTicks + 4) watching_ticks_ = true;
     }
     if (live) poll(changed, keyboard_field);
-    return live;
-}
-
-std::uint8_t Machine::read_byte(std::uint32_t addr) {
-    std::uint8_t v = memory.byte(addr);
-    live_bda_read(addr, 1);
-    return v;
-}
-
-std::uint16_t Machine::read_word(std::uint32_t addr) {
-    std::uint16_t v = memory.word(addr);
-    live_bda_read(addr, 2);
-    return v;
 }
 
 void Machine::deliver_irq0() {

@@ -59,8 +59,16 @@ public:
     // back (tick counter, shift states, key buffer) make the read a poll
     // point, so that a loop waiting on them sees them move; all other memory
     // is plain memory.
-    std::uint8_t read_byte(std::uint32_t addr);
-    std::uint16_t read_word(std::uint32_t addr);
+    std::uint8_t read_byte(std::uint32_t addr) {
+        const std::uint8_t v = memory.byte(addr);
+        if (near_live_bda(addr)) live_bda_read(addr, 1);
+        return v;
+    }
+    std::uint16_t read_word(std::uint32_t addr) {
+        const std::uint16_t v = memory.word(addr);
+        if (near_live_bda(addr)) live_bda_read(addr, 2);
+        return v;
+    }
 
     void disable_interrupts() { interrupts_enabled_ = false; }
     void enable_interrupts() { interrupts_enabled_ = true; }
@@ -178,7 +186,16 @@ private:
     void sleep_to(Nanos target);
     void keep_pace(bool may_sleep);
     void catch_up(Nanos host_time);
-    bool live_bda_read(std::uint32_t addr, int bytes);
+    // Whether a read of up to two bytes from `addr` may touch a live field;
+    // live_bda_read then looks byte by byte.
+    static bool near_live_bda(std::uint32_t addr) {
+        const std::uint32_t a = addr & (Memory::kSize - 1);
+        const auto within = [a](std::uint16_t first, std::uint16_t last) {
+            return a + 1 >= linear(bda::kSegment, first) && a <= linear(bda::kSegment, last);
+        };
+        return within(bda::kShiftState, bda::kKeyBufferEnd - 1) || within(bda::kTicks, bda::kMidnight);
+    }
+    void live_bda_read(std::uint32_t addr, int bytes);
 
     static Machine* current_;
     Machine* previous_ = nullptr;
