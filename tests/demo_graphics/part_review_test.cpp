@@ -2,6 +2,7 @@
 // menu opens only while the left button is down over its title.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "bgi/graphics.h"
@@ -13,7 +14,8 @@
 namespace {
 
 // Moves the mouse at set PC times and looks at the screen at every poll
-// point, so that even a menu drawn and put back at once is seen.
+// point, so that even a menu drawn and put back at once is seen. A screen
+// still running 5 s after the last step fails the test.
 class Watcher : public pc::Host {
 public:
     struct Step {
@@ -30,6 +32,8 @@ public:
             port.input().move_mouse(steps[done].x, steps[done].y);
             port.input().set_buttons(steps[done].buttons);
         }
+        if (!steps.empty() && done == steps.size() && port.now() > steps.back().at + 5 * pc::kSecond)
+            throw std::runtime_error("the screen did not end 5 s after the right button");
         const pc::Machine& m = pc::Machine::current();
         if (m.vga.mode().width == 640) {
             const std::uint8_t* p = const_cast<pc::Machine&>(m).vga.page(0);
