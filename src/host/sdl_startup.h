@@ -25,7 +25,7 @@ public:
     SdlStartup() { __lsan_disable(); }
     ~SdlStartup() { __lsan_enable(); }
 #else
-    SdlStartup() = default;
+    SdlStartup() {}  // NOLINT(modernize-use-equals-default): a guard that is used
 #endif
     SdlStartup(const SdlStartup&) = delete;
     SdlStartup& operator=(const SdlStartup&) = delete;
