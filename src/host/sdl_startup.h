@@ -25,7 +25,8 @@ public:
     SdlStartup() { __lsan_disable(); }
     ~SdlStartup() { __lsan_enable(); }
 #else
-    SdlStartup() {}  // NOLINT(modernize-use-equals-default): a guard that is used
+    SdlStartup() = default;
+    ~SdlStartup() {}  // a guard, never an unused variable
 #endif
     SdlStartup(const SdlStartup&) = delete;
     SdlStartup& operator=(const SdlStartup&) = delete;

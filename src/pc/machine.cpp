@@ -366,10 +366,16 @@ void Machine::advance_to(Nanos target) {
     if (config_.time == TimeMode::Real) {
         if (real_now() < target) host_->idle(*this, target);
         Nanos r = real_now();
-        if (r > target && r - target > 100 * kMillisecond)
-            now_ = std::max(now_, r);  // far behind the host: catch up at once
-        else
+        if (r > target && r - target > 100 * kMillisecond) {
+            // Far behind the host (one too slow for --speed, or one that
+            // stood still): the host's clock waits for the PC, which goes
+            // on as a slower PC would; no time the program counts on is
+            // skipped, so what it does is the same at any speed of the host.
+            real_offset_ -= r - target;
+            now_ = std::max(now_, target);
+        } else {
             now_ = std::max(now_, std::min(target, r));
+        }
     } else {
         now_ = std::max(now_, target);
     }
