@@ -62,7 +62,7 @@ void walk_reciprocal(std::uint8_t* p, std::int64_t lo, std::int64_t hi, std::ptr
     const std::uint64_t inverse = Wide ? ~std::uint64_t(0) / two_n + 1 : ((std::uint64_t(1) << 40) + two_n - 1) / two_n;
     auto quotient = [inverse](std::uint64_t x) {
         if constexpr (Wide)
-            return std::uint64_t((unsigned __int128)x * inverse >> 64);
+            return std::uint64_t(static_cast<unsigned __int128>(x) * inverse >> 64);
         else
             return x * inverse >> k;
     };

@@ -58,7 +58,7 @@ void draw_text(int x, int y, const char* text) {
     const bgi::State& st = state();
     int len = int(std::strlen(text));
     int size = st.charsize, cell = 8 * size;
-    long long w = (long long)len * cell;
+    long long w = static_cast<long long>(len) * cell;
     int h = cell;
     std::uint8_t color = std::uint8_t(st.color & s.mask);
     x = s.screen_x(x);
@@ -69,7 +69,7 @@ void draw_text(int x, int y, const char* text) {
         bool rows_inside = top >= s.clip_top && top + h - 1 <= s.clip_bottom;
         s.mark(top, top + h - 1);
         for (int i = 0; i < len; ++i) {
-            long long cx = left + (long long)i * cell;
+            long long cx = left + static_cast<long long>(i) * cell;
             if (cx > s.clip_right) break;
             if (cx + cell - 1 < s.clip_left) continue;
             unsigned char c = static_cast<unsigned char>(text[i]);
@@ -88,7 +88,7 @@ void draw_text(int x, int y, const char* text) {
         int left = st.horiz == CENTER_TEXT ? x - h / 2 : st.horiz == RIGHT_TEXT ? x - h + 1 : x;
         long long bottom = st.vert == CENTER_TEXT ? y + w / 2 : st.vert == TOP_TEXT ? y + w - 1 : y;
         for (int i = 0; i < len; ++i) {
-            long long top = bottom - (long long)(i + 1) * cell + 1;
+            long long top = bottom - static_cast<long long>(i + 1) * cell + 1;
             if (top + cell - 1 < s.clip_top) break;
             if (top > s.clip_bottom) continue;
             draw_glyph(s, static_cast<unsigned char>(text[i]), left, int(top), size, true, color);
@@ -141,13 +141,13 @@ void outtext(const char* textstring) {
     bgi::State& st = state();
     draw_text(st.cp_x, st.cp_y, textstring);
     if (textstring && st.direction == HORIZ_DIR && st.horiz == LEFT_TEXT)
-        st.cp_x = int(std::min<long long>((long long)st.cp_x + textwidth(textstring), INT_MAX));
+        st.cp_x = int(std::min<long long>(static_cast<long long>(st.cp_x) + textwidth(textstring), INT_MAX));
 }
 
 int textwidth(const char* textstring) {
     if (!textstring) return 0;
     if (const bgi::StrokeFont* f = stroked()) return bgi::stroked_width(*f, textstring);
-    long long w = (long long)std::strlen(textstring) * 8 * state().charsize;
+    long long w = static_cast<long long>(std::strlen(textstring)) * 8 * state().charsize;
     return int(std::min<long long>(w, INT_MAX));
 }
 

@@ -40,14 +40,14 @@ char* to_text(unsigned long value, bool negative, char* s, int radix) {
 // 16 bits for an int and 32 for a long when it fits them, as the classic
 // types were (so that buffers sized for them hold it), else of all its bits.
 BRIX_C(char*, itoa, (int value, char* s, int radix)) {
-    if (radix == 10 && value < 0) return to_text(0UL - (unsigned long)(long)value, true, s, radix);
-    if (value < 0 && value >= -32768) return to_text((unsigned long)(std::uint16_t)value, false, s, radix);
-    return to_text(radix == 10 ? (unsigned long)value : (unsigned long)(unsigned)value, false, s, radix);
+    if (radix == 10 && value < 0) return to_text(0UL - static_cast<unsigned long>(static_cast<long>(value)), true, s, radix);
+    if (value < 0 && value >= -32768) return to_text(static_cast<std::uint16_t>(value), false, s, radix);
+    return to_text(radix == 10 ? static_cast<unsigned long>(value) : static_cast<unsigned long>(static_cast<unsigned>(value)), false, s, radix);
 }
 BRIX_C(char*, ltoa, (long value, char* s, int radix)) {
-    if (radix == 10 && value < 0) return to_text(0UL - (unsigned long)value, true, s, radix);
-    if (value < 0 && value >= -2147483647L - 1) return to_text((unsigned long)(std::uint32_t)value, false, s, radix);
-    return to_text((unsigned long)value, false, s, radix);
+    if (radix == 10 && value < 0) return to_text(0UL - static_cast<unsigned long>(value), true, s, radix);
+    if (value < 0 && value >= -2147483647L - 1) return to_text(static_cast<std::uint32_t>(value), false, s, radix);
+    return to_text(static_cast<unsigned long>(value), false, s, radix);
 }
 BRIX_C(char*, ultoa, (unsigned long value, char* s, int radix)) { return to_text(value, false, s, radix); }
 

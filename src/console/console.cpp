@@ -163,11 +163,11 @@ uint32_t getticks() { return pc::machine().ticks(); }
 
 void waitticks(int16_t n) {
     const uint32_t start = getticks();
-    const long long target = (long long)start + n;
+    const long long target = static_cast<long long>(start) + n;
     for (;;) {
         uint32_t now = getticks();
         // The counter starts again from 0 at midnight.
-        long long t = now < start ? (long long)now + pc::kTicksPerDay : now;
+        long long t = now < start ? static_cast<long long>(now) + pc::kTicksPerDay : now;
         if (t >= target) return;
     }
 }

@@ -48,9 +48,10 @@ void pulldown_screen() {
     the_mouse.show();
 
     while (!continue_asked()) {
-        if (!the_mouse.leftpressed()) continue;
         for (Menu& m : menus) {
-            if (!m.title.inside()) continue;
+            // Asked again for each title: after one menu has closed, the
+            // button that closed it is up, and the next title stays shut.
+            if (!the_mouse.leftpressed() || !m.title.inside()) continue;
             m.title.highlight();
             m.pulldown.run();  // the item chosen is not used here
             m.pulldown.close();

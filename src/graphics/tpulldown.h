@@ -50,11 +50,11 @@ public:
     // size is known, within its entries. Draws nothing.
     template <class Table>
         requires std::is_convertible_v<Table&&, const char (*)[10]>
-    void init(int16_t x, int16_t y, int16_t count, Table&& table) {
+    void init(int16_t at_x, int16_t at_y, int16_t entry_count, Table&& table) {
         using T = std::remove_reference_t<Table>;
         std::size_t entries = kEntries;
         if constexpr (std::is_array_v<T>) entries = std::extent_v<T>;
-        setup(x, y, count, table, entries);
+        setup(at_x, at_y, entry_count, table, entries);
     }
 
     int16_t run();

@@ -26,6 +26,7 @@ public:
     ~SdlStartup() { __lsan_enable(); }
 #else
     SdlStartup() = default;
+    ~SdlStartup() {}  // a guard, never an unused variable
 #endif
     SdlStartup(const SdlStartup&) = delete;
     SdlStartup& operator=(const SdlStartup&) = delete;

@@ -189,7 +189,10 @@ void Machine::update_speaker() {
 
 void Machine::interrupt(std::uint8_t n, Registers& r) {
     switch (n) {
-        case 0x10: activity(); video_bios(*this, r); return;
+        case 0x10:
+            if (!video_bios_unchanged(r)) activity();
+            video_bios(*this, r);
+            return;
         case 0x16: keyboard_bios(*this, r); return;
         case 0x1A: time_services(*this, r); return;
         case 0x21: dos_services(*this, r); return;
@@ -213,6 +216,21 @@ void Machine::interrupt(std::uint8_t n, Registers& r) {
             if (h) h();
             return;
         }
+    }
+}
+
+// A video BIOS call that reads, or sets what is already set: a program that
+// puts its cursor back in place on every turn of a wait still waits.
+bool Machine::video_bios_unchanged(const Registers& r) const {
+    switch (r.ah()) {
+        case 0x03:
+        case 0x0F: return true;
+        case 0x01: return vga.cursor_start == r.ch() && vga.cursor_end == r.cl();
+        case 0x02: {
+            const std::uint16_t at = std::uint16_t(bda::kCursorPos + (r.bh() & 7) * 2);
+            return memory.bda_byte(at) == r.dl() && memory.bda_byte(std::uint16_t(at + 1)) == r.dh();
+        }
+        default: return false;
     }
 }
 
@@ -342,10 +360,16 @@ void Machine::advance_to(Nanos target) {
     if (config_.time == TimeMode::Real) {
         if (real_now() < target) host_->idle(*this, target);
         Nanos r = real_now();
-        if (r > target && r - target > 100 * kMillisecond)
-            now_ = std::max(now_, r);  // far behind the host: catch up at once
-        else
+        if (r > target && r - target > 100 * kMillisecond) {
+            // Far behind the host (one too slow for --speed, or one that
+            // stood still): the host's clock waits for the PC, which goes
+            // on as a slower PC would; no time the program counts on is
+            // skipped, so what it does is the same at any speed of the host.
+            real_offset_ -= r - target;
+            now_ = std::max(now_, target);
+        } else {
             now_ = std::max(now_, std::min(target, r));
+        }
     } else {
         now_ = std::max(now_, target);
     }

@@ -196,6 +196,7 @@ private:
         return within(bda::kShiftState, bda::kKeyBufferEnd - 1) || within(bda::kTicks, bda::kMidnight);
     }
     void live_bda_read(std::uint32_t addr, int bytes);
+    bool video_bios_unchanged(const Registers& r) const;
 
     static Machine* current_;
     Machine* previous_ = nullptr;

@@ -40,7 +40,7 @@ public:
     // queued, -1 when the table is full (the note is dropped).
     std::int16_t note(std::uint16_t frequency, std::uint16_t duration);
     // 2.0 plays everything that follows at half speed, 0.5 at double.
-    void tempo(float factor) { this->factor = factor; }
+    void tempo(float f) { factor = f; }
 
     // Queues a note of exactly `duration` ticks: 0, or -1 when full.
     static std::int16_t add(std::uint16_t frequency, std::uint16_t duration);

@@ -1,6 +1,7 @@
 // The speaker's recording: each change at the sample of its PC time, and
 // the file whole or not at all.
 #include "host/audio/wav_recording.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -16,11 +17,8 @@ namespace fs = std::filesystem;
 
 class WavRecordingTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("wav_recording_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    const TempFolder folder_{"brix-wav"};
+    const fs::path dir_ = folder_.path;
     std::string path() const { return (dir_ / "out.wav").string(); }
     std::string contents() const {
         std::ifstream in(path(), std::ios::binary);
@@ -35,7 +33,6 @@ protected:
         return s;
     }
     std::size_t entries() const { return std::size_t(std::distance(fs::directory_iterator(dir_), {})); }
-    fs::path dir_;
 };
 
 TEST_F(WavRecordingTest, ChangesLandOnTheSamplesOfTheirTimes) {

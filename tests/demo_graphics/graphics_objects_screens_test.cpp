@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "demo_graphics/graphics_run.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -130,16 +131,13 @@ TEST(GraphicsScreens, EscAtTheirWaitsLeavesTheDemonstration) {
 }
 
 TEST(GraphicsScreens, MissingPicturesLeaveTheObjectsTheirOwnBehaviour) {
-    namespace fs = std::filesystem;
-    const fs::path empty = fs::temp_directory_path() / ("brix-nopictures-" + std::to_string(::getpid()));
-    fs::create_directories(empty);
-    const std::string data = "--data-dir=" + empty.string();
+    const TempFolder empty{"brix-nopictures"};
+    const std::string data = "--data-dir=" + empty.path;
     const GraphicsRun images = run_graphics("g_images", "wait 1300ms\n" + std::string(kAway) +
                                                              "snap bare\nclick left 295 245\nwait 2s\nkey ENTER\n",
                                             {data});
     const GraphicsRun anim = run_graphics("g_anim", "wait 1300ms\nsnap none\nclick left 320 265\nwait 300ms\nkey x\n",
                                           {data});
-    fs::remove_all(empty);
     EXPECT_TRUE(images.returned());
     EXPECT_EQ(images.count("bare", 7, 287, 237, 306, 256), 400);  // the bare face
     EXPECT_EQ(images.sounded().size(), 144u);                      // the siren all the same

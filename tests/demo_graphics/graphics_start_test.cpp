@@ -8,6 +8,7 @@
 
 #include "demo_graphics/graphics_run.h"
 #include "support/demo_keys.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -112,11 +113,8 @@ TEST(WholeDemoGraphics, RunsFromTheFirstScreenToTheFarewell) {
 }
 
 TEST(WholeDemoGraphics, DataDirNamesAnotherFolderForThePictures) {
-    namespace fs = std::filesystem;
-    const fs::path empty = fs::temp_directory_path() / ("brix-nodata-" + std::to_string(::getpid()));
-    fs::create_directories(empty);
-    const GraphicsRun r = run_graphics("", whole_demo_script(), {"--data-dir=" + empty.string()});
-    fs::remove_all(empty);
+    const TempFolder empty{"brix-nodata"};
+    const GraphicsRun r = run_graphics("", whole_demo_script(), {"--data-dir=" + empty.path});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.count("images", 7, 287, 237, 306, 256), 400);  // bare button faces
     // The missing animation rings the bell, and the demonstration goes on.

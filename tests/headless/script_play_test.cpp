@@ -23,6 +23,22 @@ until exit within 1s
     EXPECT_TRUE(std::filesystem::exists(r.dir + "/drawn.png"));
 }
 
+TEST(ScriptWaits, AnEditFieldWaitingForKeysAndTheMouseIsIdle) {
+    // The form's field puts its cursor back on every turn of its wait and
+    // looks at the mouse as well as the keys: still a program that waits.
+    DemoRun r = run_program_script(DEMO_SCREEN_RUNNER, {"form"}, R"(until text "Enjoying demo thus far?"
+until idle within 1s
+type "Ann"
+until idle within 1s
+snap typed
+key UP
+key ENTER
+until exit within 5s
+)");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(read_file(r.dir + "/typed.txt").find("Ann"), std::string::npos);
+}
+
 TEST(ScriptWaits, EachSaysWhatItSawWhenItsTimeRunsOut) {
     struct Case {
         const char* script;

@@ -11,6 +11,7 @@
 
 #include "kelvorad/image_io.h"
 #include "pc/machine.h"
+#include "support/temp_folder.h"
 #include "tools/brx_img/image_file.h"
 
 using namespace kel;
@@ -34,12 +35,7 @@ Bytes icon_file(const std::vector<Picture>& frames) {
 // A PC whose emulated drive is a fresh folder, removed afterwards.
 class KelvoradDrive : public ::testing::Test {
 protected:
-    KelvoradDrive() : dir(make_dir()), m(config(dir)) {}
-    ~KelvoradDrive() override { std::filesystem::remove_all(dir); }
-    static std::string make_dir() {
-        char tmpl[] = "/tmp/brix-kelvorad-XXXXXX";
-        return mkdtemp(tmpl);
-    }
+    KelvoradDrive() : dir(folder.path), m(config(dir)) {}
     static pc::Config config(const std::string& d) {
         pc::Config c;
         c.data_dir = d;
@@ -52,6 +48,7 @@ protected:
         std::ifstream in(dir + "/" + name, std::ios::binary);
         return Bytes(std::istreambuf_iterator<char>(in), {});
     }
+    TempFolder folder{"brix-kelvorad"};
     std::string dir;
     pc::Machine m;
 };

@@ -12,6 +12,7 @@
 
 #include "host/render/image.h"
 #include "host/render/png.h"
+#include "support/temp_folder.h"
 #include "tools/brx_img/image_file.h"
 
 namespace kelvorad_test {
@@ -20,13 +21,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 // A fresh folder, removed with the object.
 struct Folder {
-    Folder() {
-        char tmpl[] = "/tmp/brix-kelvorad-XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~Folder() { std::filesystem::remove_all(path); }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
+    TempFolder folder{"brix-kelvorad"};
+    const std::string path = folder.path;
 
     std::string file(const std::string& name) const { return path + "/" + name; }
     Bytes read(const std::string& name) const {
@@ -37,8 +33,6 @@ struct Folder {
         std::ofstream(file(name), std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
     }
     bool exists(const std::string& name) const { return std::filesystem::exists(file(name)); }
-
-    std::string path;
 };
 
 inline std::string quote(const std::string& s) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "host/render/png.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -13,12 +14,8 @@ namespace fs = std::filesystem;
 
 class Png : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("render_png_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+    const TempFolder folder{"brix-png"};
+    const fs::path dir = folder.path;
 };
 
 TEST_F(Png, RoundTripKeepsEveryPixel) {

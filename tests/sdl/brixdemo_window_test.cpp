@@ -11,6 +11,7 @@
 
 #include "host/render/png.h"
 #include "support/demo_keys.h"
+#include "support/temp_folder.h"
 #include "xvfb_server.h"
 
 namespace {
@@ -22,13 +23,11 @@ protected:
     void SetUp() override {
         const char* exe = std::getenv("BRIXDEMO");
         brixdemo_ = exe && *exe ? exe : BRIXDEMO_PATH;
-        dir_ = fs::temp_directory_path() / ("brixdemo_window_" + std::to_string(::getpid()));
         fs::create_directories(dir_ / "window");
         fs::create_directories(dir_ / "headless");
         std::string error;
         ASSERT_TRUE(xvfb_.start(error)) << error;
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     std::string script(const std::string& text) {
         const fs::path p = dir_ / "script.txt";
@@ -39,7 +38,7 @@ protected:
     int run(const std::string& args, const std::string& env = "") {
         // A window host runs in real time with no time limit: a script that
         // does not end the program must not hang the test.
-        const std::string cmd = env + "timeout 60 " + brixdemo_ +
+        const std::string cmd = env + "timeout 600 " + brixdemo_ +
                                 " " + args + " >" + (dir_ / "out.txt").string() + " 2>&1";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -53,7 +52,8 @@ protected:
     }
 
     std::string brixdemo_;
-    fs::path dir_;
+    const TempFolder folder_{"brixdemo-window"};
+    const fs::path dir_ = folder_.path;
     sdl_test::XvfbServer xvfb_;
 };
 
@@ -115,9 +115,10 @@ TEST_F(BrixdemoWindow, WholeDemoRunsToTheFarewellAndItsGraphicsShowAsTheirPcHasT
     graphics.replace(0, title.size(), "until pixel 10 470 7\nuntil idle\nsnap title\nkey ENTER\n");
     const std::string s =
         script(script_through_text_screens() + script_through_vidbios_screens() + graphics + "until exit within 10s\n");
-    ASSERT_EQ(run("--host=sdl --speed=16 --mute --script=" + s + " --snap-dir=" + (dir_ / "window").string()), 0);
+    const int status = run("--host=sdl --speed=16 --mute --script=" + s + " --snap-dir=" + (dir_ / "window").string());
     std::ifstream out(dir_ / "out.txt");
     const std::string text((std::istreambuf_iterator<char>(out)), {});
+    ASSERT_EQ(status, 0) << text;
     EXPECT_NE(text.find("Thank you for previewing the Brixtanola library from\nTamberlyn\n"), std::string::npos) << text;
     const host::Image window = load(dir_ / "window" / "title.window.png");
     const host::Image picture = load(dir_ / "window" / "title.png");

@@ -14,6 +14,7 @@
 #include "host/render/renderer.h"
 #include "host/sdl/sdl_window_host.h"
 #include "pc/machine.h"
+#include "support/temp_folder.h"
 #include "xvfb_server.h"
 
 namespace {
@@ -285,8 +286,8 @@ TEST_F(WindowHost, ClosingTheWindowEndsTheProgramWith130) {
 }
 
 TEST_F(WindowHost, CtrlAltSWritesThePictureAndIsNotAKeyOfThePc) {
-    const fs::path dir = fs::temp_directory_path() / ("window_snap_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const TempFolder folder{"brix-window-snap"};
+    const fs::path dir = folder.path;
     const fs::path old = fs::current_path();
     fs::current_path(dir);
     push_key(SDL_SCANCODE_LCTRL, true);
@@ -308,7 +309,6 @@ TEST_F(WindowHost, CtrlAltSWritesThePictureAndIsNotAKeyOfThePc) {
     ASSERT_TRUE(host::read_png(files[0].string(), written, error)) << error;
     host::render_screen(*m_, picture);
     EXPECT_EQ(written.pixels, picture.pixels);
-    fs::remove_all(dir);
 }
 
 // A program that waits is woken for the picture only when it changes by

@@ -12,6 +12,7 @@
 #include "host/render/png.h"
 #include "sdl/xvfb_server.h"
 #include "support/run_demo.h"
+#include "support/temp_folder.h"
 #include "terminal/tmux_session.h"
 #include "tour_script.h"
 
@@ -23,15 +24,9 @@ using namespace std::chrono_literals;
 class TourHosts : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/brixtour-hosts-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
         std::ofstream(dir_ + "/tour.txt") << kKeyTour;
     }
-    void TearDown() override {
-        tmux_.reset();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { tmux_.reset(); }
     host::Image load(const std::string& name) {
         host::Image img;
         std::string error;
@@ -39,7 +34,8 @@ protected:
         return img;
     }
 
-    std::string dir_;
+    const TempFolder folder_{"brixtour-hosts"};
+    const std::string dir_ = folder_.path;
     std::unique_ptr<host::terminal::TmuxSession> tmux_;
 };
 
@@ -47,10 +43,9 @@ TEST_F(TourHosts, WindowShowsEveryScreenAsItsPcHasIt) {
     sdl_test::XvfbServer xvfb;
     std::string error;
     ASSERT_TRUE(xvfb.start(error)) << error;
-    std::ofstream(dir_ + "/lsan.supp") << "leak:libdbus-1.so\n";
     // Real time, twice the speed of life; a run that hangs must not hang
     // the test.
-    const std::string cmd = "cd " + host::terminal::shell_quote(dir_) + " && LSAN_OPTIONS=suppressions=lsan.supp timeout 60 " +
+    const std::string cmd = "cd " + host::terminal::shell_quote(dir_) + " && timeout 60 " +
                             host::terminal::shell_quote(BRIXTOUR_PATH) +
                             " --host=sdl --scale=1 --mute --speed=2 --script=tour.txt --snap-dir=. >out.txt 2>&1";
     const int status = std::system(cmd.c_str());

@@ -54,7 +54,7 @@ std::uint64_t SpeakerStream::sample_at(HostNanos t) const {
     // A change is heard one buffer period after it was made.
     const HostNanos offset = t + period_ - clock_host_;
     if (offset <= 0) return clock_sample_;
-    return clock_sample_ + std::uint64_t((__int128)offset * rate_ / kNanosPerSecond);
+    return clock_sample_ + std::uint64_t(static_cast<__int128>(offset) * rate_ / kNanosPerSecond);
 }
 
 void SpeakerStream::apply(const Timed& change) {
@@ -65,7 +65,7 @@ void SpeakerStream::apply(const Timed& change) {
 void SpeakerStream::fill(std::int16_t* out, int count, HostNanos now) {
     // Keep the sample clock in step with the host clock; start it afresh
     // when the device has been stopped or late by more than two buffers.
-    const HostNanos expected = clock_host_ + HostNanos((__int128)(position_ - clock_sample_) * kNanosPerSecond / rate_);
+    const HostNanos expected = clock_host_ + HostNanos(static_cast<__int128>(position_ - clock_sample_) * kNanosPerSecond / rate_);
     if (!clock_set_ || now - expected > 2 * period_ || expected - now > 2 * period_) {
         clock_set_ = true;
         clock_host_ = now;

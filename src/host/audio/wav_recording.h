@@ -36,7 +36,7 @@ public:
     void abandon() noexcept;
 
     // The sample at which PC time `t` falls.
-    static std::uint64_t sample_at(pc::Nanos t) { return std::uint64_t((unsigned __int128)t * kSampleRate / 1'000'000'000u); }
+    static std::uint64_t sample_at(pc::Nanos t) { return std::uint64_t(static_cast<unsigned __int128>(t) * kSampleRate / 1'000'000'000u); }
 
 private:
     WavRecording(std::string path, std::string temp, int fd, int volume);
