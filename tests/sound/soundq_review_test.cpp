@@ -137,3 +137,39 @@ TEST_F(SoundQSteps, InstallSeedsTheRandomGeneratorFromTheTimeOfDay) {
 static_assert(sizeof(SoundQ) == sizeof(float), "one data member, no virtual operations");
 
 }  // namespace
+
+namespace {
+
+// A window that has been closed: the first time the PC sleeps on it, the
+// program is ended (as the window host does on a close event).
+class ClosedWindow : public pc::Host {
+public:
+    bool closed = false;
+    int sleeps = 0;
+    void idle(pc::HostPort, pc::Nanos) override {
+        ++sleeps;
+        if (closed) throw pc::ProgramExit{130, false};
+    }
+};
+
+// The timer and its vector are given back with the host held off (a
+// destructor must not be cut short, nor throw): no poll point of such a run
+// may sleep on the host, however far the PC's clock is ahead of the host's.
+TEST(SoundQHeldEvents, APcAheadOfTheHostDoesNotSleepOnItWhileEventsAreHeld) {
+    ClosedWindow window;
+    pc::Config config;
+    config.time = pc::TimeMode::Real;
+    config.speed = 0.01;  // the host's clock crawls: the PC gets ahead of it
+    pc::Machine m(config, &window);
+    for (int i = 0; i < 50000; ++i) inportb(0x61);
+    ASSERT_GT(window.sleeps, 0) << "a PC ahead of the host sleeps on it";
+    window.closed = true;
+    window.sleeps = 0;
+    EXPECT_NO_THROW({
+        pc::Machine::HeldEvents held(m);
+        for (int i = 0; i < 50000; ++i) inportb(0x61);
+    });
+    EXPECT_EQ(window.sleeps, 0);
+}
+
+}  // namespace
