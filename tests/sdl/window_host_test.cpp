@@ -311,6 +311,39 @@ TEST_F(WindowHost, CtrlAltSWritesThePictureAndIsNotAKeyOfThePc) {
     EXPECT_EQ(written.pixels, picture.pixels);
 }
 
+// In graphics modes the pointer follows the mouse through the picture at
+// whatever size the window has: scaled up, or shrunk below one to one.
+TEST_F(WindowHost, PointerMapsThroughTheScaledPictureInGraphicsModes) {
+    struct Size { int w, h; };
+    for (std::uint8_t mode : {std::uint8_t(0x12), std::uint8_t(0x13)}) {
+        set_mode(mode);
+        const int width = m_->vga.mode().width, height = m_->vga.mode().height;
+        const int per_x = m_->mouse.extent().width / width;  // 2 in 320-wide modes
+        for (const Size size : {Size{1500, 1100}, Size{600, 400}}) {
+            SDL_SetWindowSize(host_->window(), size.w, size.h);
+            host::Rect g;
+            for (int i = 0; i < 200; ++i) {  // the X server takes the size in its time
+                host::Image ignored;
+                std::string error;
+                host_->capture_window(*m_, ignored, error);
+                host_->service(*m_);
+                g = host_->layout().picture;
+                if (host_->layout().border.w == size.w || host_->layout().border.h == size.h ||
+                    (size.w > 1000 && g.w == 2 * host::display_size({width, height}, false).width))
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            for (auto [px, py] : {std::pair{0, 0}, std::pair{100, 50}, std::pair{width - 1, height - 1}}) {
+                // The middle of picture pixel (px, py) in the window.
+                push_motion(g.x + int((px + 0.5) * g.w / width), g.y + int((py + 0.5) * g.h / height));
+                host_->service(*m_);
+                EXPECT_NEAR(m_->mouse.x(), px * per_x, per_x) << "mode " << int(mode) << ", window " << size.w;
+                EXPECT_NEAR(m_->mouse.y(), py, 1) << "mode " << int(mode) << ", window " << size.w;
+            }
+        }
+    }
+}
+
 // A program that waits is woken for the picture only when it changes by
 // itself (here the cursor's phase), and for what it drew, once, at the next
 // frame.

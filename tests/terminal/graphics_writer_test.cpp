@@ -61,6 +61,26 @@ TEST_F(GraphicsWriterTest, TerminalCellsMapToPixels) {
     EXPECT_EQ(x, 0);
 }
 
+// Pixels of the terminal (mouse reports of mode 1016) map through the
+// picture's canvas: 66 x 25 cells of 10 x 20 pixels from column 7 here.
+TEST_F(GraphicsWriterTest, TerminalPixelsMapToPicturePixels) {
+    writer.present(m, term);
+    struct Case { int tx, ty, x, y; };
+    const Case cases[] = {
+        {70, 0, 0, 0},            // the picture's first pixel
+        {70 + 330, 250, 320, 240},  // its centre
+        {70 + 659, 499, 639, 479},  // its last
+        {0, 0, 0, 0},             // beside it: its edge
+        {799, 499, 639, 479},
+    };
+    for (const Case& c : cases) {
+        int x = -1, y = -1;
+        writer.pc_pixel_at_pixel(c.tx, c.ty, 640, 480, x, y);
+        EXPECT_EQ(x, c.x) << c.tx << "," << c.ty;
+        EXPECT_EQ(y, c.y) << c.tx << "," << c.ty;
+    }
+}
+
 class Recorder : public OutputSink {
 public:
     void write(std::string_view bytes) override { frames.emplace_back(bytes); }

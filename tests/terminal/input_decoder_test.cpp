@@ -144,6 +144,8 @@ const std::vector<Case> kCases = {
     {"device attributes", "\x1b[?62;4;22c", {Reply{Reply::Kind::DeviceAttributes, {62, 4, 22}}}},
     {"kitty graphics OK", "\x1b_Gi=31;OK\x1b\\", {Reply{Reply::Kind::KittyGraphics, {1}}}},
     {"kitty graphics error", "\x1b_Gi=31;EINVAL:bad\x1b\\", {Reply{Reply::Kind::KittyGraphics, {0}}}},
+    {"private mode known", "\x1b[?1016;2$y", {Reply{Reply::Kind::Mode, {1016, 2}}}},
+    {"private mode unknown", "\x1b[?1016;0$y", {Reply{Reply::Kind::Mode, {1016, 0}}}},
     {"OSC reply ended by BEL", "\x1b]11;rgb:0000/0000/0000\ax", {C('x')}},
     // noise
     {"focus report ignored", "\x1b[I\x1b[Ox", {C('x')}},
@@ -155,6 +157,19 @@ const std::vector<Case> kCases = {
 
 TEST(InputDecoder, DecodesTheTable) {
     for (const Case& c : kCases) EXPECT_EQ(decode_whole(c.bytes), c.events) << c.what;
+}
+
+// Once the terminal reports the mouse in pixels (mode 1016), SGR reports
+// carry 0-based pixels; the X10 form never does.
+TEST(InputDecoder, PixelMouseReportsAreMarked) {
+    InputDecoder d;
+    d.set_pixel_mouse(true);
+    std::vector<InputEvent> out;
+    d.feed("\x1b[<0;321;123M\x1b[<32;400;250M\x1b[<0;400;250m", InputDecoder::Clock::now(), out);
+    MouseEvent press = M(MK::Press, 320, 122, button::kLeft), drag = M(MK::Move, 399, 249, button::kLeft),
+               up = M(MK::Release, 399, 249, 0);
+    press.pixels = drag.pixels = up.pixels = true;
+    EXPECT_EQ(out, (std::vector<InputEvent>{press, drag, up}));
 }
 
 TEST(InputDecoder, SplitSequencesDecodeTheSame) {

@@ -398,16 +398,36 @@ void SdlWindowHost::draw(const pc::DisplayView& d) {
     // shows the picture at the largest whole scale that fits.
     layout_ = fit_display(ow, oh, display_);
 
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    const std::uint32_t border = border_rgb(d);
-    SDL_SetRenderDrawColor(renderer_, Uint8(border >> 16), Uint8(border >> 8), Uint8(border), 255);
+    // Each pixel of the window drawn once: black around the border band,
+    // the band, the picture (a frame costs what the window's size costs,
+    // three times over, when drawn by the CPU).
+    const SDL_Rect out{0, 0, ow, oh};
     const SDL_Rect b{layout_.border.x, layout_.border.y, layout_.border.w, layout_.border.h};
-    SDL_RenderFillRect(renderer_, &b);
+    const SDL_Rect p{layout_.picture.x, layout_.picture.y, layout_.picture.w, layout_.picture.h};
+    fill_around(out, b, 0);
     if (texture_) {
-        const SDL_Rect p{layout_.picture.x, layout_.picture.y, layout_.picture.w, layout_.picture.h};
+        fill_around(b, p, border_rgb(d));
         SDL_RenderCopy(renderer_, texture_, nullptr, &p);
+    } else {
+        fill_around(b, SDL_Rect{b.x, b.y, 0, 0}, border_rgb(d));
     }
+}
+
+// Fills what of `outer` lies outside `inner` (inside it, or empty).
+void SdlWindowHost::fill_around(const SDL_Rect& outer, const SDL_Rect& inner, std::uint32_t rgb) {
+    SDL_SetRenderDrawColor(renderer_, Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255);
+    if (inner.w <= 0 || inner.h <= 0) {
+        SDL_RenderFillRect(renderer_, &outer);
+        return;
+    }
+    const SDL_Rect bands[] = {
+        {outer.x, outer.y, outer.w, inner.y - outer.y},                                 // above
+        {outer.x, inner.y + inner.h, outer.w, outer.y + outer.h - inner.y - inner.h},  // below
+        {outer.x, inner.y, inner.x - outer.x, inner.h},                                 // left
+        {inner.x + inner.w, inner.y, outer.x + outer.w - inner.x - inner.w, inner.h},  // right
+    };
+    for (const SDL_Rect& r : bands)
+        if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
 }
 
 // A new mode may show at another size: the window follows, unless full screen.

@@ -21,6 +21,7 @@
 #include "host/sdl/window_layout.h"
 #include "pc/host.h"
 
+struct SDL_Rect;
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -49,6 +50,7 @@ public:
     const Layout& layout() const { return layout_; }
 
     int scale() const { return scale_; }
+    SDL_Window* window() const { return window_; }
     const SpeakerAudio* audio() const { return audio_.get(); }
 
 private:
@@ -66,6 +68,7 @@ private:
     void schedule_repeat(pc::HostPort port);
     bool wait_event(pc::HostPort port, pc::Nanos until);
     void draw(const pc::DisplayView& d);
+    void fill_around(const SDL_Rect& outer, const SDL_Rect& inner, std::uint32_t rgb);
     void fit_window(const pc::DisplayView& d);
     void toggle_fullscreen();
     void set_paused(bool paused, pc::HostPort port);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "host/render/renderer.h"
@@ -98,6 +99,7 @@ void GraphicsWriter::resize(int columns, int rows) {
     if (ioctl(TerminalSession::kOutputFd, TIOCGWINSZ, &ws) == 0 && ws.ws_xpixel > 0 && ws.ws_ypixel > 0) {
         cell_px_w_ = std::max(1, ws.ws_xpixel / term_cols_);
         cell_px_h_ = std::max(1, ws.ws_ypixel / term_rows_);
+        cell_px_known_ = true;
     }
     symbols_.resize(columns, rows);
     fitted_w_ = fitted_h_ = 0;
@@ -200,10 +202,19 @@ std::string_view GraphicsWriter::clear_pictures() const {
 }
 
 void GraphicsWriter::pc_pixel_at(int term_col, int term_row, int width, int height, int& x, int& y) const {
-    int cols = std::max(canvas_cols_, 1), rows = std::max(canvas_rows_, 1);
-    double fx = (term_col - origin_col_ + 0.5) / cols, fy = (term_row - origin_row_ + 0.5) / rows;
-    x = std::clamp(int(fx * width), 0, std::max(width - 1, 0));
-    y = std::clamp(int(fy * height), 0, std::max(height - 1, 0));
+    picture_point((term_col + 0.5) * cell_px_w_, (term_row + 0.5) * cell_px_h_, width, height, x, y);
+}
+
+void GraphicsWriter::pc_pixel_at_pixel(int term_x, int term_y, int width, int height, int& x, int& y) const {
+    picture_point(term_x + 0.5, term_y + 0.5, width, height, x, y);
+}
+
+void GraphicsWriter::picture_point(double term_x, double term_y, int width, int height, int& x, int& y) const {
+    // The picture fills its canvas of cells, from the canvas's corner.
+    const double w = std::max(canvas_cols_, 1) * double(cell_px_w_), h = std::max(canvas_rows_, 1) * double(cell_px_h_);
+    const double fx = (term_x - origin_col_ * cell_px_w_) / w, fy = (term_y - origin_row_ * cell_px_h_) / h;
+    x = std::clamp(int(std::floor(fx * width)), 0, std::max(width - 1, 0));
+    y = std::clamp(int(std::floor(fy * height)), 0, std::max(height - 1, 0));
 }
 
 }  // namespace host::terminal

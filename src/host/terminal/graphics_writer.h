@@ -41,14 +41,23 @@ public:
     // What takes the pictures off the terminal before text is drawn again.
     std::string_view clear_pictures() const;
 
-    // The pixel of a `width` x `height` picture under a terminal cell.
+    // The pixel of a `width` x `height` picture under a terminal cell: the
+    // one under the cell's centre.
     void pc_pixel_at(int term_col, int term_row, int width, int height, int& x, int& y) const;
+    // The same under a pixel of the terminal (a mouse report of mode 1016).
+    void pc_pixel_at_pixel(int term_x, int term_y, int width, int height, int& x, int& y) const;
+    // The terminal told the size of its cells in pixels.
+    bool cell_pixels_known() const { return cell_px_known_; }
+    int cell_pixel_width() const { return cell_px_w_; }
+    int cell_pixel_height() const { return cell_px_h_; }
 
 private:
     struct Chafa;
     void fit(int width, int height);
     std::size_t present_symbols(OutputSink& out);
     std::size_t present_pixels(OutputSink& out);
+    // A point of the terminal, in pixels, as a pixel of the picture.
+    void picture_point(double term_x, double term_y, int width, int height, int& x, int& y) const;
 
     std::unique_ptr<Chafa> chafa_;
     ColourMode mode_;
@@ -59,6 +68,7 @@ private:
     std::vector<std::uint8_t> rgb_;
     bool dirty_ = true;
     int term_cols_ = 80, term_rows_ = 25, cell_px_w_ = 10, cell_px_h_ = 20;
+    bool cell_px_known_ = false;
     int canvas_cols_ = 0, canvas_rows_ = 0, origin_col_ = 0, origin_row_ = 0;
     int fitted_w_ = 0, fitted_h_ = 0;
 };

@@ -45,6 +45,7 @@ KeyEvent control_key(unsigned char b) {
 // A CSI sequence split into its parts: ESC [ marker params intermediate final.
 struct Csi {
     char marker = 0;
+    char intermediate = 0;  // the last of the bytes 20h-2Fh before the final
     std::vector<std::vector<int>> params;  // ';' fields, each split at ':'
     char final = 0;
 
@@ -373,7 +374,7 @@ std::size_t InputDecoder::parse_csi(std::string_view s, bool force, std::vector<
     std::size_t params_from = i;
     while (i < s.size() && s[i] >= 0x30 && s[i] <= 0x3F) ++i;
     std::size_t params_to = i;
-    while (i < s.size() && s[i] >= 0x20 && s[i] <= 0x2F) ++i;
+    while (i < s.size() && s[i] >= 0x20 && s[i] <= 0x2F) csi.intermediate = s[i++];
     if (i >= s.size()) return i > kMaxSequence ? s.size() : wait_or_give_up(s.size());
     auto f = static_cast<unsigned char>(s[i]);
     if (f < 0x40 || f > 0x7E) return i;  // broken: drop what came before the stray byte
@@ -393,6 +394,11 @@ std::size_t InputDecoder::parse_csi(std::string_view s, bool force, std::vector<
 
     if (csi.marker == '<' && (csi.final == 'M' || csi.final == 'm')) {
         mouse_report(csi.get(0, 0, 0), csi.get(1, 0, 1) - 1, csi.get(2, 0, 1) - 1, csi.final == 'm', out);
+        if (pixel_mouse_) std::get<MouseEvent>(out.back()).pixels = true;
+        return used;
+    }
+    if (csi.marker == '?' && csi.intermediate == '$' && csi.final == 'y') {
+        out.push_back(Reply{Reply::Kind::Mode, {csi.get(0, 0, 0), csi.get(1, 0, 0)}});
         return used;
     }
     if (csi.marker == '?' && csi.final == 'u') {

@@ -29,6 +29,9 @@ public:
     void flush(std::vector<InputEvent>& out);
 
     bool holding() const { return !held_.empty(); }
+
+    // SGR mouse reports count pixels from now on (the host turned mode 1016 on).
+    void set_pixel_mouse(bool on) { pixel_mouse_ = on; }
     Clock::time_point deadline() const { return held_since_ + kEscTimeout; }
 
 private:
@@ -45,6 +48,7 @@ private:
     std::size_t parse_plain(std::string_view s, bool force, std::vector<InputEvent>& out, bool& incomplete);
     void mouse_report(int code, int col, int row, bool release, std::vector<InputEvent>& out);
 
+    bool pixel_mouse_ = false;
     std::string held_;
     Clock::time_point held_since_{};
     int buttons_ = 0;  // mouse buttons held, from the reports so far

@@ -41,8 +41,9 @@ constexpr int kLeft = 1, kRight = 2, kMiddle = 4;
 struct MouseEvent {
     enum class Kind : std::uint8_t { Press, Release, Move, Wheel };
     Kind kind = Kind::Move;
-    int col = 0, row = 0;  // 0-based terminal cell
+    int col = 0, row = 0;  // 0-based terminal cell, or pixel when `pixels`
     int buttons = 0;       // buttons held after the event
+    bool pixels = false;   // an SGR-Pixels report (mode 1016): col and row are pixels
     bool operator==(const MouseEvent&) const = default;
 };
 
@@ -52,6 +53,7 @@ struct Reply {
         KittyKeyboard,     // CSI ? flags u: the kitty keyboard protocol is there
         DeviceAttributes,  // CSI ? params c (param 4: sixel graphics)
         KittyGraphics,     // APC G ... ;OK ST
+        Mode,              // CSI ? mode ; state $ y: whether a private mode is known (state 0: not)
     };
     Kind kind;
     std::vector<int> params;

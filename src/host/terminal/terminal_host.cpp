@@ -112,6 +112,7 @@ public:
             graphics_.resize(cols, rows);
             watch_.invalidate();
             frame_due_ = 0;
+            update_pixel_mouse();
         }
         if (port.now() >= frame_due_) present(port, dirty_);
         schedule(port);
@@ -135,7 +136,10 @@ public:
         if (n > 0) wake_now_ = true;  // input, a resize or a hang-up: served at once
     }
 
-    void on_video_mode(pc::Nanos, std::uint8_t) override {
+    void on_video_mode(pc::Nanos, std::uint8_t mode) override {
+        const pc::VideoModeInfo* info = pc::find_video_mode(mode);
+        graphics_mode_ = info && !info->text;
+        update_pixel_mouse();
         session_->write(graphics_.clear_pictures());
         text_.invalidate();
         graphics_.invalidate();
@@ -193,10 +197,16 @@ private:
         pc::HostInput in = port.input();
         int x = 0, y = 0;
         if (mode.text) {
-            int col = 0, row = 0;
-            text_.pc_cell_at(e.col, e.row, col, row);
+            int col = e.col, row = e.row;
+            if (e.pixels) {  // a report sent before the terminal left pixel mode
+                col /= std::max(graphics_.cell_pixel_width(), 1);
+                row /= std::max(graphics_.cell_pixel_height(), 1);
+            }
+            text_.pc_cell_at(col, row, col, row);
             x = col * (mode.columns == 40 ? 16 : 8);
             y = row * 8;
+        } else if (e.pixels) {
+            graphics_.pc_pixel_at_pixel(e.col, e.row, mode.width, mode.height, x, y);
         } else {
             graphics_.pc_pixel_at(e.col, e.row, mode.width, mode.height, x, y);
             x = x * in.mouse_extent().width / std::max(mode.width, 1);
@@ -219,7 +229,26 @@ private:
         case Reply::Kind::KittyGraphics:
             if (!r.params.empty() && r.params[0] == 1) graphics_.offer(PixelProtocol::Kitty);
             break;
+        case Reply::Kind::Mode:
+            // States 1-3: the terminal knows the mode (set, reset, always set).
+            if (r.params.size() == 2 && r.params[0] == 1016 && r.params[1] >= 1 && r.params[1] <= 3) {
+                pixel_mouse_known_ = true;
+                update_pixel_mouse();
+            }
+            break;
         }
+    }
+
+    // In graphics modes the mouse reports pixels where the terminal can (and
+    // tells its cells' size in pixels), so the pointer moves pixel by pixel
+    // over the picture; else it reports cells, and a cell stands for the
+    // picture's pixel under its centre. Text modes want cells.
+    void update_pixel_mouse() {
+        const bool want = pixel_mouse_known_ && graphics_mode_ && graphics_.cell_pixels_known();
+        if (want == pixel_mouse_) return;
+        pixel_mouse_ = want;
+        session_->write(want ? "\x1b[?1016h" : "\x1b[?1016l");
+        decoder_.set_pixel_mouse(want);
     }
 
     // Shows the picture if it changed (or `force`); the next frame is due a
@@ -271,6 +300,9 @@ private:
     pc::Nanos next_input_ = 0, frame_due_ = 0;
     bool wake_now_ = false;
     bool dirty_ = false;  // the picture differs from the terminal's, shown at the next frame
+    bool graphics_mode_ = false;
+    bool pixel_mouse_known_ = false;  // the terminal reports the mouse in pixels on request
+    bool pixel_mouse_ = false;        // and does now
 };
 
 }  // namespace
