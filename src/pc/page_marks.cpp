@@ -1,5 +1,6 @@
 #include "pc/page_marks.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace pc {
@@ -17,6 +18,9 @@ const PageMarks& PageMarks::none() {
     return marks;
 }
 
-PageMarks::PageMarks(int rows) : id_(next_page_id()), rows_(std::size_t(std::max(rows, 0)), 0) {}
+PageMarks::PageMarks(int rows)
+    : id_(next_page_id()),
+      rows_(std::size_t(std::max(rows, 0)), 0),
+      bands_((std::size_t(std::max(rows, 0)) + kBand - 1) / kBand) {}
 
 }  // namespace pc

@@ -3,9 +3,8 @@
 // graphics library) marks them with the stamp of the moment; each time a
 // reader looks, later marks get a newer stamp. A reader keeps the stamp of
 // its last look and finds the rows written since: any number of readers,
-// and a mark costs at most two stores.
+// and a mark costs a few stores (none for a row marked since the last look).
 #pragma once
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -25,19 +24,31 @@ public:
     // The marks of no page (a text mode's).
     static const PageMarks& none();
 
-    // (A row marked already since the last look is only read: a store
-    // fewer for the pixel after pixel of one row.)
+    // (A row marked already since the last look is only read: no store
+    // for the pixel after pixel of one row.)
     void mark_row(int y) {
         std::uint64_t& row = rows_[std::size_t(y)];
         if (row == now_) return;
         row = now_;
+        bands_[std::size_t(y) / kBand].touched = now_;
         written_ = now_;
     }
-    // Rows first..last, inclusive; none when first > last.
+    // Rows first..last, inclusive; none when first > last. A mark taller
+    // than a band takes the bands it reaches into whole, a stamp each: a
+    // few more rows for readers to look at, and a tall mark costs little
+    // more than a short one.
     void mark_rows(int first, int last) {
         if (first > last) return;
-        std::fill(rows_.begin() + first, rows_.begin() + last + 1, now_);
-        written_ = now_;
+        const std::uint64_t now = now_;
+        if (last - first < kBand) {
+            for (int y = first; y <= last; ++y) {
+                rows_[std::size_t(y)] = now;
+                bands_[std::size_t(y) / kBand].touched = now;
+            }
+        } else {
+            for (int b = first / kBand; b <= last / kBand; ++b) bands_[std::size_t(b)] = {now, now};
+        }
+        written_ = now;
     }
     void mark_all() { mark_rows(0, rows() - 1); }
 
@@ -56,15 +67,30 @@ public:
     bool unchanged_since(const Seen& s) const { return s.page == id_ && written_ <= s.stamp; }
     // The first row from `y` on written since `s` (of this page), or rows().
     int next_written(int y, const Seen& s) const {
-        while (y < rows() && rows_[std::size_t(y)] <= s.stamp) ++y;
-        return y;
+        while (y < rows()) {
+            const Band& band = bands_[std::size_t(y) / kBand];
+            if (band.touched <= s.stamp)
+                y = (y / kBand + 1) * kBand;
+            else if (band.whole > s.stamp || rows_[std::size_t(y)] > s.stamp)
+                return y;
+            else
+                ++y;
+        }
+        return rows();
     }
 
 private:
+    static constexpr int kBand = 16;  // rows
+    struct Band {
+        std::uint64_t whole = 0;    // the stamp of the newest mark of all its rows
+        std::uint64_t touched = 0;  // the stamp of the newest mark of any of its rows
+    };
+
     std::uint64_t id_ = 0;
     mutable std::uint64_t now_ = 1;  // the stamp of marks made now
     std::uint64_t written_ = 0;      // the stamp of the newest mark
-    std::vector<std::uint64_t> rows_;  // the stamp of each row's newest mark
+    std::vector<std::uint64_t> rows_;  // the stamp of each row's newest mark of its own
+    std::vector<Band> bands_;          // rows 16b..16b+15
 };
 
 }  // namespace pc

@@ -38,8 +38,6 @@ struct GraphicsFrame {
         return pointer == o.pointer && (!pointer || (pointer_left == o.pointer_left && pointer_top == o.pointer_top &&
                                                      screen_mask == o.screen_mask && cursor_mask == o.cursor_mask));
     }
-    // Line y shows the pointer.
-    bool under_pointer(int y) const { return pointer && y >= pointer_top && y < pointer_top + 16; }
 };
 
 // The frame the display shows at d.now() (a graphics mode), in the colours
