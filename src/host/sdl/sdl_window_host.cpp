@@ -189,7 +189,11 @@ void SdlWindowHost::service(pc::HostPort port) {
         const std::int64_t start = clock_();
         while (paused_) {
             SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, 250)) handle(e, port);
+            // Only an event can change anything now.
+            if (SDL_WaitEvent(&e))
+                handle(e, port);
+            else
+                SDL_Delay(100);  // SDL's events broke down: look again now and then
             present(port.display(), false);
         }
         port.hold_real_clock(std::chrono::nanoseconds(clock_() - start));
