@@ -173,3 +173,29 @@ TEST(SoundQHeldEvents, APcAheadOfTheHostDoesNotSleepOnItWhileEventsAreHeld) {
 }
 
 }  // namespace
+
+namespace {
+
+// A SoundQ that is a program's global object is built before the program's
+// main function runs on the PC: it takes the timer over when it is first
+// given a note there, and gives it back when the program ends.
+TEST(SoundQBeforeThePc, AGlobalSoundQPlaysOnceThePcRuns) {
+    ASSERT_FALSE(pc::Machine::exists());
+    auto global = std::make_unique<SoundQ>();
+    {
+        pc::Machine m;
+        const InterruptVector bios = getvect(8);
+        EXPECT_EQ(global->note(440, 10), 0);
+        EXPECT_NE(getvect(8), bios);
+        EXPECT_EQ(m.pit.divisor(0), 2386u);
+        m.wait_until(m.now() + 20 * 2 * pc::kMillisecond);
+        EXPECT_EQ(m.speaker.hz(), 440u);
+        dos_shutdown();  // the program has ended, its global still alive
+        EXPECT_EQ(getvect(8), bios);
+        EXPECT_EQ(m.pit.divisor(0), 65536u);
+        EXPECT_EQ(m.speaker.hz(), 0u);
+    }
+    global.reset();  // after the PC is gone: touches nothing
+}
+
+}  // namespace
