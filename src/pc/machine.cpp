@@ -139,8 +139,8 @@ void Machine::out(std::uint16_t port, std::uint8_t value) {
             pit.write_data(port - 0x40, value);
             if (pit.take_channel0_changed()) {
                 next_irq0_ = now_ + pit.period(0);
-                fast_timer_ = real_time_ && pit.divisor(0) < 65536;
-                sync_interval_ = fast_timer_ ? 256 : kSyncInterval;  // fitted at each look
+                flags_.fast_timer = real_time_ && pit.divisor(0) < 65536;
+                sync_interval_ = flags_.fast_timer ? 256 : kSyncInterval;  // fitted at each look
             }
             if (pit.take_channel2_changed()) update_speaker();
             break;
@@ -289,7 +289,7 @@ void Machine::deliver_irq0() {
     irq0_in_service_ = true;
     interrupts_enabled_ = false;
     {
-        EventGuard handler(in_irq0_);
+        EventGuard handler(flags_.in_irq0);
         InterruptHandler h = vectors.get(0x08);
         if (h) h();
     }
@@ -391,7 +391,7 @@ void Machine::advance_to(Nanos target) {
 void Machine::keep_pace(bool may_sleep) {
     busy_polls_ = 0;
     const Nanos r = real_now();
-    if (fast_timer_) {
+    if (flags_.fast_timer) {
         const Nanos since = r - last_pace_;
         if (since > 0) {
             const double next = double(sync_interval_) * double(kMillisecond) / double(since);
@@ -401,7 +401,7 @@ void Machine::keep_pace(bool may_sleep) {
     last_pace_ = r;
     if (now_ > r + 20 * kMillisecond) {
         if (may_sleep) host_->idle(*this, now_);
-    } else if (fast_timer_ && r > now_ + kMillisecond && !in_events_) {
+    } else if (flags_.fast_timer && r > now_ + kMillisecond && !in_events_) {
         catch_up(r);
     }
 }
@@ -423,14 +423,14 @@ void Machine::catch_up(Nanos r) {
 }
 
 void Machine::idle_for_input() {
-    quiet_input_ = true;
+    flags_.quiet_input = true;
     idle();
 }
 
 void Machine::idle() {
-    quiet_polls_ = 0;
-    waiting_for_input_ = quiet_input_;
-    quiet_input_ = false;
+    flags_.quiet_polls = 0;
+    flags_.waiting_for_input = flags_.quiet_input;
+    flags_.quiet_input = false;
     const Nanos target = next_event_time();
     watching_retrace_ = false;  // set again by the next read of the status port
     watching_ticks_ = false;    // and of the tick counter

@@ -6,6 +6,7 @@
 #pragma once
 #include <array>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <cstdint>
 
@@ -84,7 +85,7 @@ public:
     // The program waits for a key or the mouse: its last run of poll points
     // changed nothing and looked at the keyboard or the mouse, and nothing
     // has happened since.
-    bool waiting_for_input() const { return waiting_for_input_; }
+    bool waiting_for_input() const { return flags_.waiting_for_input; }
 
     // ---- time --------------------------------------------------------------
     Nanos now() const { return now_; }
@@ -96,13 +97,13 @@ public:
     void poll(bool changed, bool input = false) {
         now_ += config_.poll_cost;
         progress_.store(now_, std::memory_order_relaxed);
-        if (in_irq0_) {
+        if (flags_.in_irq0) {
         } else if (changed) {
-            quiet_polls_ = 0;
-            quiet_input_ = waiting_for_input_ = false;
+            flags_.quiet_polls = 0;
+            flags_.quiet_input = flags_.waiting_for_input = false;
         } else {
-            quiet_input_ |= input;
-            if (++quiet_polls_ >= kSpinLimit) idle();
+            flags_.quiet_input |= input;
+            if (++flags_.quiet_polls >= kSpinLimit) idle();
         }
         if (now_ >= next_event_) run_due_events();
         // Held events (an interrupt handler, a device's tidy-up) never sleep
@@ -116,14 +117,15 @@ public:
     // counts toward the next look at the host clock, as a poll does: a
     // program that mostly draws has few poll points.
     void activity() {
-        if (in_irq0_) return;
-        // Stores only when there is something to clear: drawing calls
-        // come here pixel by pixel.
-        if (quiet_polls_ || quiet_input_ || waiting_for_input_) {
-            quiet_polls_ = 0;
-            quiet_input_ = waiting_for_input_ = false;
+        // Drawing calls come here pixel by pixel: one test when there is
+        // nothing to do.
+        if (!flags_.any()) [[likely]] return;
+        if (flags_.in_irq0) return;
+        if (flags_.quiet_polls || flags_.quiet_input || flags_.waiting_for_input) {
+            flags_.quiet_polls = 0;
+            flags_.quiet_input = flags_.waiting_for_input = false;
         }
-        if (fast_timer_ && !in_events_ && ++busy_polls_ >= sync_interval_) keep_pace(false);
+        if (flags_.fast_timer && !in_events_ && ++busy_polls_ >= sync_interval_) keep_pace(false);
     }
 
     // For its lifetime, poll points deliver no interrupt and serve no host:
@@ -210,13 +212,24 @@ private:
     Nanos now_ = 0;
     Nanos next_event_ = 0;
     Nanos next_irq0_ = 0;
-    int quiet_polls_ = 0;
-    bool quiet_input_ = false;        // the quiet run read the keyboard or the mouse
-    bool waiting_for_input_ = false;  // the last idle was a wait for input
+    // What an activity may have to do, in one word: all zero (the usual
+    // case while a program draws) means nothing, so a drawing call pays one
+    // test for it.
+    struct ActivityFlags {
+        bool in_irq0 = false;            // the timer interrupt's handler runs
+        std::uint8_t quiet_polls = 0;    // poll points in a row that changed nothing (< kSpinLimit)
+        bool quiet_input = false;        // the quiet run read the keyboard or the mouse
+        bool waiting_for_input = false;  // the last idle was a wait for input
+        bool fast_timer = false;         // real time, timer 0 faster than the BIOS's 18.2 Hz
+        std::uint8_t unused[3] = {};
+        bool any() const { return std::bit_cast<std::uint64_t>(*this) != 0; }
+    };
+    static_assert(sizeof(ActivityFlags) == sizeof(std::uint64_t));
+    static_assert(kSpinLimit <= 255, "quiet_polls counts up to kSpinLimit");
+    ActivityFlags flags_;
     int busy_polls_ = 0;
     int sync_interval_ = kSyncInterval;  // polls (and activities) between two looks at the host clock
     Nanos last_pace_ = 0;                // host time at the last look
-    bool fast_timer_ = false;            // real time, timer 0 faster than the BIOS's 18.2 Hz
     bool real_time_ = false;
     std::uint8_t pic_mask_ = 0;
     std::uint8_t dac_index_ = 0;
@@ -229,7 +242,6 @@ private:
     bool watching_ticks_ = false;  // the program read the tick counter since it last waited
     bool ticks_slept_ = false;     // ticks fell due while the PC slept past them
     bool in_events_ = false;
-    bool in_irq0_ = false;
     std::uint8_t port61_ = 0;
     std::uint8_t last_3da_ = 0;
     std::uint32_t last_ticks_ = 0;
