@@ -198,14 +198,20 @@ void Machine::interrupt(std::uint8_t n, Registers& r) {
         case 0x21: dos_services(*this, r); return;
         case 0x33: {
             if (!vectors.get(0x33) || !mouse.installed()) return;  // nothing serves it: AX stays
-            bool reads_state = r.ax == 3;
+            const std::uint16_t fn = r.ax;
             mouse.call(r, *this);
-            if (!reads_state) {
+            if (!MouseDriver::reads_state(fn)) {
                 activity();
                 return;
             }
-            bool changed = r.bx != last_mouse_[0] || r.cx != last_mouse_[1] || r.dx != last_mouse_[2];
-            last_mouse_[0] = r.bx, last_mouse_[1] = r.cx, last_mouse_[2] = r.dx;
+            bool changed;
+            if (fn == 3) {
+                changed = r.bx != last_mouse_[0] || r.cx != last_mouse_[1] || r.dx != last_mouse_[2];
+                last_mouse_[0] = r.bx, last_mouse_[1] = r.cx, last_mouse_[2] = r.dx;
+            } else {
+                // A count or a motion to report is news; nothing to report is a wait.
+                changed = fn == 0x0B ? (r.cx != 0 || r.dx != 0) : r.bx != 0;
+            }
             poll(changed, true);
             return;
         }

@@ -39,6 +39,13 @@ void MouseDriver::reset_state() {
     text_screen_mask_ = 0x77FF;
     text_cursor_mask_ = 0x7700;
     graphics_shape_ = default_pointer_shape();
+    mickeys_per_8_x_ = 8, mickeys_per_8_y_ = 16;
+    reset_counts();
+}
+
+void MouseDriver::reset_counts() {
+    presses_ = {}, releases_ = {};
+    mickeys_x_ = mickeys_y_ = 0;
 }
 
 void MouseDriver::clamp() {
@@ -55,6 +62,10 @@ void MouseDriver::check_hide_region() {
 
 bool MouseDriver::host_move(int x, int y) {
     int ox = x_, oy = y_;
+    // The mouse itself moved this far, in mickeys, whether or not the
+    // pointer could follow to the edge.
+    mickeys_x_ += (x - ox) * mickeys_per_8_x_ / 8;
+    mickeys_y_ += (y - oy) * mickeys_per_8_y_ / 8;
     x_ = x;
     y_ = y;
     clamp();
@@ -64,6 +75,13 @@ bool MouseDriver::host_move(int x, int y) {
 
 bool MouseDriver::host_buttons(int mask) {
     mask &= 7;
+    for (int b = 0; b < 3; ++b) {
+        const int bit = 1 << b;
+        if ((mask & bit) == (buttons_ & bit)) continue;
+        ButtonEvents& e = (mask & bit) ? presses_[b] : releases_[b];
+        ++e.count;
+        e.x = x_, e.y = y_;
+    }
     bool changed = mask != buttons_;
     buttons_ = mask;
     return changed;
@@ -131,8 +149,55 @@ void MouseDriver::call(Registers& r, Machine& m) {
             check_hide_region();
             break;
         }
+        case 0x05:    // press information of one button
+        case 0x06: {  // release information
+            std::uint16_t b = r.bx;
+            r.ax = std::uint16_t(buttons_);
+            if (b > 2) {
+                r.bx = r.cx = r.dx = 0;
+                break;
+            }
+            ButtonEvents& e = fn == 0x05 ? presses_[b] : releases_[b];
+            r.bx = e.count;
+            r.cx = std::uint16_t(e.x);
+            r.dx = std::uint16_t(e.y);
+            e.count = 0;
+            break;
+        }
+        case 0x0B:  // motion since the last call, in mickeys
+            r.cx = std::uint16_t(std::int16_t(std::clamp(mickeys_x_, -32768, 32767)));
+            r.dx = std::uint16_t(std::int16_t(std::clamp(mickeys_y_, -32768, 32767)));
+            mickeys_x_ = mickeys_y_ = 0;
+            break;
+        case 0x0F:  // mickeys per 8 pixels
+            if (std::int16_t(r.cx) > 0) mickeys_per_8_x_ = std::int16_t(r.cx);
+            if (std::int16_t(r.dx) > 0) mickeys_per_8_y_ = std::int16_t(r.dx);
+            break;
+        case 0x13:  // double-speed threshold: the host's pointer has its own
+            break;
+        case 0x1A:
+            sensitivity_[0] = r.bx, sensitivity_[1] = r.cx, sensitivity_[2] = r.dx;
+            break;
+        case 0x1B:
+            r.bx = std::uint16_t(sensitivity_[0]), r.cx = std::uint16_t(sensitivity_[1]);
+            r.dx = std::uint16_t(sensitivity_[2]);
+            break;
+        case 0x1D:  // display page: one page is all the pointer is drawn on
+            break;
+        case 0x1E:
+            r.bx = 0;
+            break;
+        case 0x21:  // software reset: as function 00h, the hardware untouched
+            reset_state();
+            r.ax = 0xFFFF;
+            r.bx = 2;
+            break;
+        case 0x24:  // driver version 8.20, a PS/2 mouse
+            r.bx = 0x0820;
+            r.cx = 0x0400;
+            break;
         default:
-            break;  // functions the library does not use change nothing
+            break;  // functions no program of ours needs change nothing
     }
     (void)m;
 }

@@ -55,8 +55,13 @@ public:
     // Calls counted for tests: how often each function was raised.
     std::array<std::uint32_t, 0x20> calls{};
 
+    // Functions that only read what the mouse did (and may consume counts):
+    // position and buttons, press and release counts, motion counters.
+    static bool reads_state(std::uint16_t fn) { return fn == 0x03 || fn == 0x05 || fn == 0x06 || fn == 0x0B; }
+
 private:
     void reset_state();
+    void reset_counts();
     void clamp();
     void check_hide_region();
 
@@ -70,6 +75,16 @@ private:
     std::uint16_t text_screen_mask_ = 0x77FF, text_cursor_mask_ = 0x7700;
     PointerShape graphics_shape_ = default_pointer_shape();
     Extent extent_{640, 200};
+
+    // What functions 05h, 06h and 0Bh report, kept from one call to the next.
+    struct ButtonEvents {
+        std::uint16_t count = 0;
+        int x = 0, y = 0;  // where the last one happened
+    };
+    std::array<ButtonEvents, 3> presses_{}, releases_{};
+    int mickeys_x_ = 0, mickeys_y_ = 0;
+    int mickeys_per_8_x_ = 8, mickeys_per_8_y_ = 16;  // function 0Fh
+    int sensitivity_[3] = {50, 50, 50};               // functions 1Ah and 1Bh
 };
 
 }  // namespace pc

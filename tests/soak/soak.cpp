@@ -3,6 +3,7 @@
 // by in all the runs together.
 //
 //   brix_soak [--seed=N] [--virtual=DURATION] [--run=DURATION] [--jobs=N] PROGRAM...
+//   brix_soak --seed=N [--run=DURATION] --print-script PROGRAM   (the script of run N)
 //
 // Run i plays the script of seed N+i on PROGRAM i mod count, for --run of
 // virtual time (default 3m) or until the program ends. A run fails on a
@@ -197,12 +198,14 @@ int main(int argc, char** argv) {
     Settings s;
     s.self = fs::absolute(argv[0]).string();
     std::vector<std::string> programs;
+    bool print_script = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a.rfind("--seed=", 0) == 0) seed = std::strtoull(a.c_str() + 7, nullptr, 10);
         else if (a.rfind("--virtual=", 0) == 0) virtual_ms = parse_duration_ms(a.substr(10));
         else if (a.rfind("--run=", 0) == 0) s.run_ms = parse_duration_ms(a.substr(6));
         else if (a.rfind("--jobs=", 0) == 0) jobs = std::max(1, std::atoi(a.c_str() + 7));
+        else if (a == "--print-script") print_script = true;
         else if (a.rfind("--", 0) == 0) {
             std::fprintf(stderr, "brix_soak: unknown option %s\n", a.c_str());
             return 64;
@@ -212,6 +215,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: brix_soak [--seed=N] [--virtual=DURATION] [--run=DURATION] [--jobs=N] PROGRAM...\n");
         return 64;
+    }
+    if (print_script) {
+        std::fputs(make_script(seed, s.run_ms).c_str(), stdout);
+        return 0;
     }
     signal(SIGPIPE, SIG_IGN);
 

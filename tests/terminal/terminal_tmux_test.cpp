@@ -36,7 +36,10 @@ protected:
     // The probe, then what the terminal is like after it: its exit status
     // and its settings.
     void start(int columns = 80, int rows = 25) {
-        std::string inner = "echo $$ > " + dir_ + "/pid; exec " + TERMINAL_PROBE;
+        // The crash case wants the fault itself, not the address sanitizer's
+        // report of it, in a sanitized build.
+        std::string inner = "echo $$ > " + dir_ + "/pid; ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}handle_segv=0 exec " +
+                            TERMINAL_PROBE;
         // The outer shell shares the probe's process group, so it gets the
         // terminal's SIGINT too: it must outlive it to report.
         std::string command = "trap true INT; sh -c " + shell_quote(inner) + "; echo EXIT=$?; stty -a > " +

@@ -188,7 +188,11 @@ void SdlWindowHost::service(pc::HostPort port) {
         const auto start = std::chrono::steady_clock::now();
         while (paused_) {
             SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, 250)) handle(e, port);
+            // Only an event can change anything now.
+            if (SDL_WaitEvent(&e))
+                handle(e, port);
+            else
+                SDL_Delay(100);  // SDL's events broke down: look again now and then
             present(port.display(), false);
         }
         port.hold_real_clock(std::chrono::steady_clock::now() - start);
