@@ -105,7 +105,9 @@ public:
             if (++quiet_polls_ >= kSpinLimit) idle();
         }
         if (now_ >= next_event_) run_due_events();
-        if (real_time_ && ++busy_polls_ >= sync_interval_) keep_pace(true);
+        // Held events (an interrupt handler, a device's tidy-up) never sleep
+        // on the host: it may end the program there.
+        if (real_time_ && ++busy_polls_ >= sync_interval_) keep_pace(!in_events_);
     }
 
     // Something the program did that a waiting program would not do (an

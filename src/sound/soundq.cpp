@@ -27,6 +27,10 @@ constexpr int kFirstNoteDelay = 5;                     // ticks
 // that powers on has none, so a player left on one switched off since counts
 // for nothing, and so do the objects that shared it.
 std::vector<const SoundQ*> owners;
+// SoundQ objects built where no PC ran yet (a program's global objects,
+// built before its main function runs on the PC), alive and not yet
+// sharing a player.
+std::vector<const SoundQ*> waiting;
 bool new_run = true;  // no SoundQ yet since the PC powered on
 
 void forget_player() {
@@ -35,7 +39,15 @@ void forget_player() {
 }
 const bool player_reset = pc::on_power_on(forget_player);
 
-bool player_installed() { return !owners.empty() && pc::Machine::exists(); }
+// The machine first: after the program, static objects may be gone.
+bool player_installed() { return pc::Machine::exists() && !owners.empty(); }
+
+bool forget(std::vector<const SoundQ*>& list, const SoundQ* q) {
+    auto it = std::find(list.begin(), list.end(), q);
+    if (it == list.end()) return false;
+    list.erase(it);
+    return true;
+}
 
 // The interrupt flag cleared for a scope and put back as it was found.
 class InterruptsOff {
@@ -65,24 +77,37 @@ std::uint16_t scaled(std::uint16_t duration, float factor) {
 
 SoundQ::SoundQ() {
     if (pc::Machine::exists()) {
-        if (!player_installed()) {
-            if (new_run) chaincount = 0;  // a new program's state starts at zero
-            new_run = false;
-            owners.clear();
-            install();
-            dos_atexit(program_ended);
-        }
+        take_over();
         owners.push_back(this);
+    } else {
+        waiting.push_back(this);  // takes the timer over with its first note
     }
     factor = 1.0f;
 }
 
 SoundQ::~SoundQ() {
-    if (!player_installed()) return;
-    auto it = std::find(owners.begin(), owners.end(), this);
-    if (it == owners.end()) return;
-    owners.erase(it);
-    if (owners.empty()) uninstall();
+    if (!pc::Machine::exists()) {
+        forget(waiting, this);
+        return;
+    }
+    if (forget(waiting, this) || !player_installed()) return;
+    if (forget(owners, this) && owners.empty()) uninstall();
+}
+
+void SoundQ::take_over() {
+    if (player_installed()) return;
+    if (new_run) chaincount = 0;  // a new program's state starts at zero
+    new_run = false;
+    owners.clear();
+    install();
+    dos_atexit(program_ended);
+}
+
+void SoundQ::adopt_waiting() {
+    if (waiting.empty() || !pc::Machine::exists()) return;
+    take_over();
+    owners.insert(owners.end(), waiting.begin(), waiting.end());
+    waiting.clear();
 }
 
 void SoundQ::program_ended() {
@@ -148,6 +173,7 @@ void SoundQ::tick() {
 }
 
 std::int16_t SoundQ::add(std::uint16_t frequency, std::uint16_t duration) {
+    adopt_waiting();
     InterruptsOff off;
     if (count >= kEntries) return -1;
     queue[count] = {duration, frequency};
@@ -161,6 +187,7 @@ std::int16_t SoundQ::note(std::uint16_t frequency, std::uint16_t duration) {
 }
 
 std::int16_t SoundQ::clear() {
+    adopt_waiting();
     InterruptsOff off;
     playing = 0;
     count = 0;

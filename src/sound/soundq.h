@@ -21,6 +21,8 @@
 // vector go back when the last SoundQ is destroyed. A program that ends with
 // a SoundQ still alive gets the timer, its vector and a silent speaker back
 // when the run time shuts down (dos_shutdown); the SoundQ is inert after it.
+// A SoundQ built before the program runs on the PC (a global object) takes
+// the timer over when the program first queues a note or clears.
 #pragma once
 #include <cstdint>
 
@@ -63,6 +65,8 @@ private:
     static void uninstall();
     static void tick();          // the timer interrupt handler
     static void program_ended(); // the run time's shutdown, with a SoundQ alive
+    static void take_over();     // installs the player unless it runs
+    static void adopt_waiting(); // the SoundQs built before the PC ran share it
 
     float factor;
 
