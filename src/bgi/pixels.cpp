@@ -21,20 +21,23 @@ void putpixel(int x, int y, int color) {
     if (!bgi::surfaces_current()) [[unlikely]]
         return putpixel_after_change(x, y, color);
     bgi::Surfaces& c = bgi::the_surfaces;
-    c.machine->activity();
     const bgi::Surface& s = c.clipped;
     const std::int64_t sx = std::int64_t(x) + s.org_x, sy = std::int64_t(y) + s.org_y;
-    if (!s.inside(sx, sy)) return;
-    s.row(int(sy))[sx] = std::uint8_t(color & s.mask);
-    s.marks->mark_row(int(sy));
+    if (s.inside(sx, sy)) {
+        s.row(int(sy))[sx] = std::uint8_t(color & s.mask);
+        s.marks->mark_row(int(sy));
+    }
+    // Last, so that what it may call is the call's last step.
+    c.machine->activity();
 }
 
 unsigned getpixel(int x, int y) {
     if (!bgi::surfaces_current()) [[unlikely]]
         return getpixel_after_change(x, y);
     bgi::Surfaces& c = bgi::the_surfaces;
-    c.machine->activity();
     const bgi::Surface& s = c.screen;
     const std::int64_t sx = std::int64_t(x) + s.org_x, sy = std::int64_t(y) + s.org_y;
-    return s.inside(sx, sy) ? s.row(int(sy))[sx] : 0;
+    const unsigned color = s.inside(sx, sy) ? s.row(int(sy))[sx] : 0;
+    c.machine->activity();
+    return color;
 }

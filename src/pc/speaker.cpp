@@ -9,7 +9,8 @@ namespace pc {
 bool Speaker::update(Nanos now, bool gate, std::uint32_t divisor) {
     if (gate == gate_ && divisor == divisor_) return false;  // as it was: the common case
     gate_ = gate, divisor_ = divisor;
-    std::uint32_t next = gate ? std::uint32_t(std::lround(kPitHz / divisor)) : 0;
+    std::uint32_t next = 0;
+    if (gate) next = divisor == named_divisor_ ? named_hz_ : std::uint32_t(std::lround(kPitHz / divisor));
     if (next == hz_) return false;
     hz_ = next;
     log_.push_back({now, hz_});

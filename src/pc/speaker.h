@@ -21,6 +21,12 @@ public:
     bool update(Nanos now, bool gate, std::uint32_t divisor);
     std::uint32_t hz() const { return hz_; }
 
+    // The run time's sound() names the tone it is about to set: while timer
+    // 2 holds that divisor the tone is logged at the frequency asked for (a
+    // divisor stands for a range of frequencies: 29 is anything from 39773
+    // to 41144 Hz). A divisor set any other way is logged as it sounds.
+    void name_tone(std::uint32_t hz, std::uint32_t divisor) { named_hz_ = hz, named_divisor_ = divisor; }
+
     // Every change since power-on, in order (kept for tests and traces).
     const std::vector<SpeakerChange>& log() const { return log_; }
     void clear_log() { log_.clear(); }
@@ -29,6 +35,7 @@ private:
     std::uint32_t hz_ = 0;
     bool gate_ = false;
     std::uint32_t divisor_ = 0;
+    std::uint32_t named_hz_ = 0, named_divisor_ = 0;
     std::vector<SpeakerChange> log_;
 };
 

@@ -71,6 +71,7 @@ void delay(unsigned milliseconds) {
 void sound(unsigned hz) {
     if (hz <= 18) return;  // the divisor would not fit in 16 bits: the tone stays as it is
     unsigned divisor = unsigned(pc::kPitHz / hz);
+    machine().speaker.name_tone(hz, divisor);
     outportb(0x43, 0xB6);
     outportb(0x42, divisor & 0xFF);
     outportb(0x42, (divisor >> 8) & 0xFF);

@@ -3,6 +3,8 @@
 // key, mouse and window events as the PC's input.
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <atomic>
 #include <unistd.h>
 
 #include <chrono>
@@ -35,6 +37,7 @@ protected:
         options.mute = true;
         host_ = host::SdlWindowHost::open(options, error);
         ASSERT_TRUE(host_) << error;
+        host_->set_clock([this] { return clock_ns_.load(); });
         pc::Config config;
         config.time = time;
         m_ = std::make_unique<pc::Machine>(config, host_.get());
@@ -44,6 +47,10 @@ protected:
         m_.reset();
         host_.reset();
     }
+
+    // The host's clock, moved by hand.
+    void advance_clock(std::chrono::nanoseconds d) { clock_ns_ += d.count(); }
+    std::atomic<std::int64_t> clock_ns_{1'000'000'000};
 
     void set_mode(std::uint8_t mode) {
         pc::Registers r;
@@ -197,7 +204,7 @@ TEST_F(WindowHost, HeldKeyRepeatsAndFocusLossReleasesEverything) {
     push_key(SDL_SCANCODE_X, true, KMOD_LSHIFT);
     host_->service(*m_);
     EXPECT_EQ(m_->keyboard.pop(), 0x2D58);
-    std::this_thread::sleep_for(std::chrono::milliseconds(650));  // past the typematic delay
+    advance_clock(std::chrono::milliseconds(650));  // past the typematic delay
     host_->service(*m_);
     EXPECT_EQ(m_->keyboard.pop(), 0x2D58) << "the held key came again";
 
@@ -207,7 +214,7 @@ TEST_F(WindowHost, HeldKeyRepeatsAndFocusLossReleasesEverything) {
     SDL_PushEvent(&e);
     host_->service(*m_);
     EXPECT_EQ(m_->keyboard.shift_state() & pc::shift::kLShift, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    advance_clock(std::chrono::milliseconds(200));
     host_->service(*m_);
     EXPECT_TRUE(m_->keyboard.empty()) << "no repeat after the focus went";
 }
@@ -391,18 +398,27 @@ TEST_F(RealTimeWindowHost, PauseStopsThePcClockAndSwallowsItsKeys) {
         tap(SDL_SCANCODE_P, KMOD_LCTRL | KMOD_LALT);
     };
     host_keys();
+    std::atomic<bool> resumed{false};
+    constexpr auto kPause = std::chrono::milliseconds(300);
     std::thread resumer([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        // Once the window says it is paused: a pause of kPause on the host's
+        // clock (and at least as long in fact), a key, the keys that resume.
+        while (std::string(SDL_GetWindowTitle(host_->window())).find("paused") == std::string::npos)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(kPause);
+        advance_clock(kPause);
         tap(SDL_SCANCODE_Q);  // not for the PC while it is paused
+        resumed = true;
         host_keys();
     });
-    const pc::Nanos before = m_->real_now();
     const auto start = std::chrono::steady_clock::now();
+    const pc::Nanos before = m_->real_now();
     host_->service(*m_);  // returns once resumed
-    const auto paused = std::chrono::steady_clock::now() - start;
+    const std::int64_t seen = std::int64_t(m_->real_now() - before);
+    const std::int64_t elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
     resumer.join();
-    EXPECT_GE(paused, std::chrono::milliseconds(350)) << "service held the PC while paused";
-    EXPECT_LT(m_->real_now() - before, 300 * pc::kMillisecond) << "the PC did not see the pause";
+    EXPECT_TRUE(resumed) << "service held the PC while paused";
+    EXPECT_LE(seen + std::chrono::nanoseconds(kPause).count(), elapsed) << "the PC's clock stood still for the pause";
     EXPECT_TRUE(m_->keyboard.empty());
 }
 

@@ -30,7 +30,8 @@ protected:
         }
     }
     std::uint32_t hz() { return m().speaker.hz(); }
-    static std::uint32_t tone(unsigned hz) { return std::uint32_t(std::lround(pc::kPitHz / unsigned(pc::kPitHz / hz))); }
+    // A tone set through sound() is logged at the frequency asked for.
+    static std::uint32_t tone(unsigned hz) { return hz; }
     // The handler calls until the speaker's tone changes (at most `limit`).
     int ticks_to_change(int limit) {
         const std::size_t before = m().speaker.log().size();

@@ -24,7 +24,8 @@ protected:
     double ticks_between(std::size_t a, std::size_t b) { return ticks_to(b, log().at(a).at); }
     std::uint32_t bios_ticks() { return m().memory.dword(pc::linear(0x40, 0x6C)); }
     // The tone the speaker makes for `hz` (the timer's divisor is whole).
-    static std::uint32_t tone(unsigned hz) { return std::uint32_t(std::lround(pc::kPitHz / unsigned(pc::kPitHz / hz))); }
+    // A tone set through sound() is logged at the frequency asked for.
+    static std::uint32_t tone(unsigned hz) { return hz; }
 };
 
 int program_timer_calls = 0;

@@ -259,11 +259,17 @@ TEST_F(ProbeInTmux, DemoScreensEqualHeadlessSnapshots) {
 
     std::string command = shell_quote(demo) + " --host=terminal --speed=8; echo EXIT=$?; sleep 600";
     tmux_ = std::make_unique<TmuxSession>(80, 25, command);
-    auto settle = [] { std::this_thread::sleep_for(300ms); };
+    // The terminal shows the headless run's snapshot once the screen is
+    // drawn whole: waits for it (and says what it shows when it does not).
+    auto shows = [&](const std::string& snapshot) {
+        const std::vector<std::string> want = lines_of(read_file(headless.dir + "/" + snapshot));
+        if (tmux_->wait_for([&](const auto& lines) { return trimmed(lines) == want; }, 30s)) return true;
+        EXPECT_EQ(trimmed(tmux_->capture()), want);
+        return false;
+    };
 
     ASSERT_TRUE(tmux_->wait_for_text("Press any key to begin"));
-    settle();
-    EXPECT_EQ(trimmed(tmux_->capture()), lines_of(read_file(headless.dir + "/begin.txt")));
+    EXPECT_TRUE(shows("begin.txt"));
 
     tmux_->send_keys("Enter");
     ASSERT_TRUE(tmux_->wait_for_text("Press <ENTER> to continue"));
@@ -272,8 +278,7 @@ TEST_F(ProbeInTmux, DemoScreensEqualHeadlessSnapshots) {
     ASSERT_TRUE(tmux_->wait_for([](const auto& lines) {
         return lines.size() >= 25 && lines[23].find("Press <ENTER> to continue") != std::string::npos;
     }, 60s));
-    settle();
-    EXPECT_EQ(trimmed(tmux_->capture()), lines_of(read_file(headless.dir + "/features.txt")));
+    EXPECT_TRUE(shows("features.txt"));
 
     tmux_->send_keys("Escape");
     EXPECT_TRUE(tmux_->wait_for_text("EXIT=0"));

@@ -28,8 +28,7 @@ std::string shell_quote(const std::string& s) {
 bool TmuxSession::available() { return std::system("tmux -V >/dev/null 2>&1") == 0; }
 
 TmuxSession::TmuxSession(int columns, int rows, const std::string& command) {
-    static std::atomic<int> serial{0};
-    socket_ = "brix-term-test-" + std::to_string(getpid()) + "-" + std::to_string(serial++);
+    socket_ = folder_.path + "/socket";
     tmux("-f /dev/null new-session -d -s t -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " " +
          shell_quote(command));
     tmux("set-option -t t -g remain-on-exit on");
@@ -38,7 +37,7 @@ TmuxSession::TmuxSession(int columns, int rows, const std::string& command) {
 TmuxSession::~TmuxSession() { tmux("kill-server"); }
 
 std::string TmuxSession::tmux(const std::string& args) const {
-    return run_command("tmux -L " + socket_ + " " + args + " 2>/dev/null");
+    return run_command("tmux -S " + shell_quote(socket_) + " " + args + " 2>/dev/null");
 }
 
 void TmuxSession::send_keys(const std::string& keys) { tmux("send-keys -t t " + keys); }

@@ -1,10 +1,13 @@
 // A private tmux server running one command in a pane of a given size, for
-// tests that need a real terminal.
+// tests that need a real terminal. Its socket lives in a temporary folder of
+// its own, removed with the session.
 #pragma once
 #include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "support/temp_folder.h"
 
 namespace host::terminal {
 
@@ -31,6 +34,7 @@ public:
 
 private:
     std::string tmux(const std::string& args) const;
+    TempFolder folder_{"brix-tmux"};
     std::string socket_;
 };
 

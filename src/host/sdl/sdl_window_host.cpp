@@ -20,13 +20,14 @@
 #include "host/sdl_startup.h"
 
 namespace host {
-namespace {
 
-std::int64_t host_now() {
+std::int64_t SdlWindowHost::steady_now() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
+
+namespace {
 
 // The mouse driver's button bits: 0 left, 1 right, 2 middle.
 int driver_button(std::uint8_t sdl_button) {
@@ -179,13 +180,13 @@ pc::Nanos SdlWindowHost::next_wake() const {
 
 void SdlWindowHost::service(pc::HostPort port) {
     pump(port);
-    while (auto key = typematic_.due(host_now())) port.input().key_down(key->scan, key->extended);
+    while (auto key = typematic_.due(clock_())) port.input().key_down(key->scan, key->extended);
     schedule_repeat(port);
     if (script_) script_->run_due(port);
     if (port.now() >= next_frame_) present(port.display(), dirty_);
 
     if (paused_) {
-        const auto start = std::chrono::steady_clock::now();
+        const std::int64_t start = clock_();
         while (paused_) {
             SDL_Event e;
             // Only an event can change anything now.
@@ -195,7 +196,7 @@ void SdlWindowHost::service(pc::HostPort port) {
                 SDL_Delay(100);  // SDL's events broke down: look again now and then
             present(port.display(), false);
         }
-        port.hold_real_clock(std::chrono::steady_clock::now() - start);
+        port.hold_real_clock(std::chrono::nanoseconds(clock_() - start));
     }
 }
 
@@ -242,7 +243,7 @@ void SdlWindowHost::schedule_repeat(pc::HostPort port) {
         repeat_at_ = pc::kNever;
         return;
     }
-    const double wait = std::max(0.0, double(*next - host_now()) * options_.speed);
+    const double wait = std::max(0.0, double(*next - clock_()) * options_.speed);
     repeat_at_ = port.real_now() + pc::Nanos(wait);
 }
 
@@ -308,7 +309,7 @@ void SdlWindowHost::handle_key(const SDL_KeyboardEvent& e, bool down, pc::HostPo
         if (paused_) return;
         port.input().key_down(key->scan, key->extended);
         if (std::find(held_.begin(), held_.end(), *key) == held_.end()) held_.push_back(*key);
-        typematic_.pressed(*key, host_now());
+        typematic_.pressed(*key, clock_());
         schedule_repeat(port);
     } else {
         auto it = std::find(held_.begin(), held_.end(), *key);

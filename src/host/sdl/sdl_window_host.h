@@ -5,6 +5,7 @@
 // next blink or cursor phase that changes the picture.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,12 @@ public:
     int scale() const { return scale_; }
     SDL_Window* window() const { return window_; }
     const SpeakerAudio* audio() const { return audio_.get(); }
+
+    // The host's clock, in nanoseconds: it times the held key's repeat and
+    // how long a pause lasted. A test gives one that it moves by hand.
+    using Clock = std::function<std::int64_t()>;
+    void set_clock(Clock clock) { clock_ = std::move(clock); }
+    static std::int64_t steady_now();
 
 private:
     explicit SdlWindowHost(const HostOptions& options);
@@ -103,6 +110,7 @@ private:
     // next frame.
     bool dirty_ = false;
     pc::Nanos repeat_at_ = pc::kNever;  // the held key's next repeat, in PC time
+    Clock clock_ = steady_now;
 };
 
 }  // namespace host
