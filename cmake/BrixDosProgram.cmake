@@ -16,7 +16,7 @@ function(brix_add_dos_program name)
     $<$<COMPILE_LANGUAGE:C>:-fcommon -fexceptions>
     # C++ of the period: what compilers then let pass is a warning; its
     # casts and shadowed names are its own style, not faults.
-    $<$<COMPILE_LANGUAGE:CXX>:-fpermissive -Wno-write-strings -Wno-old-style-cast -Wno-shadow>)
+    $<$<COMPILE_LANGUAGE:CXX>:-fpermissive -Wno-write-strings -Wno-narrowing -Wno-volatile -Wno-old-style-cast -Wno-shadow>)
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
   # A void main() ends with exit code 0: its source is marked.
   foreach(source ${ARGN})

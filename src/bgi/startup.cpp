@@ -171,6 +171,7 @@ const char* grapherrormsg(int errorcode) {
     case grIOerror: return "Graphics I/O error";
     case grInvalidFont: return "Invalid font file";
     case grInvalidFontNum: return "Invalid font number";
+    case grInvalidDeviceNum: return "Invalid device number";
     case grInvalidVersion: return "Invalid File Version Number";
     default: return "Graphics error (unknown code)";
     }

@@ -1,6 +1,7 @@
 // The classic C interface of the graphics library: every call handed to
 // the library's own, the classic structures being laid out as its.
 #include <cstddef>
+#include <cstdlib>
 
 #include "bgi/graphics.h"
 #include "classic/internal/c_names.h"
@@ -134,3 +135,6 @@ BRIX_C_FORWARD(void, getpalette, (palettetype* p), (p))
 BRIX_C_FORWARD(palettetype*, getdefaultpalette, (), ())
 BRIX_C_FORWARD(int, getpalettesize, (), ())
 BRIX_C_FORWARD(void, setrgbpalette, (int n, int r, int g, int b), (n, r, g, b))
+
+BRIX_C(void*, _graphgetmem, (unsigned size)) { return std::malloc(size ? size : 1); }
+BRIX_C(void, _graphfreemem, (void* ptr, unsigned /*size*/)) { std::free(ptr); }

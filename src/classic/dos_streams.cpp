@@ -2,6 +2,7 @@
 
 #include <ext/stdio_sync_filebuf.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -19,37 +20,46 @@ constexpr int kLineLimit = 127;  // what DOS lets a person type on one line
 struct Streams {
     bool installed = false;
     std::FILE* host_stdout = nullptr;
+    std::FILE* host_stderr = nullptr;
     std::FILE* host_stdin = nullptr;
     std::FILE* dos_stdout = nullptr;
+    std::FILE* dos_stderr = nullptr;
     std::FILE* dos_stdin = nullptr;
     std::streambuf* host_cout = nullptr;
+    std::streambuf* host_cerr = nullptr;
     std::streambuf* host_cin = nullptr;
     __gnu_cxx::stdio_sync_filebuf<char>* cout_buf = nullptr;
+    __gnu_cxx::stdio_sync_filebuf<char>* cerr_buf = nullptr;
     __gnu_cxx::stdio_sync_filebuf<char>* cin_buf = nullptr;
     std::string line;        // the typed line not yet read
     std::size_t line_at = 0;
 };
 Streams streams;
 
-// DOS function 40h on handle 1. The host's side of DOS output writes to the
-// process's stdout, so that is the host's own stream while DOS works.
-void dos_write_raw(const char* bytes, std::size_t n) {
-    std::FILE* mine = stdout;
+// DOS function 40h on handle 1 or 2. The host's side of DOS output writes
+// to the process's stdout and stderr, so those are the host's own streams
+// while DOS works.
+void dos_write_raw(int handle, const char* bytes, std::size_t n) {
+    std::FILE* mine_out = stdout;
+    std::FILE* mine_err = stderr;
     stdout = streams.host_stdout;
+    stderr = streams.host_stderr;
     struct Back {
-        std::FILE* f;
-        ~Back() { stdout = f; }
-    } back{mine};
+        std::FILE *out, *err;
+        ~Back() { stdout = out, stderr = err; }
+    } back{mine_out, mine_err};
     REGS r{};
     r.h.ah = 0x40;
-    r.x.bx = 1;
+    r.x.bx = std::uint16_t(handle);
     r.x.cx = std::uint16_t(n);
     SREGS s{};
     int86x(0x21, &r, &r, &s, const_cast<char*>(bytes));
 }
 
 // The C run time's text mode: a newline goes out as CR LF.
-ssize_t write_stdout(void*, const char* buf, std::size_t n) {
+// The cookie of each output stream is its DOS handle.
+ssize_t write_handle(void* cookie, const char* buf, std::size_t n) {
+    const int handle = int(reinterpret_cast<std::intptr_t>(cookie));
     std::string out;
     out.reserve(n + 16);
     for (std::size_t i = 0; i < n; ++i) {
@@ -57,7 +67,7 @@ ssize_t write_stdout(void*, const char* buf, std::size_t n) {
         out += buf[i];
     }
     for (std::size_t at = 0; at < out.size(); at += 0x8000)
-        dos_write_raw(out.data() + at, std::min<std::size_t>(0x8000, out.size() - at));
+        dos_write_raw(handle, out.data() + at, std::min<std::size_t>(0x8000, out.size() - at));
     return ssize_t(n);
 }
 
@@ -122,27 +132,35 @@ ssize_t read_stdin(void*, char* buf, std::size_t size) {
 void install_dos_streams() {
     if (streams.installed) return;
     std::fflush(stdout);
-    cookie_io_functions_t out_io{nullptr, write_stdout, nullptr, nullptr};
+    std::fflush(stderr);
+    cookie_io_functions_t out_io{nullptr, write_handle, nullptr, nullptr};
     cookie_io_functions_t in_io{read_stdin, nullptr, nullptr, nullptr};
-    std::FILE* out = fopencookie(nullptr, "w", out_io);
+    std::FILE* out = fopencookie(reinterpret_cast<void*>(std::intptr_t(1)), "w", out_io);
+    std::FILE* err = fopencookie(reinterpret_cast<void*>(std::intptr_t(2)), "w", out_io);
     std::FILE* in = fopencookie(nullptr, "r", in_io);
-    if (!out || !in) {
+    if (!out || !err || !in) {
         if (out) std::fclose(out);
+        if (err) std::fclose(err);
         if (in) std::fclose(in);
         return;  // the host's streams stay
     }
     // Unbuffered, as a DOS console is: what is printed is on the screen
     // before the next direct write to screen memory.
     std::setvbuf(out, nullptr, _IONBF, 0);
+    std::setvbuf(err, nullptr, _IONBF, 0);
     streams.host_stdout = stdout;
+    streams.host_stderr = stderr;
     streams.host_stdin = stdin;
     streams.dos_stdout = stdout = out;
+    streams.dos_stderr = stderr = err;
     streams.dos_stdin = stdin = in;
     streams.line.clear();
     streams.line_at = 0;
     streams.cout_buf = new __gnu_cxx::stdio_sync_filebuf<char>(out);
+    streams.cerr_buf = new __gnu_cxx::stdio_sync_filebuf<char>(err);
     streams.cin_buf = new __gnu_cxx::stdio_sync_filebuf<char>(in);
     streams.host_cout = std::cout.rdbuf(streams.cout_buf);
+    streams.host_cerr = std::cerr.rdbuf(streams.cerr_buf);
     streams.host_cin = std::cin.rdbuf(streams.cin_buf);
     streams.installed = true;
 }
@@ -151,18 +169,24 @@ void remove_dos_streams() {
     if (!streams.installed) return;
     streams.installed = false;
     std::cout.flush();
+    std::cerr.flush();
     std::cout.rdbuf(streams.host_cout);
+    std::cerr.rdbuf(streams.host_cerr);
     std::cin.rdbuf(streams.host_cin);
     delete streams.cout_buf;
+    delete streams.cerr_buf;
     delete streams.cin_buf;
-    streams.cout_buf = streams.cin_buf = nullptr;
+    streams.cout_buf = streams.cerr_buf = streams.cin_buf = nullptr;
     // What the program left in its stream's buffer still goes out through
     // DOS, while the PC is there.
-    if (stdout == streams.dos_stdout) stdout = streams.host_stdout;
-    if (stdin == streams.dos_stdin) stdin = streams.host_stdin;
+    // (A standard stream the program reopened on a file is left to it.)
+    stdout = streams.host_stdout;
+    stderr = streams.host_stderr;
+    stdin = streams.host_stdin;
     std::fclose(streams.dos_stdout);
+    std::fclose(streams.dos_stderr);
     std::fclose(streams.dos_stdin);
-    streams.dos_stdout = streams.dos_stdin = nullptr;
+    streams.dos_stdout = streams.dos_stderr = streams.dos_stdin = nullptr;
 }
 
 }  // namespace classic

@@ -33,6 +33,7 @@ Machine::Machine(const Config& config, Host* host)
       real_time_(config.time == TimeMode::Real) {
     previous_ = current_;
     current_ = this;
+    vga.map_window(memory.at(0xA0000));
     power_on();
 }
 

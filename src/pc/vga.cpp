@@ -107,9 +107,15 @@ void Vga::set_mode(const VideoModeInfo& mode) {
         pixels_.clear();
     else
         pixels_.assign(std::size_t(mode.pages) * mode.width * mode.height, 0);
+    if (in_window()) std::fill_n(window_, kWindowSize, std::uint8_t(0));  // as the BIOS clears it
     // New pages, each with marks of its own.
     marks_.clear();
     for (int p = 0; p < (mode.text ? 0 : mode.pages); ++p) marks_.emplace_back(mode.height);
+    layout_changed();
+}
+
+void Vga::map_window(std::uint8_t* a0000) {
+    window_ = a0000;
     layout_changed();
 }
 

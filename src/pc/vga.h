@@ -58,17 +58,28 @@ public:
     // pages and compares them itself (as it must for any such writer).
     std::uint8_t* page(int n) {
         writes_unmarked_ = true;
-        return pixels_.data() + std::size_t(n) * page_size();
+        return marked_page(n);
     }
-    const std::uint8_t* page(int n) const { return pixels_.data() + std::size_t(n) * page_size(); }
+    const std::uint8_t* page(int n) const {
+        return n == 0 && in_window() ? window_ : pixels_.data() + std::size_t(n) * page_size();
+    }
     std::size_t page_size() const { return mode_->text ? 0 : std::size_t(mode_->width) * mode_->height; }
 
     // For a writer that marks every row it writes in marks(n).
-    std::uint8_t* marked_page(int n) { return pixels_.data() + std::size_t(n) * page_size(); }
+    std::uint8_t* marked_page(int n) {
+        return n == 0 && in_window() ? window_ : pixels_.data() + std::size_t(n) * page_size();
+    }
     PageMarks& marks(int n) { return marks_[std::size_t(n)]; }
     const PageMarks& marks(int n) const { return marks_[std::size_t(n)]; }
-    // False once a page was written without marks (page() above).
-    bool writes_marked() const { return !writes_unmarked_; }
+    // False once a page was written without marks (page() above), and in
+    // the mode whose page 0 is PC memory, which a program writes as it likes.
+    bool writes_marked() const { return !writes_unmarked_ && !in_window(); }
+
+    // The PC's memory at A0000h, where mode 13h keeps page 0 (one byte a
+    // pixel, 320x200, as a program reads and writes it through A000:0000).
+    // Without it (an adapter of its own) every page is the adapter's.
+    static constexpr std::uint32_t kWindowSize = 0x10000;
+    void map_window(std::uint8_t* a0000);
 
     // A count shared by every adapter of the process that moves on whenever
     // a pointer into some adapter's pages or marks may have gone stale (a
@@ -92,7 +103,10 @@ public:
 private:
     static void layout_changed() { layout_epoch_.fetch_add(1, std::memory_order_relaxed); }
 
+    bool in_window() const { return window_ && mode_->number == 0x13; }
+
     const VideoModeInfo* mode_;
+    std::uint8_t* window_ = nullptr;  // A0000h of the PC's memory
     std::vector<std::uint8_t> pixels_;
     std::vector<PageMarks> marks_;  // one for each page
     bool writes_unmarked_ = false;

@@ -12,6 +12,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "brix_files.h"
+
 #define far
 #define near
 #define huge
@@ -103,6 +105,13 @@ BRIX_C_END
 #ifndef CLK_TCK
 #define CLK_TCK CLOCKS_PER_SEC
 #endif
+
+/* Files are on the emulated drive (brix_files.h). The standard header is
+ * in already, so these names stay as they are in its declarations. */
+#define fopen brix_fopen
+#define freopen brix_freopen
+#define remove(...) brix_remove(__VA_ARGS__)
+#define rename(...) brix_rename(__VA_ARGS__)
 
 /* random() and sleep() take their classic forms over the C library's. */
 #define random(num) brix_random(num)

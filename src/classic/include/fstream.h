@@ -1,5 +1,6 @@
-/* File streams as C++ programs of the period included them. File names
- * are the host's, as fopen()'s are (see docs/classic-programs.md). */
+/* File streams as C++ programs of the period included them. Their names
+ * are names on the emulated drive, as fopen()'s are (see brix_files.h and
+ * docs/classic-programs.md): a name the drive refuses opens nothing. */
 #ifndef BRIX_CLASSIC_FSTREAM_H
 #define BRIX_CLASSIC_FSTREAM_H
 
@@ -8,8 +9,24 @@
 #include "iostream.h"
 
 using std::filebuf;
-using std::fstream;
-using std::ifstream;
-using std::ofstream;
+
+/* A standard file stream whose names resolve on the emulated drive. */
+template <class Stream, std::ios_base::openmode Default>
+class brix_file_stream : public Stream {
+public:
+    brix_file_stream() {}
+    explicit brix_file_stream(const char* name, std::ios_base::openmode mode = Default) { open(name, mode); }
+    void open(const char* name, std::ios_base::openmode mode = Default) {
+        const std::string path = brix_stream_path(name);
+        if (path.empty())
+            this->setstate(std::ios_base::failbit);
+        else
+            Stream::open(path.c_str(), mode);
+    }
+};
+
+typedef brix_file_stream<std::ifstream, std::ios_base::in> ifstream;
+typedef brix_file_stream<std::ofstream, std::ios_base::out> ofstream;
+typedef brix_file_stream<std::fstream, std::ios_base::in | std::ios_base::out> fstream;
 
 #endif

@@ -25,7 +25,7 @@ enum graphics_errors {
     grOk = 0, grNoInitGraph = -1, grNotDetected = -2, grFileNotFound = -3, grInvalidDriver = -4,
     grNoLoadMem = -5, grNoScanMem = -6, grNoFloodMem = -7, grFontNotFound = -8, grNoFontMem = -9,
     grInvalidMode = -10, grError = -11, grIOerror = -12, grInvalidFont = -13, grInvalidFontNum = -14,
-    grInvalidVersion = -18
+    grInvalidDeviceNum = -15, grInvalidVersion = -18
 };
 
 enum CGA_COLORS {
@@ -201,6 +201,11 @@ void getpalette(struct palettetype* palette);
 struct palettetype* getdefaultpalette(void);
 int getpalettesize(void);
 void setrgbpalette(int colornum, int red, int green, int blue);
+
+/* The library's memory: a program may define these two itself, as the
+ * classic library let it; the library's own take from the C heap. */
+void far* far _graphgetmem(unsigned size);
+void far _graphfreemem(void far* ptr, unsigned size);
 
 BRIX_C_END
 

@@ -1,5 +1,6 @@
-// The program's standard streams on the emulated DOS: stdout (and the C++
-// cout) written through DOS to the screen and on to the host, stdin (and
+// The program's standard streams on the emulated DOS: stdout and stderr (and
+// the C++ cout and cerr) written through DOS (handles 1 and 2) to the screen
+// and on to the host's standard output and error, stdin (and
 // cin) read as DOS reads the keyboard, a line at a time.
 #pragma once
 

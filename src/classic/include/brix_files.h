@@ -1,0 +1,35 @@
+/* The file names of a classic program are names on the emulated drive (the
+ * data directory): brix_classic.h gives fopen, freopen, remove and rename
+ * these forms, which resolve a name inside it after links, regardless of
+ * case, or refuse it as missing (errno ENOENT). A name with a drive, a
+ * leading backslash or ".." is refused. Outside a run on the PC they are
+ * the C library's. */
+#ifndef BRIX_CLASSIC_FILES_H
+#define BRIX_CLASSIC_FILES_H
+
+#ifdef __cplusplus
+#include <cstdio>
+#include <string>
+extern "C" {
+#else
+#include <stdio.h>
+#endif
+
+FILE* brix_fopen(const char* name, const char* mode);
+FILE* brix_freopen(const char* name, const char* mode, FILE* stream);
+int brix_remove(const char* name);
+int brix_rename(const char* from, const char* to);
+
+#ifdef __cplusplus
+}
+namespace std {
+using ::brix_fopen;
+using ::brix_freopen;
+using ::brix_remove;
+using ::brix_rename;
+}
+/* The host path of a file stream's name ("" when it is refused). */
+std::string brix_stream_path(const char* name);
+#endif
+
+#endif
