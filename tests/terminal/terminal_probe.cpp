@@ -3,6 +3,7 @@
 // ESC (exit 0), on 'x' (exit 3 through DOS), or crashes on 'q'; 'g' shows a
 // graphics page and 't' comes back to text; 'u' throws an exception nobody
 // catches; 'e' calls exit(5) past everything.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -73,8 +74,10 @@ int probe() {
                 draw_text_screen();
             }
             if (k == 'q') {
-                volatile int* p = nullptr;
-                *p = 1;  // a crash, for the test that the terminal survives one
+                // A crash, for the test that the terminal survives one: the
+                // fault's signal itself, which no sanitizer takes for a fault
+                // of its own to report.
+                std::raise(SIGSEGV);
             }
         }
         show_mouse_state();
