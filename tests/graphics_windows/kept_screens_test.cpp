@@ -7,9 +7,9 @@
 
 namespace {
 
-using ReviewWindows = WindowsTest;
+using KeptScreens = WindowsTest;
 
-TEST_F(ReviewWindows, ShowingAShownWindowAgainKeepsTheScreenBeneath) {
+TEST_F(KeptScreens, ShowingAShownWindowAgainKeepsTheScreenBeneath) {
     // A second show() must not take the window itself for its background:
     // hide() then puts back the screen that was there before the first.
     scatter();
@@ -25,7 +25,7 @@ TEST_F(ReviewWindows, ShowingAShownWindowAgainKeepsTheScreenBeneath) {
     EXPECT_EQ(page(), before) << "nothing left to put back";
 }
 
-TEST_F(ReviewWindows, AKeyWaitingAfterAMouseChoiceIsReadInTheSamePass) {
+TEST_F(KeptScreens, AKeyWaitingAfterAMouseChoiceIsReadInTheSamePass) {
     // Each pass of the dialog's loop takes the mouse, then a waiting key:
     // ESC typed while OK is held down is read as the release comes, and
     // has the last word.
