@@ -182,6 +182,10 @@ int run_with_options(int argc, char** argv, ProgramMain program, const char* nam
             code = e.code;
             by_program = e.by_program;
         }
+        // The program has ended: what follows is the run's own tidy-up (the
+        // recording written out), which a loaded host may take a while over
+        // and which the time limit must not cut off.
+        watchdog.reset();
         dos_shutdown();  // what the program left hooked goes back (a SoundQ's timer)
         traced.on_exit(machine.now(), code);
         if (recording && !recording->finish(machine.now(), error)) {
