@@ -80,6 +80,61 @@ TEST_F(MouseTest, DoubleClickCounting) {
     EXPECT_EQ(the_mouse.clicks, 1) << "a press after 10 ticks starts a new series";
 }
 
+TEST_F(MouseTest, AClickSeriesLastsTenTicksFromItsStart) {
+    // A press k ticks after the press that began the series: still in it
+    // while clicktime + 10 is not below the tick count.
+    struct Case {
+        int k;
+        int clicks;
+    } cases[] = {{0, 2}, {5, 2}, {10, 2}, {11, 1}, {30, 1}};
+    for (const Case& c : cases) {
+        the_mouse.reset();
+        m().mouse.host_buttons(1);
+        waitticks(11);
+        the_mouse.leftpressed();  // begins a series
+        ASSERT_EQ(the_mouse.clicks, 1);
+        const std::uint32_t start = the_mouse.clicktime;
+        while (getticks() < start + std::uint32_t(c.k)) {
+        }
+        the_mouse.leftpressed();
+        EXPECT_EQ(the_mouse.clicks, c.clicks) << c.k;
+        EXPECT_EQ(the_mouse.doubleclick(), c.clicks == 2 ? 1 : 0) << c.k;
+    }
+}
+
+TEST_F(MouseTest, HideTwiceThenShowFromAFreshReset) {
+    the_mouse.reset();
+    the_mouse.hide();
+    the_mouse.hide();
+    the_mouse.show();
+    EXPECT_EQ(driver_calls(2), 0u) << "nothing to hide";
+    EXPECT_EQ(driver_calls(1), 1u);
+    EXPECT_EQ(the_mouse.visible, 1);
+    EXPECT_TRUE(m().mouse.pointer_visible());
+}
+
+TEST_F(MouseTest, EveryCallHandsTheRegistersBack) {
+    EXPECT_EQ(the_mouse.reset(), int16_t(0xFFFF));
+    EXPECT_EQ(the_mouse.regs[0], 0xFFFF);
+    EXPECT_EQ(the_mouse.regs[1], 2) << "the driver's button count";
+    m().mouse.host_move(123, 45);
+    m().mouse.host_buttons(2);
+    the_mouse.update();
+    EXPECT_EQ(the_mouse.regs[1], 2);
+    EXPECT_EQ(the_mouse.regs[2], 123);
+    EXPECT_EQ(the_mouse.regs[3], 45);
+    EXPECT_EQ(the_mouse.buttons, 2);
+    EXPECT_EQ(the_mouse.x, 123);
+    EXPECT_EQ(the_mouse.y, 45);
+    the_mouse.setpos(300, 150);
+    EXPECT_EQ(the_mouse.regs[0], 4);
+    EXPECT_EQ(the_mouse.regs[2], 300);
+    EXPECT_EQ(the_mouse.regs[3], 150);
+    EXPECT_EQ(the_mouse.x, 123) << "x and y are those of the last update";
+    EXPECT_EQ(the_mouse.getx(), 300);
+    EXPECT_EQ(the_mouse.gety(), 150);
+}
+
 TEST_F(MouseTest, SetshapeCallsTheDriverOncePerShape) {
     the_mouse.reset();
     the_mouse.setshape(5);
