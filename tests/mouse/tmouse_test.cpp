@@ -170,6 +170,27 @@ TEST_F(MouseTest, NarrowGraphicsModeHalvesX) {
     EXPECT_EQ(the_mouse.getx(), 639);
 }
 
+TEST_F(MouseTest, TheRightEdgeInEachMode) {
+    // The driver counts 640 across in every mode here; only a 320-wide
+    // graphics screen, once the graphics start-up has run, is halved.
+    struct Case {
+        std::uint8_t mode;
+        int16_t in_text_part, in_graphics_part;
+    } cases[] = {{0x03, 639, 639}, {0x01, 639, 639}, {0x12, 639, 639}, {0x0D, 639, 319}, {0x13, 639, 319}};
+    for (const Case& c : cases) {
+        REGS r{};
+        r.x.ax = c.mode;
+        int86(0x10, &r, &r);
+        the_mouse.reset();
+        m().mouse.host_move(10000, 0);
+        ingraphics = 0;
+        EXPECT_EQ(the_mouse.getx(), c.in_text_part) << int(c.mode);
+        ingraphics = 1;
+        EXPECT_EQ(the_mouse.getx(), c.in_graphics_part) << int(c.mode);
+    }
+    ingraphics = 0;
+}
+
 TEST_F(MouseTest, RangesPositionAndHideRegion) {
     the_mouse.reset();
     the_mouse.xrange(80, 160);
@@ -200,6 +221,14 @@ TEST_F(NoDriver, NothingIsEverPressedAndTheScreenIsUntouched) {
     EXPECT_EQ(the_mouse.leftpressed(), 0);
     EXPECT_EQ(the_mouse.rightpressed(), 0);
     EXPECT_EQ(the_mouse.getx(), 0);
+}
+
+TEST_F(NoDriver, Dos2WithADriverOnTheVectorCallsIt) {
+    pc::Config c;
+    c.dos_major = 2;
+    start(c);
+    EXPECT_EQ(the_mouse.reset(), int16_t(0xFFFF));
+    EXPECT_EQ(m().mouse.calls[0], 1u);
 }
 
 TEST_F(NoDriver, Dos2ChecksTheVectorBeforeCalling) {
