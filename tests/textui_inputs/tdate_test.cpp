@@ -136,4 +136,14 @@ TEST_F(TdateTest, StaysOnItsRowAtTheScreenEdge) {
     EXPECT_TRUE(guard_intact());
 }
 
+TEST_F(TdateTest, MouseinIsTheStringFieldsWithItsEightCells) {
+    const struct { int column, row; bool in; } cases[] = {
+        {19, 10, false}, {20, 10, true}, {27, 10, true}, {28, 10, true}, {29, 10, false}, {22, 11, false},
+    };
+    for (const auto& c : cases) {
+        pointat(c.column, c.row);
+        EXPECT_EQ(d.mousein(), c.in ? 1 : 0) << c.column << "," << c.row;
+    }
+}
+
 }  // namespace

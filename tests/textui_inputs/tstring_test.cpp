@@ -1,6 +1,7 @@
 #include "textui/tstring.h"
 
 #include "input_fixture.h"
+#include "runtime/dos.h"
 
 namespace {
 
@@ -249,6 +250,43 @@ TEST_F(TstringTest, MouseinCountsOneColumnPastTheField) {
         pointat(c.column, c.row);
         EXPECT_EQ(f.mousein(), c.in ? 1 : 0) << c.column << "," << c.row;
     }
+}
+
+TEST_F(TstringTest, MouseinInTheFortyColumnModeAndNoOther) {
+    f.init(10, 5, 6, 0);
+    const struct { int mode, units, column; bool in; } cases[] = {
+        {1, 16, 16, true}, {1, 16, 17, false}, {1, 8, 16, false},  // 16 units a cell
+        {3, 8, 16, true},  {0, 8, 12, false},  {2, 8, 12, false}, {0x12, 8, 12, false},
+    };
+    for (const auto& c : cases) {
+        REGS r{};
+        r.x.ax = std::uint16_t(c.mode);
+        int86(0x10, &r, &r);
+        pointat(c.column, 5, c.units);
+        EXPECT_EQ(f.mousein(), c.in ? 1 : 0) << "mode " << c.mode << " column " << c.column;
+    }
+}
+
+TEST_F(TstringTest, ShowClearsOnlyTheEnterAndEscFlags) {
+    make("");
+    feed(f, {kw::kUp, kw::kTab, kw::kEnter, kw::kEsc});  // poll() itself clears no flag
+    ASSERT_TRUE(f.uppressed() && f.tabpressed() && f.enterpressed() && f.escpressed());
+    f.show();
+    EXPECT_FALSE(f.enterpressed());
+    EXPECT_FALSE(f.escpressed());
+    EXPECT_TRUE(f.tabpressed());
+    EXPECT_TRUE(f.uppressed());
+}
+
+TEST_F(TstringTest, ShiftTabIsAnExtendedKeyAndIgnored) {
+    make("ab");
+    feed(f, {kw::kBackspace});
+    push(std::uint16_t(0x0F00));  // SHIFT+TAB
+    push(kw::kEnter);
+    f.forminput();
+    EXPECT_FALSE(f.tabpressed());
+    EXPECT_TRUE(f.enterpressed());
+    EXPECT_STREQ(f.getstr(), "a");
 }
 
 TEST_F(TstringTest, HideErasesAndTheNextStepRepaintsOnlyTheText) {
