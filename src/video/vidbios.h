@@ -16,7 +16,7 @@ void slidebluetored();
 void slideredtoblue();
 void slidebluetomagenta();
 void slidemagentatoblue();
-void setrgb(int16_t color, int16_t red, int16_t green, int16_t blue);
+void setrgb(int16_t color, int16_t red, int16_t green, int16_t blue);  // colours 0-15
 void grayscale();             // DAC registers 0-254
 
 // A palette buffer: the 16 attribute palette registers, then the overscan.
