@@ -15,6 +15,9 @@ public:
     // valid; beeps first when the date is not valid.
     int isvalid();
     char* getdate() { return str; }
+    // Back to the empty mask "  /  /  ", the cursor on the first cell;
+    // nothing is redrawn. (Emptying the text would lose the slashes.)
+    void clear();
     // The date as the number YYMMDD.
     int32_t getlong() const;
 

@@ -146,4 +146,14 @@ TEST_F(TdateTest, MouseinIsTheStringFieldsWithItsEightCells) {
     }
 }
 
+TEST_F(TdateTest, ClearGivesBackTheEmptyMask) {
+    enter("123192");
+    d.clear();
+    EXPECT_STREQ(d.getdate(), "  /  /  ");
+    enter("070494");
+    EXPECT_STREQ(d.getdate(), "07/04/94") << "typed from the first cell again";
+    EXPECT_EQ(d.isvalid(), 1);
+    EXPECT_EQ(beeps(), 0);
+}
+
 }  // namespace
