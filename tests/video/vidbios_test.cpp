@@ -308,6 +308,10 @@ TEST_F(VidbiosTest, PaletteBufferRoundTrip) {
     restorepalette(saved);
     readpalette(back);
     EXPECT_EQ(0, std::memcmp(back, saved, sizeof back));
+
+    char as_chars[kPaletteBufferSize];  // a buffer of plain chars serves as well
+    readpalette(as_chars);
+    EXPECT_EQ(0, std::memcmp(as_chars, saved, sizeof as_chars));
 }
 
 TEST_F(VidbiosTest, BorderBlinkAndDisplaySwitches) {
