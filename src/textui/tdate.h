@@ -28,12 +28,12 @@ public:
 
     static constexpr int16_t kLength = 8;
 
+    uint16_t valid = 0;  // the result of the last check
+
 private:
     bool onslash(int16_t column) const { return column == x + 2 || column == x + 5; }
     void redraw();
     void erasebackwards();
     void erase();
     void typedigit(char digit);
-
-    uint16_t valid = 0;
 };

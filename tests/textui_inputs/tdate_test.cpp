@@ -19,6 +19,10 @@ protected:
 
 TEST_F(TdateTest, StartsAsTheEmptyMask) {
     EXPECT_STREQ(d.getdate(), "  /  /  ");
+    EXPECT_EQ(d.length, 8);
+    EXPECT_EQ(d.curx, 20);
+    EXPECT_EQ(d.valid, 0);
+    EXPECT_STREQ(d.blank, "        ");
     d.show();
     EXPECT_EQ(text(20, 10, 9), "  /  /  .");
     EXPECT_EQ(attr(27, 10), 0x1E);

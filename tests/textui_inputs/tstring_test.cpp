@@ -351,4 +351,22 @@ TEST_F(TstringTest, InscharAndDelcharRefuseWhatDoesNotFit) {
     EXPECT_EQ(std::string(f.getstr()), std::string(80, 'z'));
 }
 
+TEST_F(TstringTest, InitGivesAnEmptyFreshFieldInTheDefaultColours) {
+    f.init(12, 7, 9, 1);
+    f.tabflag = f.upflag = 1;
+    f.init(12, 7, 9, 1);
+    EXPECT_EQ(f.x, 12);
+    EXPECT_EQ(f.y, 7);
+    EXPECT_EQ(f.curx, 12);
+    EXPECT_EQ(f.length, 9);
+    EXPECT_EQ(f.caps, 1);
+    EXPECT_STREQ(f.str, "");
+    EXPECT_STREQ(f.blank, "         ");
+    EXPECT_EQ(f.fg, 14);
+    EXPECT_EQ(f.bg, 1);
+    EXPECT_EQ(f.fresh, 1);
+    EXPECT_EQ(f.shown + f.blankshown, 0);
+    EXPECT_EQ(f.escflag + f.enterflag + f.tabflag + f.upflag + f.downflag, 0);
+}
+
 }  // namespace
