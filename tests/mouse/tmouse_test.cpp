@@ -114,7 +114,7 @@ TEST_F(MouseTest, HideTwiceThenShowFromAFreshReset) {
 }
 
 TEST_F(MouseTest, EveryCallHandsTheRegistersBack) {
-    EXPECT_EQ(the_mouse.reset(), int16_t(0xFFFF));
+    EXPECT_EQ(the_mouse.reset(), 0xFFFF);
     EXPECT_EQ(the_mouse.regs[0], 0xFFFF);
     EXPECT_EQ(the_mouse.regs[1], 2) << "the driver's button count";
     m().mouse.host_move(123, 45);
@@ -227,7 +227,7 @@ TEST_F(NoDriver, Dos2WithADriverOnTheVectorCallsIt) {
     pc::Config c;
     c.dos_major = 2;
     start(c);
-    EXPECT_EQ(the_mouse.reset(), int16_t(0xFFFF));
+    EXPECT_EQ(the_mouse.reset(), 0xFFFF);
     EXPECT_EQ(m().mouse.calls[0], 1u);
 }
 
