@@ -169,4 +169,12 @@ until exit
     EXPECT_EQ(cell_colour(standard, 18, 19), 0xFFFFFFu);
 }
 
+TEST(VidbiosScreens, EscIsNoWayOutThere) {
+    std::string script = script_through_vidbios_screens();
+    for (std::size_t at; (at = script.find("key ENTER")) != std::string::npos;) script.replace(at, 9, "key ESC");
+    DemoRun r = run_screen("vidbios", script + "until exit\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, kReturned) << "every screen ran, the driver returned";
+}
+
 }  // namespace
