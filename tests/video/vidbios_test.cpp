@@ -331,6 +331,27 @@ TEST_F(VidbiosTest, BorderBlinkAndDisplaySwitches) {
     EXPECT_TRUE(m.vga.display_on);
 }
 
+TEST_F(VidbiosTest, SettingTheVideoModeAgainUndoesEveryEffect) {
+    const pc::Vga standard;
+    blinkoff();
+    screenoff();
+    bordercolor(4);
+    grayscale();
+    setrgb(3, 63, 0, 0);
+    std::uint8_t reversed[kPaletteBufferSize];
+    for (int i = 0; i < 16; ++i) reversed[i] = std::uint8_t(15 - i);
+    reversed[16] = 9;
+    writepalette(reversed);
+    REGS r{};
+    r.x.ax = 0x0003;
+    int86(0x10, &r, &r);
+    EXPECT_TRUE(m.vga.blink);
+    EXPECT_TRUE(m.vga.display_on);
+    EXPECT_EQ(m.vga.overscan, standard.overscan);
+    EXPECT_EQ(m.vga.palette, standard.palette);
+    EXPECT_EQ(m.vga.dac, standard.dac);
+}
+
 TEST_F(VidbiosTest, ScreenOffAnswersAsSupported) {
     REGS r{};
     r.h.ah = 0x12;
