@@ -1,6 +1,7 @@
-// The text objects and the mouse pointer: each drawing operation hides the
-// pointer before it writes and shows it again after; the building blocks
-// border() and fill() leave it as it is.
+// Rules every text object keeps when it draws: each drawing operation hides
+// the mouse pointer before it writes and shows it again after (the building
+// blocks border() and fill() leave it as it is); setting an object up and
+// destroying it draw nothing.
 #include <functional>
 
 #include "input_fixture.h"
@@ -32,7 +33,7 @@ private:
     pc::Nanos next_ = 0;
 };
 
-class PointerHandlingTest : public InputFixture {
+class DrawingRulesTest : public InputFixture {
 protected:
     // Runs `op` with the pointer shown (or hidden) beforehand and watches it.
     PointerWatcher watch(const std::function<void()>& op, bool shown_before = true) {
@@ -48,7 +49,7 @@ protected:
     static constexpr char kItems[3][80] = {"", "One", "Two"};
 };
 
-TEST_F(PointerHandlingTest, DrawingOperationsHideThePointerWhileTheyWrite) {
+TEST_F(DrawingRulesTest, DrawingOperationsHideThePointerWhileTheyWrite) {
     Twindow w;
     w.init(10, 5, 40, 12, 15, 1, 1, 7);
     Tstring s;
@@ -102,7 +103,7 @@ TEST_F(PointerHandlingTest, DrawingOperationsHideThePointerWhileTheyWrite) {
     }
 }
 
-TEST_F(PointerHandlingTest, BorderAndFillLeaveThePointerToTheirCaller) {
+TEST_F(DrawingRulesTest, BorderAndFillLeaveThePointerToTheirCaller) {
     Twindow w;
     w.init(10, 5, 40, 12, 15, 1, 1, 7);
     for (bool shown_before : {true, false}) {
@@ -115,13 +116,37 @@ TEST_F(PointerHandlingTest, BorderAndFillLeaveThePointerToTheirCaller) {
 
 // A menu already on the screen only repaints its bar, with the pointer shown,
 // whatever the caller had done with the pointer.
-TEST_F(PointerHandlingTest, ChooseOnAShownMenuShowsThePointer) {
+TEST_F(DrawingRulesTest, ChooseOnAShownMenuShowsThePointer) {
     Tmenu menu;
     menu.init(2, kItems, 50, 3, 10, 15, 1, 14, 5, 0, 0);
     push(kw::kEnter);
     menu.choose();
     watch([&] { push({kw::kDown, kw::kEnter}); EXPECT_EQ(menu.choose(), 2); }, false);
     EXPECT_TRUE(pointer_shown());
+}
+
+TEST_F(DrawingRulesTest, SettingUpAndDestroyingDrawNothing) {
+    const auto before = rows(1, 25);
+    Tstring s;
+    s.init(20, 5, 10, 0);
+    s.setcolors(15, 0);
+    s.setstr("text");
+    s.clear();
+    Tnumeral n;
+    n.init(20, 7, 5, 1);
+    n.setstr("1.5");
+    Tdate d;
+    d.init(20, 9);
+    d.setcolors(15, 0);
+    auto* b = new Tbutton(20, 11, "Button", 1);
+    auto* c = new Tcheckbox(20, 13, 15, 1);
+    EXPECT_EQ(rows(1, 25), before);
+    b->show(1);
+    c->check();
+    const auto drawn = rows(1, 25);
+    delete b;
+    delete c;
+    EXPECT_EQ(rows(1, 25), drawn) << "what they drew stays";
 }
 
 }  // namespace
