@@ -40,6 +40,68 @@ TEST_F(TboxTest, InsideOnItsEdgePixelsOnly) {
     }
 }
 
+// Moves the mouse and its buttons at set PC times, as a hand would.
+class HandHost : public pc::Host {
+public:
+    struct Step {
+        pc::Nanos at;
+        int x, y, buttons;
+    };
+    explicit HandHost(std::vector<Step> steps) : steps_(std::move(steps)) {}
+    pc::Nanos next_service() const override { return next_ < steps_.size() ? steps_[next_].at : pc::kNever; }
+    void service(pc::HostPort port) override {
+        while (next_ < steps_.size() && steps_[next_].at <= port.now()) {
+            port.input().move_mouse(steps_[next_].x, steps_[next_].y);
+            port.input().set_buttons(steps_[next_].buttons);
+            ++next_;
+        }
+    }
+
+private:
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+};
+
+TEST_F(TboxTest, ClickedWaitsForTheReleaseAndTellsWhereThePressWas) {
+    constexpr pc::Nanos ms = pc::kMillisecond;
+    struct Case {
+        const char* what;
+        int press_x, release_x, buttons;
+        int16_t result;
+    } cases[] = {
+        {"pressed and released inside", 110, 110, 1, 1},
+        {"pressed inside, released outside", 110, 500, 1, 1},
+        {"pressed outside, released inside", 500, 110, 1, 0},
+        {"both buttons", 110, 110, 3, 0},
+    };
+    Tbox b;
+    b.init(100, 200, 30, 10, 7);
+    for (const Case& c : cases) {
+        const pc::Nanos t0 = m.now();
+        m.mouse.host_move(c.press_x, 205);
+        m.mouse.host_buttons(c.buttons);
+        HandHost hand({{t0 + 100 * ms, c.release_x, 205, c.buttons}, {t0 + 300 * ms, c.release_x, 205, 0}});
+        m.set_host(&hand);
+        EXPECT_EQ(b.clicked(), c.result) << c.what;
+        if (c.buttons == 1) {
+            EXPECT_GE(m.now(), t0 + 300 * ms) << c.what << ": returned before the release";
+        }
+        m.set_host(nullptr);
+        m.mouse.host_buttons(0);
+    }
+}
+
+TEST_F(TboxTest, ShowAndShadeLeaveThePointerToTheCaller) {
+    the_mouse.show();
+    const auto hides = m.mouse.calls[2];
+    Tbox b;
+    b.init(100, 100, 20, 10, 7);
+    b.show(15);
+    b.shade();
+    EXPECT_EQ(m.mouse.calls[2], hides);
+    EXPECT_EQ(the_mouse.visible, 1);
+}
+
 TEST_F(TboxTest, ClickedWithoutTheButtonIsZeroAtOnce) {
     Tbox b;
     b.init(100, 200, 30, 10, 7);
