@@ -431,4 +431,39 @@ key ENTER
     });
 }
 
+// The tutorial's pauses, in the PC's virtual time: 54 ticks after each line
+// of example code, 54 more after the code has been done.
+TEST_F(TextLayout, WindowTutorialPausesBetweenItsSteps) {
+    Ended e = run(R"(until text "With this simple piece of code..." within 20s
+snap code
+until text "You have created this window..." within 10s
+snap created
+until text "Want to change the border?" within 10s
+snap border
+until text "Now to clear the window..." within 10s
+snap clear
+until text "Let's add a title." within 10s
+snap title
+until text "No, how about a heading" within 10s
+snap heading
+until text "Press <ENTER> to continue..." within 60s
+key ENTER
+)",
+                  tutorial_alone);
+    EXPECT_EQ(e.code, 0);
+    constexpr double kTickMs = 65536.0 / 1193182.0 * 1000.0;
+    struct Step {
+        const char *from, *to;
+        int ticks;
+    } steps[] = {
+        {"code", "created", 54}, {"created", "border", 108}, {"border", "clear", 108},
+        {"clear", "title", 108}, {"title", "heading", 108},
+    };
+    for (const Step& s : steps) {
+        ASSERT_TRUE(snap_times.count(s.from) && snap_times.count(s.to)) << s.from << " to " << s.to;
+        const double ms = double(snap_times[s.to] - snap_times[s.from]) / double(pc::kMillisecond);
+        EXPECT_NEAR(ms, s.ticks * kTickMs, 60) << s.from << " to " << s.to;
+    }
+}
+
 }  // namespace
