@@ -168,10 +168,12 @@ std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const HostOptions& options, s
 }
 
 SdlWindowHost::~SdlWindowHost() {
-    audio_.reset();
+    // The window goes first: a sound server may hold the speaker's device
+    // a while longer.
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    audio_.reset();
     if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();  // SDL's own helpers (D-Bus) go too
 }
