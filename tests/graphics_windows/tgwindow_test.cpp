@@ -36,6 +36,25 @@ TEST_F(TgwindowTest, ShowDrawsBodyTitleBarCloseBoxAndFrame) {
     EXPECT_GT(white, 20) << "the title, centred at x + width/2 + 7";
 }
 
+TEST_F(TgwindowTest, TheTitleLeavesTheWholeScreenAsViewportAndTheDestructorLeavesTheWindow) {
+    setviewport(0, 0, 639, 479, 0);
+    std::vector<std::uint8_t> shown;
+    {
+        Tgwindow w(100, 100, 200, 100, 0, CYAN, WHITE, BLUE, "Edit");
+        w.show();
+        shown = page();
+    }
+    viewporttype vp;
+    getviewsettings(&vp);
+    EXPECT_EQ(vp.left, 0);
+    EXPECT_EQ(vp.top, 0);
+    EXPECT_EQ(vp.right, 639);
+    EXPECT_EQ(vp.bottom, 479);
+    EXPECT_EQ(vp.clip, 1) << "clipping on";
+    EXPECT_EQ(page(), shown) << "destroyed, the window stays on the screen";
+    EXPECT_TRUE(files().empty());
+}
+
 TEST_F(TgwindowTest, EditWritesEditDotWAndHideRestoresFromIt) {
     scatter();
     const auto before = page();
