@@ -14,9 +14,8 @@ rounds=${ROUNDS:-1}
 work=$(mktemp -d)
 sock=brix-terminal-cpu-$$
 trap 'tmux -L "$sock" kill-server 2>/dev/null; rm -rf "$work"' EXIT
-hz=$(getconf CLK_TCK)
-
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# shellcheck source=bench/cpu_share.sh
+. "$(dirname "$0")/cpu_share.sh"
 
 measure() {  # build, name, settle seconds, options, script text
     printf '%s' "$5" >"$work/script"
@@ -28,14 +27,12 @@ measure() {  # build, name, settle seconds, options, script text
     server=$(tmux -L "$sock" display-message -p '#{pid}')
     sleep "$3"
     local p0 s0 t0 p1 s1 t1
-    p0=$(cpu_ticks "$pid"); s0=$(cpu_ticks "$server"); t0=$(date +%s.%N)
+    p0=$(cpu_ns "$pid"); s0=$(cpu_ns "$server"); t0=$(now_ns)
     sleep "$seconds"
-    p1=$(cpu_ticks "$pid"); s1=$(cpu_ticks "$server"); t1=$(date +%s.%N)
+    p1=$(cpu_ns "$pid"); s1=$(cpu_ns "$server"); t1=$(now_ns)
     tmux -L "$sock" kill-server 2>/dev/null || true
-    awk -v b="$1" -v n="$2" -v p="$((p1 - p0))" -v s="$((s1 - s0))" -v hz="$hz" -v t0="$t0" -v t1="$t1" \
-        'BEGIN { k = 100 / hz / (t1 - t0);
-                 printf "%-28s %-22s brixdemo %5.2f%%, tmux %5.2f%% of one core (over %.1f s)\n",
-                 n, b, p * k, s * k, t1 - t0 }'
+    printf '%-29s %-22s brixdemo %s, tmux %s of one core (over %d s)\n' \
+        "$2" "$1" "$(share $((p1 - p0)) $t0 $t1)" "$(share $((s1 - s0)) $t0 $t1)" "$(( (t1 - t0) / 1000000000 ))"
 }
 
 for ((round = 1; round <= rounds; ++round)); do

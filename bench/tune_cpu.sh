@@ -15,9 +15,8 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
 read -r -t 10 display <&"$fd"
 export DISPLAY=:$display SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-hz=$(getconf CLK_TCK)
-
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# shellcheck source=bench/cpu_share.sh
+. "$(dirname "$0")/cpu_share.sh"
 threads() { ls "/proc/$1/task" | wc -l; }
 
 measure() {  # name, mode
@@ -25,14 +24,13 @@ measure() {  # name, mode
     local pid=$!
     sleep 3  # start-up, and a silent device closed
     local p0 t0 p1 t1 n
-    p0=$(cpu_ticks $pid); t0=$(date +%s.%N)
+    p0=$(cpu_ns $pid); t0=$(now_ns)
     sleep "$seconds"
-    p1=$(cpu_ticks $pid); t1=$(date +%s.%N); n=$(threads $pid)
+    p1=$(cpu_ns $pid); t1=$(now_ns); n=$(threads $pid)
     kill $pid 2>/dev/null || true
     wait $pid 2>/dev/null || true
-    awk -v name="$1" -v p="$((p1 - p0))" -v hz="$hz" -v t0="$t0" -v t1="$t1" -v n="$n" \
-        'BEGIN { printf "%-32s %5.2f%% of one core over %.1f s, %d threads at the end\n",
-                 name, 100*p/hz/(t1-t0), t1-t0, n }'
+    printf '%-32s %s of one core over %d s, %d threads at the end\n' \
+        "$1" "$(share $((p1 - p0)) $t0 $t1)" "$(( (t1 - t0) / 1000000000 ))" "$n"
 }
 
 measure "tune playing, program in getch" tune

@@ -22,12 +22,9 @@ Xvfb -displayfd "$fd" -screen 0 ${XVFB_SCREEN:-1280x1024x24} -nolisten tcp >/dev
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 read -r -t 10 display <&"$fd"
-export DISPLAY=:$display SDL_AUDIODRIVER=dummy
-hz=$(getconf CLK_TCK)
-
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-# The main thread's ticks (its task has the process's id), then all threads'.
-thread_ticks() { awk '{ print $14 + $15 }' "/proc/$1/task/$1/stat"; }
+export DISPLAY=:$display SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+# shellcheck source=bench/cpu_share.sh
+. "$(dirname "$0")/cpu_share.sh"
 
 measure() {  # build, name, settle seconds, options, script text
     printf '%s' "$5" >"$work/script"
@@ -36,16 +33,14 @@ measure() {  # build, name, settle seconds, options, script text
     local pid=$!
     sleep "$3"
     local p0 m0 x0 t0 p1 m1 x1 t1
-    p0=$(cpu_ticks $pid); m0=$(thread_ticks $pid); x0=$(cpu_ticks $xvfb); t0=$(date +%s.%N)
+    p0=$(cpu_ns $pid); m0=$(main_ns $pid); x0=$(cpu_ns $xvfb); t0=$(now_ns)
     sleep "$seconds"
-    p1=$(cpu_ticks $pid); m1=$(thread_ticks $pid); x1=$(cpu_ticks $xvfb); t1=$(date +%s.%N)
+    p1=$(cpu_ns $pid); m1=$(main_ns $pid); x1=$(cpu_ns $xvfb); t1=$(now_ns)
     kill $pid 2>/dev/null || true
     wait $pid 2>/dev/null || true
-    awk -v b="$1" -v n="$2" -v p="$((p1 - p0))" -v mt="$((m1 - m0))" -v x="$((x1 - x0))" -v hz="$hz" \
-        -v t0="$t0" -v t1="$t1" \
-        'BEGIN { s = 100 / hz / (t1 - t0);
-                 printf "%-28s %-22s brixdemo %5.2f%% (main %5.2f%%, other threads %5.2f%%), X server %5.2f%% of one core (over %.1f s)\n",
-                 n, b, p * s, mt * s, (p - mt) * s, x * s, t1 - t0 }'
+    printf '%-29s %-22s brixdemo %s (main %s, other threads %s), X server %s of one core (over %.1f s)\n' \
+        "$2" "$1" "$(share $((p1 - p0)) $t0 $t1)" "$(share $((m1 - m0)) $t0 $t1)" \
+        "$(share $((p1 - p0 - m1 + m0)) $t0 $t1)" "$(share $((x1 - x0)) $t0 $t1)" "$(( (t1 - t0) / 1000000000 ))"
 }
 
 for ((round = 1; round <= rounds; ++round)); do

@@ -27,7 +27,7 @@ void print_colour_list(bool numbered) {
         else
             std::snprintf(label, sizeof label, "%s", kColourNames[k - 1]);
         char line[22];
-        std::snprintf(line, sizeof line, "%-13s\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB", label);
+        std::snprintf(line, sizeof line, "%-13.13s\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB", label);
         printxy(5, int16_t(k + 4), int16_t(k), 0, line);
     }
 }

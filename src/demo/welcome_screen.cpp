@@ -21,10 +21,16 @@ constexpr const char* kWelcome[] = {
 
 // After a leg of the stars: ENTER goes back into the console's input for
 // the next screen and ends the loop; ESC after the last leg leaves the
-// program; anything else is dropped. True when the loop ends.
+// program; anything else is dropped, an extended key with its scan code (so
+// that ALT+= or ALT+], whose scan codes are 13 and 27, are no ENTER or ESC).
+// True when the loop ends.
 bool star_leg_done(bool last_leg) {
     if (!kbhit()) return false;
     const int key = getch();
+    if (key == 0) {
+        getch();
+        return false;
+    }
     if (key == kEnter) {
         ungetch(kEnter);
         return true;

@@ -10,3 +10,8 @@ void gprintfp(const int16_t* x, const int16_t* y, const char* format, ...);
 // As gprintfp, then steps to the next line: textheight + 2 down for
 // horizontal text, as far right for vertical text.
 void gprintfln(int16_t* x, int16_t* y, const char* format, ...);
+
+// The same for a position kept in ints, as a program written for a 16-bit
+// compiler keeps it.
+void gprintfp(const int* x, const int* y, const char* format, ...);
+void gprintfln(int* x, int* y, const char* format, ...);

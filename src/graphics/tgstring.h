@@ -62,6 +62,12 @@ public:
     int16_t getcurx() const { return curx; }
     int16_t getlength() const { return length; }
 
+    // The field's own state after that of Tstring, open like it: the
+    // caret's pixel column (x + index x w - 1) and whether the caret is in
+    // its drawn phase.
+    int16_t caretx = 0;
+    int16_t caretvisible = 0;
+
     // Text-screen operations that have no meaning on the graphics screen.
     void hide(int16_t) = delete;
     int mouseinput() = delete;
@@ -80,7 +86,4 @@ private:
     void key_extended(int code);
     void key_backspace();
     void key_character(int c);
-
-    int16_t caretx = 0;
-    int16_t caretvisible = 0;
 };

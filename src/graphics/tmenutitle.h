@@ -29,13 +29,16 @@ public:
 
     static constexpr int kMaxText = 19;
 
-private:
-    void paint(int16_t textcolour, int16_t stripcolour);
-    int right() const;
-
+    // The title's state, open to its owner as plain members: 1 after
+    // show(), 0 after highlight(); the strip's top-left pixel; the normal
+    // and the highlight colours; the title.
     int16_t normal = 0;
     int16_t x = 0, y = 0;
     int16_t fg = 0, bg = 0;
     int16_t hlfg = 0, hlbg = 0;
     char text[kMaxText + 1] = {};
+
+private:
+    void paint(int16_t textcolour, int16_t stripcolour);
+    int right() const;
 };

@@ -61,15 +61,11 @@ public:
     void close();
     int16_t isopen() const { return open; }
 
-private:
-    void setup(int16_t x, int16_t y, int16_t count, const char (*table)[10], std::size_t entries);
-    void makebar();
-    void drawbox();
-    void track();
-    void movebar(int k);
-    bool inbox(int px, int py) const;
-    void freeimages();
-
+    // The menu's state, open to its owner as plain members: 1 from run()
+    // until close(); the box's top-left pixel and size (100 by 15 x count);
+    // the items (entries 1 to count); the highlighted item (11: none);
+    // where the highlight is; the images that run() makes and close()
+    // frees (far heap), the screen under the box and the highlight block.
     int16_t open = 0;
     int16_t x = 0, y = 0;
     int16_t width = kWidth;
@@ -80,5 +76,15 @@ private:
     int16_t barx = 0, bary = 0;
     void* under = nullptr;
     void* bar = nullptr;
+
+private:
+    void setup(int16_t x, int16_t y, int16_t count, const char (*table)[10], std::size_t entries);
+    void makebar();
+    void drawbox();
+    void track();
+    void movebar(int k);
+    bool inbox(int px, int py) const;
+    void freeimages();
+
     bool bardrawn = false;
 };

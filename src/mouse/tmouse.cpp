@@ -36,7 +36,7 @@ void Tmouse::call() {
     regs[0] = r.x.ax, regs[1] = r.x.bx, regs[2] = r.x.cx, regs[3] = r.x.dx;
 }
 
-int16_t Tmouse::reset() {
+uint16_t Tmouse::reset() {
     if (_osmajor < 2) return 0;
     regs[0] = regs[1] = regs[2] = regs[3] = 0;
     if (_osmajor >= 3) {
@@ -53,7 +53,7 @@ int16_t Tmouse::reset() {
     clicks = 0;
     clicktime = getticks();
     locked = 0;
-    return int16_t(regs[0]);
+    return regs[0];
 }
 
 void Tmouse::show() {

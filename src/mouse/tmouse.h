@@ -7,7 +7,7 @@ extern int16_t ingraphics;
 
 class Tmouse {
 public:
-    int16_t reset();
+    uint16_t reset();  // the driver's AX: FFFFh when one answers, 0 without
     void show();
     void hide();
     void lock();

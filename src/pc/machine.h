@@ -111,6 +111,14 @@ public:
         if (real_time_ && ++busy_polls_ >= sync_interval_) keep_pace(!in_events_);
     }
 
+    // Console output through DOS: the PC's time for `chars` characters, then
+    // a poll point that changed something. A program that prints while its
+    // timer handler counts sees the count move, as it did.
+    void console_output(std::size_t chars) {
+        now_ += Nanos(chars) * config_.console_char_time;
+        poll(true);
+    }
+
     // What activity() would look at: while none of it is set, activity()
     // has nothing to do.
     const ActivityFlags& activity_flags() const { return flags_; }
@@ -170,6 +178,9 @@ public:
 
     // Midnights passed since power-on (the date moves on with them).
     int days_passed = 0;
+    // The scan code of an extended key that DOS's character input gave as
+    // 0, for its next call; -1 when none.
+    int dos_pending_scan = -1;
 
     static constexpr int kSpinLimit = 16;
     static constexpr int kSyncInterval = 4096;

@@ -24,7 +24,8 @@ void MouseDriver::mode_changed(bool text, int width, int height) {
     else
         extent_ = {width == 320 ? 640 : width, height};
     // A mode set resets the driver's view of the screen, as the driver
-    // notices it: ranges cover the new mode, the pointer is centred.
+    // notices it: the ranges cover the new mode and the pointer is kept
+    // inside them (a reset, function 00h, is what centres it).
     min_x_ = 0, max_x_ = extent_.width - 1, min_y_ = 0, max_y_ = extent_.height - 1;
     clamp();
 }

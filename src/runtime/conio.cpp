@@ -11,29 +11,60 @@
 
 namespace {
 
+// The text screen as the BIOS data area describes it: the mode byte, the
+// columns at 0040:004A and the rows (less one) at 0040:0084. A BIOS that
+// leaves the row count at 0, or says something no text screen has, means 25.
+struct ScreenShape {
+    int mode = 3, columns = 80, rows = 25;
+    bool operator==(const ScreenShape&) const = default;
+};
+
+ScreenShape bios_screen() {
+    const pc::Memory& mem = pc::machine().memory;
+    ScreenShape s;
+    s.mode = mem.bda_byte(pc::bda::kVideoMode);
+    s.columns = mem.bda_word(pc::bda::kColumns) == 40 ? 40 : 80;
+    int rows = mem.bda_byte(pc::bda::kRows) + 1;
+    s.rows = rows >= 25 && rows <= 60 ? rows : 25;
+    return s;
+}
+
 // The console library's own state, as it lived in the program's data. A
 // machine that powers on (a new run of the program) starts it afresh.
 struct Console {
+    ScreenShape screen;                              // the screen the window was set on
     int left = 1, top = 1, right = 80, bottom = 25;  // the text window, 1-based
     std::uint8_t attribute = 0x07, normattr = 0x07;
     int ungot = -1;          // the character given back with ungetch
     int pending_scan = -1;   // the second half of an extended key
+    int last_mode = C80;     // the text mode before the last textmode()
 };
 Console console_state;
 
-int screen_columns() {
-    int c = pc::machine().memory.bda_word(pc::bda::kColumns);
-    return c == 40 ? 40 : 80;
+void whole_screen(Console& c, const ScreenShape& s) {
+    c.screen = s;
+    c.left = 1, c.top = 1, c.right = s.columns, c.bottom = s.rows;
 }
-constexpr int kRows = 25;
 
 void start_console() {
     console_state = Console{};
-    console_state.right = screen_columns();
+    whole_screen(console_state, bios_screen());
 }
 const bool console_reset = pc::on_power_on(start_console);
 
-Console& con() { return console_state; }
+// Every call that uses the screen looks at the BIOS first: a mode set behind
+// the library's back (int 10h from the program itself) gives the text window
+// back the whole of the new screen, as textmode() would have.
+Console& con() {
+    Console& c = console_state;
+    if (ScreenShape now = bios_screen(); now != c.screen) whole_screen(c, now);
+    return c;
+}
+
+// The keyboard side needs no look at the screen.
+Console& keys() { return console_state; }
+
+int screen_columns() { return bios_screen().columns; }
 
 std::uint8_t* cell(int x, int y) {  // 1-based screen position
     return pc::machine().memory.text_screen() + ((y - 1) * screen_columns() + (x - 1)) * 2;
@@ -70,14 +101,14 @@ void scroll_window_up(Console& c) {
 }
 
 bool valid_block(int left, int top, int right, int bottom) {
-    int w = screen_columns();
-    return left >= 1 && top >= 1 && right <= w && bottom <= kRows && left <= right && top <= bottom;
+    const ScreenShape& s = con().screen;
+    return left >= 1 && top >= 1 && right <= s.columns && bottom <= s.rows && left <= right && top <= bottom;
 }
 
 }  // namespace
 
 int kbhit() {
-    Console& c = con();
+    Console& c = keys();
     if (c.ungot >= 0 || c.pending_scan >= 0) return 1;
     REGS r{};
     r.h.ah = 1;
@@ -86,7 +117,7 @@ int kbhit() {
 }
 
 int getch() {
-    Console& c = con();
+    Console& c = keys();
     if (c.ungot >= 0) {
         int ch = c.ungot;
         c.ungot = -1;
@@ -114,7 +145,7 @@ int getche() {
 }
 
 int ungetch(int ch) {
-    Console& c = con();
+    Console& c = keys();
     if (c.ungot >= 0) return EOF;
     c.ungot = ch & 0xFF;
     pc::machine().activity();
@@ -165,7 +196,8 @@ void clreol() {
     Console& c = con();
     int x, y;
     bios_cursor(x, y);
-    fill_row(y, x, c.right, c.attribute);
+    if (y < c.top || y > c.bottom) return;  // a cursor put outside the window by the BIOS
+    fill_row(y, std::max(x, c.left), c.right, c.attribute);
 }
 
 int putch(int ch) {
@@ -249,17 +281,21 @@ void gettextinfo(text_info* r) {
     r->winright = std::uint8_t(c.right), r->winbottom = std::uint8_t(c.bottom);
     r->attribute = c.attribute, r->normattr = c.normattr;
     r->currmode = pc::machine().memory.bda_byte(pc::bda::kVideoMode);
-    r->screenheight = kRows, r->screenwidth = std::uint8_t(screen_columns());
+    r->screenheight = std::uint8_t(c.screen.rows), r->screenwidth = std::uint8_t(c.screen.columns);
     r->curx = std::uint8_t(x - c.left + 1), r->cury = std::uint8_t(y - c.top + 1);
 }
 
 void textmode(int mode) {
-    if (mode == LASTMODE) mode = C80;
+    Console& c = console_state;
+    const int before = pc::machine().memory.bda_byte(pc::bda::kVideoMode);
+    if (mode == LASTMODE) mode = c.last_mode;
+    // The 43- and 50-line modes are not there: their 80 columns in 25 lines.
+    if (mode == C4350) mode = C80;
+    if (before <= C80 || before == MONO) c.last_mode = before;
     REGS r{};
     r.h.ah = 0;
     r.h.al = std::uint8_t(mode);
     int86(0x10, &r, &r);
-    Console& c = con();
-    c.left = 1, c.top = 1, c.right = screen_columns(), c.bottom = kRows;
+    whole_screen(c, bios_screen());
     c.attribute = c.normattr;
 }

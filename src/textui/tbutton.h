@@ -19,7 +19,6 @@ public:
 
     static constexpr int kMaxLabel = 40;
 
-private:
     int16_t x;
     int16_t y;
     uint16_t width;    // the label with one blank cell on each side

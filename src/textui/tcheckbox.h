@@ -16,7 +16,6 @@ public:
     void setcursor();
     int mousein();
 
-private:
     int16_t x;  // the "[" cell
     int16_t y;
     int16_t fg;

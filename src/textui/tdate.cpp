@@ -34,6 +34,11 @@ void Tdate::init(int16_t nx, int16_t ny) {
     clearflags();
 }
 
+void Tdate::clear() {
+    std::strcpy(str, kMask);
+    curx = x;
+}
+
 void Tdate::show() {
     escflag = enterflag = 0;
     fresh = 1;

@@ -15,6 +15,9 @@ public:
     // valid; beeps first when the date is not valid.
     int isvalid();
     char* getdate() { return str; }
+    // Back to the empty mask "  /  /  ", the cursor on the first cell;
+    // nothing is redrawn. (Emptying the text would lose the slashes.)
+    void clear();
     // The date as the number YYMMDD.
     int32_t getlong() const;
 
@@ -25,12 +28,12 @@ public:
 
     static constexpr int16_t kLength = 8;
 
+    uint16_t valid = 0;  // the result of the last check
+
 private:
     bool onslash(int16_t column) const { return column == x + 2 || column == x + 5; }
     void redraw();
     void erasebackwards();
     void erase();
     void typedigit(char digit);
-
-    uint16_t valid = 0;
 };

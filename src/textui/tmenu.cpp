@@ -31,8 +31,8 @@ void Tmenu::init(int16_t count_, const char (*items_)[80], int16_t x, int16_t y,
 }
 
 // Items are cut to the interior's width, so that none runs over the frame.
+// The caller hides the pointer.
 void Tmenu::draw() {
-    the_mouse.hide();
     save_screen();
     fill();
     border();
@@ -45,15 +45,18 @@ void Tmenu::draw() {
         printxy(int16_t(x1 + 1), int16_t(y1 + i), int16_t(fg), int16_t(bg), text);
     }
     visible = 1;
-    the_mouse.show();
 }
 
 void Tmenu::paint_row(int16_t item, int16_t f, int16_t b) {
     setattr(int16_t(x1 + 1), int16_t(y1 + item), int16_t(x2 - x1 - 1), f, b);
 }
 
+// The pointer is shown again whether or not the menu had to be drawn; the
+// bar is painted with it on show.
 int16_t Tmenu::choose() {
+    the_mouse.hide();
     if (!visible) draw();
+    the_mouse.show();
     if (current < 1 || current > count) current = 1;
     paint_row(current, int16_t(hlfg), int16_t(hlbg));
     for (;;) {

@@ -22,11 +22,11 @@ public:
     int32_t getlong();
     double getfloat();
 
+    uint16_t isfloat = 0;
+    int16_t right = 0;  // the field's rightmost column: the text ends there
+
 private:
     void printright();
     void deletelast();
     void append(int c);
-
-    uint16_t isfloat = 0;
-    int16_t right = 0;  // the field's rightmost column: the text ends there
 };

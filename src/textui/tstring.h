@@ -45,6 +45,26 @@ public:
 
     static constexpr int16_t kMaxLength = 80;
 
+    // The field's state, open to its owner as plain members.
+    // The text is the first member: a pointer to the object is a pointer to its text.
+    char str[kMaxLength + 1] = {};
+    char blank[kMaxLength + 1] = {};
+    int16_t curx = 0;
+    int16_t x = 0;
+    int16_t y = 0;
+    int16_t length = 0;
+    uint16_t caps = 0;
+    uint16_t escflag = 0;
+    uint16_t enterflag = 0;
+    uint16_t tabflag = 0;
+    uint16_t upflag = 0;
+    uint16_t downflag = 0;
+    uint16_t shown = 0;
+    uint16_t blankshown = 0;
+    uint16_t fresh = 0;
+    uint16_t fg = 14;
+    uint16_t bg = 1;
+
 protected:
     // Stores the field's place, kept on its row of the screen.
     void place(int16_t x, int16_t y, int16_t length);
@@ -75,25 +95,6 @@ protected:
         }
         return 1;
     }
-
-    // The text is the first member: a pointer to the object is a pointer to its text.
-    char str[kMaxLength + 1] = {};
-    char blank[kMaxLength + 1] = {};
-    int16_t curx = 0;
-    int16_t x = 0;
-    int16_t y = 0;
-    int16_t length = 0;
-    uint16_t caps = 0;
-    uint16_t escflag = 0;
-    uint16_t enterflag = 0;
-    uint16_t tabflag = 0;
-    uint16_t upflag = 0;
-    uint16_t downflag = 0;
-    uint16_t shown = 0;
-    uint16_t blankshown = 0;
-    uint16_t fresh = 0;
-    uint16_t fg = 14;
-    uint16_t bg = 1;
 
 private:
     void movecursor();

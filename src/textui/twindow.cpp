@@ -29,14 +29,14 @@ constexpr DividerChars kDividers[2][2][2] = {
 };
 
 // Direct writes into the text screen, addressed with the row length of the
-// console's current window (the screen width, as the library always gives
-// the console window back its full size). Cells off the screen are skipped.
+// screen the console reports (which follows a mode set through the BIOS, so a
+// 40-column screen gets 40-cell rows). Cells off the screen are skipped.
 class ScreenCells {
 public:
     ScreenCells() {
         text_info ti;
         gettextinfo(&ti);
-        width_ = std::clamp<int>(ti.winright, 1, 80);
+        width_ = std::clamp<int>(ti.screenwidth, 1, 80);
         screen_ = textscreen();
     }
     void put(int x, int y, uint8_t ch, uint8_t attr) {

@@ -66,9 +66,10 @@ void resetpalette() {
         dac_write(kDacRegister[c], kStandard[c].red, kStandard[c].green, kStandard[c].blue);
 }
 
-// Colour 0 and numbers outside 0-15 have no colour to set: nothing is done.
+// Colour 0 is DAC register 0, the background a program may want to tint;
+// numbers outside 0-15 have no colour to set: nothing is done.
 void setrgb(int16_t color, int16_t red, int16_t green, int16_t blue) {
-    if (!fadeable(color)) return;
+    if (color < 0 || color > 15) return;
     dac_write(kDacRegister[color], red, green, blue);
 }
 

@@ -14,11 +14,12 @@ void palette_block(uint16_t ax, void* buffer) {
 
 }  // namespace
 
-void readpalette(uint8_t* buffer) { palette_block(0x1009, buffer); }
+void readpalette(void* buffer) { palette_block(0x1009, buffer); }
 
-void writepalette(const uint8_t* buffer) { palette_block(0x1002, const_cast<uint8_t*>(buffer)); }
+// The BIOS only reads the buffer for this service.
+void writepalette(const void* buffer) { palette_block(0x1002, const_cast<void*>(buffer)); }
 
-void restorepalette(const uint8_t* buffer) { writepalette(buffer); }
+void restorepalette(const void* buffer) { writepalette(buffer); }
 
 void bordercolor(int16_t color) {
     REGS r{};

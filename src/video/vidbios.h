@@ -16,14 +16,15 @@ void slidebluetored();
 void slideredtoblue();
 void slidebluetomagenta();
 void slidemagentatoblue();
-void setrgb(int16_t color, int16_t red, int16_t green, int16_t blue);
+void setrgb(int16_t color, int16_t red, int16_t green, int16_t blue);  // colours 0-15
 void grayscale();             // DAC registers 0-254
 
-// A palette buffer: the 16 attribute palette registers, then the overscan.
+// A palette buffer: the 16 attribute palette registers, then the overscan,
+// 17 bytes of whatever byte type the caller keeps them in.
 constexpr int kPaletteBufferSize = 17;
-void readpalette(uint8_t* buffer);
-void writepalette(const uint8_t* buffer);
-void restorepalette(const uint8_t* buffer);
+void readpalette(void* buffer);
+void writepalette(const void* buffer);
+void restorepalette(const void* buffer);
 
 void bordercolor(int16_t color);
 void blinkoff();

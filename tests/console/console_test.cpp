@@ -2,7 +2,9 @@
 #include "console/console.h"
 
 #include <string>
+#include <vector>
 
+#include "pc/host.h"
 #include "runtime/conio.h"
 #include "support/pc_fixture.h"
 
@@ -129,6 +131,43 @@ TEST_F(ConsoleTest, OtherSlidesEndWhereAsked) {
     EXPECT_EQ(ch(7, 3), '^');
     slideright(2, 30, 30, 7, 0, "once");  // at the end already: written once
     EXPECT_EQ(row_text(2, 30, 33), "once");
+}
+
+// Looks at one row as the display would, every 100 microseconds of PC time,
+// and keeps each new column where a text stands in a visible colour.
+class RowWatcher : public pc::Host {
+public:
+    RowWatcher(int row, char first) : row_(row), first_(first) {}
+    std::vector<int> columns;
+    pc::Nanos next_service() const override { return next_; }
+    void service(pc::HostPort port) override {
+        next_ = port.now() + 100 * pc::kMicrosecond;
+        const std::uint8_t* cells = port.display().text_cells() + (row_ - 1) * 160;
+        for (int x = 1; x <= 80; ++x) {
+            const std::uint8_t a = cells[(x - 1) * 2 + 1];
+            if (cells[(x - 1) * 2] == first_ && (a & 0x0F) != (a >> 4)) {
+                if (columns.empty() || columns.back() != x) columns.push_back(x);
+                return;
+            }
+        }
+    }
+
+private:
+    int row_;
+    char first_;
+    pc::Nanos next_ = 0;
+};
+
+TEST_F(ConsoleTest, SlideLeftStartsAtItsFirstColumnAndStepsOneAFrame) {
+    RowWatcher watcher(11, '<');
+    m().set_host(&watcher);
+    slideleft(11, 79, 40, 15, 1, "<>");
+    watcher.service(m());  // the last step, drawn just before the slide returns
+    m().set_host(nullptr);
+    ASSERT_EQ(watcher.columns.size(), 40u);
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(watcher.columns[i], 79 - i) << i;
+    EXPECT_EQ(ch(80, 11), '>') << "left behind, invisible";
+    EXPECT_EQ(attr(80, 11), 0x11);
 }
 
 TEST_F(ConsoleTest, CursorOffAndOn) {

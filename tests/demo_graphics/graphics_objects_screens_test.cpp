@@ -86,8 +86,10 @@ TEST(AnimatedIconScreen, TheIconBouncesUntilTheRightButton) {
     const int last = frames.width / 32 - 1;
     ASSERT_GE(last, 3);
     std::string script = "wait 1300ms\n" + std::string(kAway) + "snap still\nclick left 320 265\n" + kAway;
-    const int snaps = 4 * last + 2;
-    for (int i = 0; i < snaps; ++i) script += "snap step" + std::to_string(i) + "\nwait 2t\n";
+    // Looked at every tick, twice a frame's time, so that no frame can fall
+    // between two looks whatever the phase of the looks to the frames.
+    const int snaps = 8 * last + 4;
+    for (int i = 0; i < snaps; ++i) script += "snap step" + std::to_string(i) + "\nwait 1t\n";
     script += "press right\nuntil exit within 1s\n";
     const GraphicsRun r = run_graphics("g_anim", script);
     EXPECT_EQ(r.status, 0);

@@ -3,6 +3,9 @@
 // (pictures, and text where the screen was in text mode), the speaker's
 // changes and the video modes set.
 #pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -10,6 +13,10 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "host/render/image.h"
 #include "host/render/png.h"
@@ -135,3 +142,23 @@ inline bool tones_match(const std::vector<long>& actual, const std::vector<long>
 
 // Script text for the mouse at a pixel.
 inline std::string at(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
+
+// Every white pixel of a heading has its black shadow one pixel right and
+// below, unless another white pixel stands there; the line is centred.
+inline void expect_heading(const GraphicsRun& r, const std::string& snap, int y, int length) {
+    int white = 0, left = 640, right = -1;
+    for (int row = y - 1; row <= y + 7; ++row)
+        for (int x = 318 - 4 * length - 8; x <= 318 + 4 * length + 8; ++x) {
+            if (r.colour(snap, x, row) != 15) continue;
+            ++white;
+            left = std::min(left, x), right = std::max(right, x);
+            const int below = r.colour(snap, x + 1, row + 1);
+            EXPECT_TRUE(below == 0 || below == 15) << snap << " at " << x << "," << row;
+        }
+    EXPECT_GT(white, 8 * length) << snap << " row " << y;
+    // Text of 8 x length pixels centred on column 319, the white drawn from 318.
+    EXPECT_GE(left, 318 - 4 * length) << snap;
+    EXPECT_LE(right, 318 + 4 * length - 1) << snap;
+    EXPECT_LE(left, 318 - 4 * length + 3) << snap;
+    EXPECT_GE(right, 318 + 4 * length - 4) << snap;
+}

@@ -29,26 +29,6 @@ TEST(GraphicsStart, WithoutAMouseOrTheGraphicsModeTheProgramEndsWithItsMessage) 
     EXPECT_EQ(no_graphics.out, "Could not establish 640 x 480 16 color graphics mode\n");
 }
 
-// Every white pixel of a heading has its black shadow one pixel right and
-// below, unless another white pixel stands there; the line is centred.
-void expect_heading(const GraphicsRun& r, const std::string& snap, int y, int length) {
-    int white = 0, left = 640, right = -1;
-    for (int row = y - 1; row <= y + 7; ++row)
-        for (int x = 318 - 4 * length - 8; x <= 318 + 4 * length + 8; ++x) {
-            if (r.colour(snap, x, row) != 15) continue;
-            ++white;
-            left = std::min(left, x), right = std::max(right, x);
-            const int below = r.colour(snap, x + 1, row + 1);
-            EXPECT_TRUE(below == 0 || below == 15) << snap << " at " << x << "," << row;
-        }
-    EXPECT_GT(white, 8 * length) << snap << " row " << y;
-    // Text of 8 x length pixels centred on column 319, the white drawn from 318.
-    EXPECT_GE(left, 318 - 4 * length) << snap;
-    EXPECT_LE(right, 318 + 4 * length - 1) << snap;
-    EXPECT_LE(left, 318 - 4 * length + 3) << snap;
-    EXPECT_GE(right, 318 + 4 * length - 4) << snap;
-}
-
 TEST(GraphicsStart, TitleScreenWaitsForItsKeyAndEscLeavesTheDemonstration) {
     const GraphicsRun r = run_graphics("g_title", "wait 1500ms\nsnap title\nwait 5s\nsnap still\nkey ESC\n");
     EXPECT_EQ(r.status, 0);

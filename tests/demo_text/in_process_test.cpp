@@ -7,62 +7,11 @@
 
 #include "bgi/graphics.h"
 #include "demo/demo.h"
-#include "host/headless/headless_host.h"
-#include "host/headless/script.h"
+#include "in_process_run.h"
 #include "mouse/tmouse.h"
-#include "pc/machine.h"
-#include "runtime/dos.h"
 #include "support/demo_keys.h"
 
 namespace {
-
-class CapturingHost : public host::HeadlessHost {
-public:
-    using HeadlessHost::HeadlessHost;
-    std::string out;
-    void on_output(int handle, std::string_view bytes) override {
-        if (handle == 1) out += bytes;
-    }
-};
-
-struct Ended {
-    int code = -1;
-    std::string out;
-};
-
-class InProcessRun : public ::testing::Test {
-protected:
-    std::unique_ptr<host::ScriptRunner> runner_;
-    std::unique_ptr<CapturingHost> host_;
-    std::unique_ptr<pc::Machine> m;
-
-    Ended run(const std::string& script_text, int (*program)() = demo_main) {
-        std::string error;
-        auto script = host::parse_script(script_text, error);
-        EXPECT_TRUE(script) << error;
-        if (!script) return {};
-        m.reset();  // one machine at a time: the last one built is the current one
-        runner_ = std::make_unique<host::ScriptRunner>(*script, ".", "brixdemo");
-        host_ = std::make_unique<CapturingHost>(runner_.get(), 3600 * pc::kSecond, "brixdemo");
-        m = std::make_unique<pc::Machine>(pc::Config{}, host_.get());
-        Ended e;
-        try {
-            e.code = program();
-        } catch (const pc::ProgramExit& x) {
-            e.code = x.code;
-        }
-        e.out = host_->out;
-        return e;
-    }
-
-    // Every cell a space, light grey on black.
-    bool screen_cleared() const {
-        const std::uint8_t* s = m->memory.text_screen();
-        for (int i = 0; i < 2000; ++i)
-            if (s[2 * i] != ' ' || s[2 * i + 1] != 0x07) return false;
-        return true;
-    }
-};
 
 int welcome_alone() {
     mouse_check();

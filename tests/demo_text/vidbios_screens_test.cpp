@@ -118,4 +118,63 @@ snap fade_half
     EXPECT_EQ(cell_colour(half, 18, 19), 0xFFFFFFu);
 }
 
+TEST(VidbiosScreens, RandomColoursStayBelow63AndEndOnAKeyWithinAPass) {
+    std::string script = R"(until text "get on with the show"
+key ENTER
+until text "in and out as desired"
+until text "Press any key..." within 40s
+key ENTER
+until text "then fade in when appropriate"
+until text "Press any key..."
+key ENTER
+until text "from one color into the next"
+until text "Press any key..."
+key ENTER
+until text "Press any key to end..." within 20s
+wait 500ms
+)";  // the first pass has been made
+    for (int i = 0; i < 8; ++i) script += "snap random" + std::to_string(i) + "\nwait 1s\n";
+    // The key waits up to one pass (fifteen DAC writes and a second), the
+    // standard palette is written, then it shows for two seconds.
+    script += "key ENTER\nwait 1600ms\nsnap standard\nuntil text \"As you know\" within 3s\n";
+    DemoRun r = run_screen("vidbios", script + R"(until text "Press any key..."
+wait 100ms
+key ENTER
+until text "Press any key to DO IT!"
+wait 100ms
+key ENTER
+until text "Press any key..."
+wait 100ms
+key ENTER
+until exit
+)");
+    EXPECT_EQ(r.status, 0) << r.err;
+    int changed = 0;
+    std::uint32_t first = 0;
+    for (int i = 0; i < 8; ++i) {
+        const host::Image img = load(r, "random" + std::to_string(i));
+        ASSERT_EQ(img.width, 720);
+        for (int row = 5; row <= 19; ++row) {
+            const std::uint32_t c = cell_colour(img, 18, row);  // colour row - 4's blocks
+            for (int shift : {0, 8, 16}) EXPECT_NE((c >> shift) & 0xFF, 0xFFu) << "an intensity of 63, row " << row;
+        }
+        const std::uint32_t blue = cell_colour(img, 18, 5);
+        if (i == 0) first = blue;
+        changed += blue != first;
+    }
+    EXPECT_GT(changed, 0) << "the colours change from pass to pass";
+    // Back to the standard colours at the latest one pass after the key.
+    const host::Image standard = load(r, "standard");
+    EXPECT_EQ(cell_colour(standard, 18, 5), 0x0000AAu);
+    EXPECT_EQ(cell_colour(standard, 18, 19), 0xFFFFFFu);
+}
+
+TEST(VidbiosScreens, EscIsNoWayOutThere) {
+    std::string script = script_through_vidbios_screens();
+    for (std::size_t at; (at = script.find("key ENTER")) != std::string::npos;) script.replace(at, 9, "key ESC");
+    DemoRun r = run_screen("vidbios", script + "until exit\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, kReturned) << "every screen ran, the driver returned";
+}
+
 }  // namespace

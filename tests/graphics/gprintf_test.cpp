@@ -19,6 +19,20 @@ TEST_F(Gprintf, LinesStepByTheTextHeightPlusTwo) {
     EXPECT_EQ(y, 60);
 }
 
+TEST_F(Gprintf, APositionInIntsStepsAsOneInSixteenBits) {
+    int x = 20, y = 30;
+    for (int i = 0; i < 3; ++i) gprintfln(&x, &y, "line %d", i);
+    EXPECT_EQ(x, 20);
+    EXPECT_EQ(y, 60);
+    auto drawn = page();
+    cleardevice();
+    int16_t x16 = 20, y16 = 30;
+    for (int i = 0; i < 3; ++i) gprintfln(&x16, &y16, "line %d", i);
+    EXPECT_EQ(page(), drawn);
+    gprintfp(&x, &y, "%s", "here");
+    EXPECT_EQ(y, 60);
+}
+
 TEST_F(Gprintf, FormatsLikePrintfAndLeavesThePositionAlone) {
     setcolor(14);
     int16_t x = 10, y = 10;

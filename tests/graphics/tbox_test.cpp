@@ -1,6 +1,7 @@
 // Tbox: what show and shade draw, and the pointer tests.
 #include "graphics/tbox.h"
 #include "graphics_fixture.h"
+#include "support/hand_host.h"
 
 namespace {
 
@@ -38,6 +39,46 @@ TEST_F(TboxTest, InsideOnItsEdgePixelsOnly) {
         the_mouse.setpos(int16_t(c.x), int16_t(c.y));
         EXPECT_EQ(b.inside(), c.inside) << c.x << "," << c.y;
     }
+}
+
+TEST_F(TboxTest, ClickedWaitsForTheReleaseAndTellsWhereThePressWas) {
+    constexpr pc::Nanos ms = pc::kMillisecond;
+    struct Case {
+        const char* what;
+        int press_x, release_x, buttons;
+        int16_t result;
+    } cases[] = {
+        {"pressed and released inside", 110, 110, 1, 1},
+        {"pressed inside, released outside", 110, 500, 1, 1},
+        {"pressed outside, released inside", 500, 110, 1, 0},
+        {"both buttons", 110, 110, 3, 0},
+    };
+    Tbox b;
+    b.init(100, 200, 30, 10, 7);
+    for (const Case& c : cases) {
+        const pc::Nanos t0 = m.now();
+        m.mouse.host_move(c.press_x, 205);
+        m.mouse.host_buttons(c.buttons);
+        HandHost hand({{t0 + 100 * ms, c.release_x, 205, c.buttons}, {t0 + 300 * ms, c.release_x, 205, 0}});
+        m.set_host(&hand);
+        EXPECT_EQ(b.clicked(), c.result) << c.what;
+        if (c.buttons == 1) {
+            EXPECT_GE(m.now(), t0 + 300 * ms) << c.what << ": returned before the release";
+        }
+        m.set_host(nullptr);
+        m.mouse.host_buttons(0);
+    }
+}
+
+TEST_F(TboxTest, ShowAndShadeLeaveThePointerToTheCaller) {
+    the_mouse.show();
+    const auto hides = m.mouse.calls[2];
+    Tbox b;
+    b.init(100, 100, 20, 10, 7);
+    b.show(15);
+    b.shade();
+    EXPECT_EQ(m.mouse.calls[2], hides);
+    EXPECT_EQ(the_mouse.visible, 1);
 }
 
 TEST_F(TboxTest, ClickedWithoutTheButtonIsZeroAtOnce) {

@@ -59,6 +59,22 @@ TEST(ScriptWaits, EachSaysWhatItSawWhenItsTimeRunsOut) {
     }
 }
 
+TEST(ScriptClicks, ClicksInARowAreEachAPress) {
+    struct Case {
+        const char* script;
+        const char* out;
+    } cases[] = {
+        {"until idle\nclick left 10 10\nclick left 200 100\nclick\nkey x\n", "3 presses\n"},
+        {"until idle\nclick right\nclick\nkey x\n", "1 presses\n"},
+        {"until idle\npress left\nclick\nkey x\n", "1 presses\n"},  // held down through the click
+    };
+    for (const Case& c : cases) {
+        DemoRun r = run_program_script(WAIT_PROGRAM, {"clicks"}, c.script, {"--max-time=10s"});
+        EXPECT_EQ(r.status, 0) << c.script << r.err;
+        EXPECT_EQ(r.out, c.out) << c.script;
+    }
+}
+
 TEST(ScriptEnd, ALineLeftForAnEndedProgramFailsTheRun) {
     struct Case {
         const char* script;

@@ -1,11 +1,13 @@
 // Programs of the period that wait in the ways such programs did, for the
 // tests of the time limit and of the script's waits:
-//   wait_program peek|shift|pointer|draw [emulator options...]
+//   wait_program peek|shift|pointer|draw|clicks [emulator options...]
 // `peek` waits for the tick counter to move with peek(), `shift` for ALT
 // with peekb(), and `pointer` spins on the tick counter through a far
 // pointer, which no poll point sees. `draw` works for half a second,
 // starts 640x480 graphics, works half a second more, puts a yellow pixel at
-// (100, 50) and waits for a key; then it says "done" and ends.
+// (100, 50) and waits for a key; then it says "done" and ends. `clicks`
+// polls the mouse driver's buttons until a key comes and says how many
+// times it saw the left button go down.
 #include <cstdio>
 #include <cstring>
 
@@ -53,6 +55,24 @@ int draw_then_wait_for_a_key() {
     return 0;
 }
 
+int count_left_presses() {
+    REGS r{};
+    r.x.ax = 0;
+    int86(0x33, &r, &r);
+    int presses = 0;
+    bool down = false;
+    while (!kbhit()) {
+        r.x.ax = 3;
+        int86(0x33, &r, &r);
+        const bool now_down = r.x.bx & 1;
+        presses += now_down && !down;
+        down = now_down;
+    }
+    getch();
+    dos_printf("%d presses\n", presses);
+    return 0;
+}
+
 struct Way {
     const char* name;
     int (*run)();
@@ -60,7 +80,8 @@ struct Way {
 constexpr Way kWays[] = {{"peek", wait_with_peek},
                          {"shift", wait_for_alt},
                          {"pointer", spin_on_pointer},
-                         {"draw", draw_then_wait_for_a_key}};
+                         {"draw", draw_then_wait_for_a_key},
+                         {"clicks", count_left_presses}};
 
 }  // namespace
 
@@ -70,6 +91,6 @@ int main(int argc, char** argv) {
             argv[1] = argv[0];
             return host::run_program(argc - 1, argv + 1, w.run, "wait_program");
         }
-    std::fprintf(stderr, "usage: %s peek|shift|pointer|draw [options]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s peek|shift|pointer|draw|clicks [options]\n", argv[0]);
     return 64;
 }

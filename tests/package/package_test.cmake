@@ -52,3 +52,26 @@ file(SIZE ${WORK}/music.wav music_bytes)
 if(NOT last_out STREQUAL "Goodbye.\n" OR music_bytes LESS 400000)
   message(FATAL_ERROR "unexpected music run: '${last_out}', ${music_bytes} bytes of WAV")
 endif()
+# examples/mouse_palette and examples/graphics_start: the mouse in text mode
+# with the palette effects, and graphics through Tgscreen with the base
+# objects, each played with the script beside it; examples/graphics_desk and
+# examples/tune_form: the graphics objects, and a form beside a tune.
+foreach(example mouse_palette graphics_start graphics_desk tune_form)
+  run(${CMAKE_COMMAND} -S ${SOURCE}/examples/${example} -B ${WORK}/${example} -DCMAKE_PREFIX_PATH=${WORK}/prefix
+      "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
+  run(${CMAKE_COMMAND} --build ${WORK}/${example} -j 4)
+  run(${WORK}/${example}/${example} --script=${SOURCE}/examples/${example}/script.txt --snap-dir=${WORK})
+  set(${example}_out "${last_out}")
+endforeach()
+if(NOT mouse_palette_out STREQUAL "The left button was clicked at column 26, row 13.\nGoodbye.\n")
+  message(FATAL_ERROR "unexpected mouse_palette run: '${mouse_palette_out}'")
+endif()
+if(NOT graphics_start_out STREQUAL "The box was clicked at 150,150.\nGoodbye.\n")
+  message(FATAL_ERROR "unexpected graphics_start run: '${graphics_start_out}'")
+endif()
+if(NOT graphics_desk_out STREQUAL "Sound on, grid off, large size, applied 1 time, desk colour 2.\nGoodbye.\n")
+  message(FATAL_ERROR "unexpected graphics_desk run: '${graphics_desk_out}'")
+endif()
+if(NOT tune_form_out STREQUAL "Hello, Ada LOVELACE.\nGoodbye.\n")
+  message(FATAL_ERROR "unexpected tune_form run: '${tune_form_out}'")
+endif()

@@ -1,5 +1,5 @@
 // The incremental renderer gives render_screen's picture after any
-// sequence of changes to the display, and reports the lines it redrew.
+// sequence of changes to the display, and reports where it redrew.
 #include "host/render/incremental_renderer.h"
 
 #include <functional>
@@ -74,26 +74,46 @@ TEST_F(IncrementalRender, MatchesTheFullPictureThroughRandomChanges) {
     }
 }
 
-TEST_F(IncrementalRender, RedrawsOnlyTheRowsThatChanged) {
+TEST_F(IncrementalRender, RedrawsOnlyWhatChanged) {
+    m.vga.cursor_start = 0x20;  // no cursor yet
     fill_screen(' ', 0x07);
     EXPECT_EQ(renderer.render(m, image).end, 400) << "the first picture is drawn whole";
     EXPECT_TRUE(renderer.render(m, image).empty()) << "nothing changed";
+    const auto expect_area = [&](const char* what, int first, int end, int left, int right) {
+        const host::ChangedArea r = renderer.render(m, image);
+        EXPECT_EQ(r.first, first) << what;
+        EXPECT_EQ(r.end, end) << what;
+        EXPECT_EQ(r.left, left) << what;
+        EXPECT_EQ(r.right, right) << what;
+        expect_same_as_full(what, 0);
+    };
     put_cell(10, 7, 'A', 0x1E);
-    const host::LineRange r = renderer.render(m, image);
-    EXPECT_EQ(r.first, 7 * 16);
-    EXPECT_EQ(r.end, 8 * 16);
+    expect_area("one cell", 7 * 16, 8 * 16, 10 * 9, 11 * 9);
+    put_cell(3, 2, 'B', 0x1E);
+    put_cell(60, 9, 'C', 0x1E);
+    expect_area("two cells in different rows", 2 * 16, 10 * 16, 3 * 9, 61 * 9);
+    put_cell(20, 4, 'D', 0x8E);  // blinking
+    renderer.render(m, image);
+    m.wait_until(m.now() + 16 * m.vga.mode().frame_period);
+    expect_area("the blink phase: its cell", 4 * 16, 5 * 16, 20 * 9, 21 * 9);
+    put_cell(20, 4, 'D', 0x0E);  // blinking no more
+    m.vga.cursor_start = 6, m.vga.cursor_end = 7;
+    m.memory.set_bda_byte(pc::bda::kCursorPos, 33);
+    m.memory.set_bda_byte(pc::bda::kCursorPos + 1, 12);
+    renderer.render(m, image);
+    m.wait_until(m.now() + 8 * m.vga.mode().frame_period);
+    expect_area("the cursor phase: its cell", 12 * 16, 13 * 16, 33 * 9, 34 * 9);
     m.vga.dac[1] = {1, 2, 3};  // colours change everywhere
-    const host::LineRange all = renderer.render(m, image);
-    EXPECT_EQ(all.first, 0);
-    EXPECT_EQ(all.end, 400);
+    expect_area("a colour", 0, 400, 0, 720);
     EXPECT_TRUE(renderer.render(m, image).empty());
 
     set_mode(0x12);
     renderer.render(m, image);
     m.vga.page(0)[100 * 640 + 5] = 9;
-    const host::LineRange line = renderer.render(m, image);
+    const host::ChangedArea line = renderer.render(m, image);
     EXPECT_EQ(line.first, 100);
     EXPECT_EQ(line.end, 101);
+    EXPECT_EQ(line.right - line.left, 640) << "graphics lines are redrawn whole";
     EXPECT_TRUE(renderer.render(m, image).empty());
 }
 

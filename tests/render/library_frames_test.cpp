@@ -43,7 +43,7 @@ protected:
         const pc::DisplayView d(m);
         ASSERT_TRUE(d.writes_marked()) << what << ": the library marked every write";
         const bool changed = watch.changed(d);
-        const host::LineRange lines = renderer.render(d, image);
+        const host::ChangedArea lines = renderer.render(d, image);
         host::Image full;
         host::render_screen(d, full);
         ASSERT_EQ(image.width, full.width) << what;
@@ -202,7 +202,7 @@ TEST_F(LibraryFrames, TheSamePixelsDrawnAgainAreNoChange) {
 
     putpixel(5, 7, colour ^ 1);
     EXPECT_TRUE(watch.changed(d));
-    const host::LineRange one = renderer.render(d, image);
+    const host::ChangedArea one = renderer.render(d, image);
     EXPECT_EQ(one.first, 7);
     EXPECT_EQ(one.end, 8);
     host::Image full;
@@ -219,7 +219,7 @@ TEST_F(LibraryFrames, WritesThatBypassTheLibraryStillShow) {
     for (int i = 0; i < 3; ++i) {
         page[(100 + i * 50) * 640 + 7] ^= 5;
         EXPECT_TRUE(watch.changed(d)) << i;
-        const host::LineRange lines = renderer.render(d, image);
+        const host::ChangedArea lines = renderer.render(d, image);
         EXPECT_EQ(lines.first, 100 + i * 50);
         EXPECT_EQ(lines.end, 101 + i * 50);
         host::Image full;

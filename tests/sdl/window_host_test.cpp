@@ -17,6 +17,7 @@
 #include "host/sdl/sdl_window_host.h"
 #include "pc/machine.h"
 #include "support/temp_folder.h"
+#include "x_screen.h"
 #include "xvfb_server.h"
 
 namespace {
@@ -154,6 +155,53 @@ TEST_F(WindowHost, WindowPixelsEqualThePictureInEveryDisplayState) {
     page = m_->vga.page(0);
     for (std::size_t i = 0; i < m_->vga.page_size(); ++i) page[i] = std::uint8_t(i);
     expect_window_shows_picture("320x200 in 256 colours, doubled");
+}
+
+// Frame after frame, each sending only what changed, the screen shows the
+// whole picture as a full drawing of it would.
+TEST_F(WindowHost, TheScreenShowsEveryChangeOfThePicture) {
+    const auto expect_screen_shows_picture = [this](const char* what) {
+        const pc::Nanos frame = m_->vga.mode().frame_period;
+        m_->wait_until(m_->now() + 2 * frame);  // a frame or two, as the program runs
+        const host::Image shown = sdl_test::on_screen(host_->window());
+        host::Image whole;
+        std::string error;
+        ASSERT_TRUE(host_->read_window(*m_, whole, error)) << error;  // drawn whole, from the start
+        ASSERT_EQ(shown.width, whole.width) << what;
+        ASSERT_EQ(shown.height, whole.height) << what;
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i) differ += shown.pixels[i] != whole.pixels[i];
+        EXPECT_EQ(differ, 0u) << what << ": pixels of the screen that differ";
+    };
+    std::uint8_t* screen = m_->memory.text_screen();
+    for (int i = 0; i < 2000; ++i) screen[2 * i] = std::uint8_t('A' + i % 26), screen[2 * i + 1] = 0x17;
+    m_->vga.cursor_start = 0;
+    m_->vga.cursor_end = 15;
+    m_->memory.set_bda_byte(pc::bda::kCursorPos, 10);
+    expect_screen_shows_picture("text");
+    screen[2 * 85 + 1] = 0x9E;  // one blinking cell
+    for (int phase = 0; phase < 4; ++phase) {
+        m_->wait_until(m_->now() + 8 * m_->vga.mode().frame_period);
+        expect_screen_shows_picture("cursor and blink phases");
+    }
+    screen[2 * 1999] = '#';
+    screen[2 * 3] = '#';
+    m_->memory.set_bda_byte(pc::bda::kCursorPos + 1, 20);
+    expect_screen_shows_picture("cells at the corners and a cursor moved");
+    m_->vga.overscan = 4;
+    expect_screen_shows_picture("the border's colour");
+
+    set_mode(0x13);
+    expect_screen_shows_picture("320x200, lines doubled");
+    std::fill_n(m_->vga.page(0) + 77 * 320, 320, std::uint8_t(14));
+    expect_screen_shows_picture("one line");
+    pc::Registers r;
+    r.ax = 1;
+    m_->mouse.call(r, *m_);
+    m_->mouse.host_move(300, 100);
+    expect_screen_shows_picture("the pointer shown");
+    m_->mouse.host_move(20, 150);
+    expect_screen_shows_picture("the pointer moved");
 }
 
 TEST_F(WindowHost, BorderBandShowsTheOverscanColour) {

@@ -122,4 +122,14 @@ TEST_F(TbuttonTest, OverlongLabelsAndTheScreenEdgeWriteNothingOutside) {
     EXPECT_EQ(chr(1, 5), '.');
 }
 
+TEST_F(TbuttonTest, ConstructorFillsTheFaceAndTheShadowAndDrawsNothing) {
+    EXPECT_EQ(b.width, 10);
+    EXPECT_EQ(b.hot, 1);
+    EXPECT_EQ(b.pressed, 0);
+    EXPECT_STREQ(b.label, "Button 1");
+    EXPECT_EQ(std::string(b.face), std::string(10, kFull));
+    EXPECT_EQ(std::string(b.shadow), std::string(10, kUpper));
+    EXPECT_EQ(text(19, 15, 12), std::string(12, '.'));
+}
+
 }  // namespace

@@ -19,6 +19,10 @@ protected:
 
 TEST_F(TdateTest, StartsAsTheEmptyMask) {
     EXPECT_STREQ(d.getdate(), "  /  /  ");
+    EXPECT_EQ(d.length, 8);
+    EXPECT_EQ(d.curx, 20);
+    EXPECT_EQ(d.valid, 0);
+    EXPECT_STREQ(d.blank, "        ");
     d.show();
     EXPECT_EQ(text(20, 10, 9), "  /  /  .");
     EXPECT_EQ(attr(27, 10), 0x1E);
@@ -134,6 +138,26 @@ TEST_F(TdateTest, StaysOnItsRowAtTheScreenEdge) {
     enter("123192");
     EXPECT_EQ(text(73, 25, 8), "12/31/92");
     EXPECT_TRUE(guard_intact());
+}
+
+TEST_F(TdateTest, MouseinIsTheStringFieldsWithItsEightCells) {
+    const struct { int column, row; bool in; } cases[] = {
+        {19, 10, false}, {20, 10, true}, {27, 10, true}, {28, 10, true}, {29, 10, false}, {22, 11, false},
+    };
+    for (const auto& c : cases) {
+        pointat(c.column, c.row);
+        EXPECT_EQ(d.mousein(), c.in ? 1 : 0) << c.column << "," << c.row;
+    }
+}
+
+TEST_F(TdateTest, ClearGivesBackTheEmptyMask) {
+    enter("123192");
+    d.clear();
+    EXPECT_STREQ(d.getdate(), "  /  /  ");
+    enter("070494");
+    EXPECT_STREQ(d.getdate(), "07/04/94") << "typed from the first cell again";
+    EXPECT_EQ(d.isvalid(), 1);
+    EXPECT_EQ(beeps(), 0);
 }
 
 }  // namespace

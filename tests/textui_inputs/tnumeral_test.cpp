@@ -163,4 +163,13 @@ TEST_F(TnumeralTest, AltHeldLeavesTheKeyInTheBuffer) {
     EXPECT_STREQ(f.getstr(), "");
 }
 
+TEST_F(TnumeralTest, InitSetsTheRightEdgeAndTheKind) {
+    f.init(30, 8, 6, 1);
+    EXPECT_EQ(f.right, 35);
+    EXPECT_EQ(f.isfloat, 1);
+    EXPECT_STREQ(f.str, "");
+    EXPECT_STREQ(f.blank, "      ");
+    EXPECT_EQ(f.fresh, 1);
+}
+
 }  // namespace

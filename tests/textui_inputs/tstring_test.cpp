@@ -1,6 +1,7 @@
 #include "textui/tstring.h"
 
 #include "input_fixture.h"
+#include "runtime/dos.h"
 
 namespace {
 
@@ -251,6 +252,43 @@ TEST_F(TstringTest, MouseinCountsOneColumnPastTheField) {
     }
 }
 
+TEST_F(TstringTest, MouseinInTheFortyColumnModeAndNoOther) {
+    f.init(10, 5, 6, 0);
+    const struct { int mode, units, column; bool in; } cases[] = {
+        {1, 16, 16, true}, {1, 16, 17, false}, {1, 8, 16, false},  // 16 units a cell
+        {3, 8, 16, true},  {0, 8, 12, false},  {2, 8, 12, false}, {0x12, 8, 12, false},
+    };
+    for (const auto& c : cases) {
+        REGS r{};
+        r.x.ax = std::uint16_t(c.mode);
+        int86(0x10, &r, &r);
+        pointat(c.column, 5, c.units);
+        EXPECT_EQ(f.mousein(), c.in ? 1 : 0) << "mode " << c.mode << " column " << c.column;
+    }
+}
+
+TEST_F(TstringTest, ShowClearsOnlyTheEnterAndEscFlags) {
+    make("");
+    feed(f, {kw::kUp, kw::kTab, kw::kEnter, kw::kEsc});  // poll() itself clears no flag
+    ASSERT_TRUE(f.uppressed() && f.tabpressed() && f.enterpressed() && f.escpressed());
+    f.show();
+    EXPECT_FALSE(f.enterpressed());
+    EXPECT_FALSE(f.escpressed());
+    EXPECT_TRUE(f.tabpressed());
+    EXPECT_TRUE(f.uppressed());
+}
+
+TEST_F(TstringTest, ShiftTabIsAnExtendedKeyAndIgnored) {
+    make("ab");
+    feed(f, {kw::kBackspace});
+    push(std::uint16_t(0x0F00));  // SHIFT+TAB
+    push(kw::kEnter);
+    f.forminput();
+    EXPECT_FALSE(f.tabpressed());
+    EXPECT_TRUE(f.enterpressed());
+    EXPECT_STREQ(f.getstr(), "a");
+}
+
 TEST_F(TstringTest, HideErasesAndTheNextStepRepaintsOnlyTheText) {
     make("ab");
     f.hide(3);
@@ -311,6 +349,24 @@ TEST_F(TstringTest, InscharAndDelcharRefuseWhatDoesNotFit) {
     f.setstr(std::string(80, 'z').c_str());
     f.inschar(0, 'q');
     EXPECT_EQ(std::string(f.getstr()), std::string(80, 'z'));
+}
+
+TEST_F(TstringTest, InitGivesAnEmptyFreshFieldInTheDefaultColours) {
+    f.init(12, 7, 9, 1);
+    f.tabflag = f.upflag = 1;
+    f.init(12, 7, 9, 1);
+    EXPECT_EQ(f.x, 12);
+    EXPECT_EQ(f.y, 7);
+    EXPECT_EQ(f.curx, 12);
+    EXPECT_EQ(f.length, 9);
+    EXPECT_EQ(f.caps, 1);
+    EXPECT_STREQ(f.str, "");
+    EXPECT_STREQ(f.blank, "         ");
+    EXPECT_EQ(f.fg, 14);
+    EXPECT_EQ(f.bg, 1);
+    EXPECT_EQ(f.fresh, 1);
+    EXPECT_EQ(f.shown + f.blankshown, 0);
+    EXPECT_EQ(f.escflag + f.enterflag + f.tabflag + f.upflag + f.downflag, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/conio.h"
+#include "textui/tmenu.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -320,6 +321,23 @@ TEST_F(TwindowTest, FillLeavesTheConsoleWindowFullScreen) {
     EXPECT_EQ(ti.winright, 80);
     EXPECT_EQ(ti.winbottom, 25);
     EXPECT_EQ(ti.attribute >> 4, 3);  // the console background stays the window's
+}
+
+TEST_F(TwindowTest, SettingUpDrawsNothing) {
+    paint_pattern();
+    const auto before = screen();
+    Twindow w;
+    w.init(10, 5, 30, 10, 15, 1, 1, 7);
+    w.title("Title");
+    w.setborder(DOUBLE);
+    static constexpr char kItems[3][80] = {"", "One", "Two"};
+    Tmenu menu;
+    menu.init(2, kItems, 40, 5, 10, 15, 1, 14, 5, 1, 8);
+    menu.title("Menu");
+    menu.setborder(DOUBLE);
+    EXPECT_EQ(screen(), before);
+    EXPECT_EQ(w.isvisible(), 0);
+    EXPECT_EQ(menu.isvisible(), 0);
 }
 
 }  // namespace

@@ -67,10 +67,19 @@ TEST_F(VidbiosTest, ColoursOutsideOneToFifteenChangeNothing) {
     for (int16_t c : {0, 16, -1, 255, -32768}) {
         fadein(c);
         fadeout(c);
-        setrgb(c, 63, 63, 63);
+        if (c != 0) setrgb(c, 63, 63, 63);
     }
     EXPECT_EQ(m.vga.dac_writes, start);
     EXPECT_EQ(m.vga.dac, dac);
+}
+
+TEST_F(VidbiosTest, SetrgbOnColourZeroTintsTheBackgroundAndResetpaletteLeavesIt) {
+    setrgb(0, 10, 20, 30);
+    EXPECT_EQ(m.vga.dac[0], (Rgb6{10, 20, 30}));
+    for (int16_t c = 1; c <= 15; ++c) setrgb(c, 1, 2, 3);
+    resetpalette();
+    EXPECT_EQ(m.vga.dac[0], (Rgb6{10, 20, 30}));
+    for (int c = 1; c <= 15; ++c) EXPECT_EQ(m.vga.dac[kDacOf[c]], kStandard[c]) << c;
 }
 
 TEST_F(VidbiosTest, SetblackMapsOnlySixAndEightToFifteen) {
@@ -159,6 +168,108 @@ TEST_F(VidbiosTest, BlueToRedIsSeenPassingThroughPurple) {
     EXPECT_EQ(m.vga.dac[1], (Rgb6{42, 0, 0}));
 }
 
+// Every value a DAC register takes while an effect runs, in order: the host
+// looks more often than the BIOS writes, and a value held over several
+// looks counts once.
+class DacRecorder : public pc::Host {
+public:
+    explicit DacRecorder(int reg) : reg_(reg) {}
+    std::vector<Rgb6> values;
+    pc::Nanos next_service() const override { return next_; }
+    void service(pc::HostPort port) override {
+        const Rgb6 c = port.display().dac()[std::size_t(reg_)];
+        if (values.empty() || !(values.back() == c)) values.push_back(c);
+        next_ = port.now() + pc::kMillisecond;
+    }
+
+private:
+    int reg_;
+    pc::Nanos next_ = 0;
+};
+
+// The values a list of steps gives, with repeats next to each other merged,
+// as the recorder sees them.
+std::vector<Rgb6> merged(const std::vector<Rgb6>& steps) {
+    std::vector<Rgb6> out;
+    for (const Rgb6& c : steps)
+        if (out.empty() || !(out.back() == c)) out.push_back(c);
+    return out;
+}
+
+class VidbiosStepsTest : public VidbiosTest {
+protected:
+    // Runs `effect` with the register set to `before` and records it.
+    std::vector<Rgb6> record(int reg, Rgb6 before, void (*effect)()) {
+        set_dac(reg, before);
+        DacRecorder rec(reg);
+        m.set_host(&rec);
+        effect();
+        m.set_host(nullptr);
+        return rec.values;
+    }
+};
+
+TEST_F(VidbiosStepsTest, FadesFollowTheirTablesStepByStep) {
+    // Each colour's components as a function of the step s.
+    struct Case {
+        int16_t colour;
+        int top;
+        Rgb6 (*at)(int s);
+    } cases[] = {
+        {1, 42, [](int s) { return Rgb6{0, 0, std::uint8_t(s)}; }},
+        {2, 42, [](int s) { return Rgb6{0, std::uint8_t(s), 0}; }},
+        {3, 42, [](int s) { return Rgb6{0, std::uint8_t(s), std::uint8_t(s)}; }},
+        {4, 42, [](int s) { return Rgb6{std::uint8_t(s), 0, 0}; }},
+        {5, 42, [](int s) { return Rgb6{std::uint8_t(s), 0, std::uint8_t(s)}; }},
+        {6, 42, [](int s) { return Rgb6{std::uint8_t(s), std::uint8_t(s / 2), 0}; }},
+        {7, 42, [](int s) { return Rgb6{std::uint8_t(s), std::uint8_t(s), std::uint8_t(s)}; }},
+        {8, 42, [](int s) { return Rgb6{std::uint8_t(s / 2), std::uint8_t(s / 2), std::uint8_t(s / 2)}; }},
+        {9, 63, [](int s) { return Rgb6{std::uint8_t(s / 3), std::uint8_t(s / 3), std::uint8_t(s)}; }},
+        {10, 63, [](int s) { return Rgb6{std::uint8_t(s / 3), std::uint8_t(s), std::uint8_t(s / 3)}; }},
+        {11, 63, [](int s) { return Rgb6{std::uint8_t(s / 3), std::uint8_t(s), std::uint8_t(s)}; }},
+        {12, 63, [](int s) { return Rgb6{std::uint8_t(s), std::uint8_t(s / 3), std::uint8_t(s / 3)}; }},
+        {13, 63, [](int s) { return Rgb6{std::uint8_t(s), std::uint8_t(s / 3), std::uint8_t(s)}; }},
+        {14, 63, [](int s) { return Rgb6{std::uint8_t(s), std::uint8_t(s), std::uint8_t(s / 3)}; }},
+        {15, 63, [](int s) { return Rgb6{std::uint8_t(s), std::uint8_t(s), std::uint8_t(s)}; }},
+    };
+    static int16_t colour;
+    for (const Case& c : cases) {
+        colour = c.colour;
+        std::vector<Rgb6> up, down;
+        for (int s = 0; s <= c.top; ++s) up.push_back(c.at(s));
+        for (int s = c.top; s >= 0; --s) down.push_back(c.at(s));
+        const Rgb6 other{33, 33, 33};  // neither end: a fade does not start from it
+        auto in = record(kDacOf[c.colour], other, [] { fadein(colour); });
+        auto out = record(kDacOf[c.colour], other, [] { fadeout(colour); });
+        EXPECT_EQ(in, merged(up)) << c.colour;
+        EXPECT_EQ(out, merged(down)) << c.colour;
+    }
+    // Dark grey's 43 steps reach 22 grays, 0-21.
+    auto grays = record(56, Rgb6{0, 0, 0}, [] { fadein(8); });
+    EXPECT_EQ(grays.size(), 22u);
+    EXPECT_EQ(grays.back(), (Rgb6{21, 21, 21}));
+}
+
+TEST_F(VidbiosStepsTest, SlidesFollowTheirTablesStepByStep) {
+    struct Case {
+        void (*slide)();
+        bool up;
+        Rgb6 (*at)(int s);
+    } cases[] = {
+        {slidebluetocyan, true, [](int s) { return Rgb6{0, std::uint8_t(s), 42}; }},
+        {slidecyantoblue, false, [](int s) { return Rgb6{0, std::uint8_t(s), 42}; }},
+        {slidebluetored, true, [](int s) { return Rgb6{std::uint8_t(s), 0, std::uint8_t(42 - s)}; }},
+        {slideredtoblue, false, [](int s) { return Rgb6{std::uint8_t(s), 0, std::uint8_t(42 - s)}; }},
+        {slidebluetomagenta, true, [](int s) { return Rgb6{std::uint8_t(s), 0, 42}; }},
+        {slidemagentatoblue, false, [](int s) { return Rgb6{std::uint8_t(s), 0, 42}; }},
+    };
+    for (const Case& c : cases) {
+        std::vector<Rgb6> steps;  // from the start value, whatever colour 1 showed
+        for (int i = 0; i <= 42; ++i) steps.push_back(c.at(c.up ? i : 42 - i));
+        EXPECT_EQ(record(1, Rgb6{63, 63, 63}, c.slide), merged(steps));
+    }
+}
+
 TEST_F(VidbiosTest, DacWritesTakeTheirTime) {
     const auto before = m.now();
     fadein(15);
@@ -197,6 +308,10 @@ TEST_F(VidbiosTest, PaletteBufferRoundTrip) {
     restorepalette(saved);
     readpalette(back);
     EXPECT_EQ(0, std::memcmp(back, saved, sizeof back));
+
+    char as_chars[kPaletteBufferSize];  // a buffer of plain chars serves as well
+    readpalette(as_chars);
+    EXPECT_EQ(0, std::memcmp(as_chars, saved, sizeof as_chars));
 }
 
 TEST_F(VidbiosTest, BorderBlinkAndDisplaySwitches) {
@@ -214,6 +329,27 @@ TEST_F(VidbiosTest, BorderBlinkAndDisplaySwitches) {
     EXPECT_FALSE(m.vga.display_on);
     screenon();
     EXPECT_TRUE(m.vga.display_on);
+}
+
+TEST_F(VidbiosTest, SettingTheVideoModeAgainUndoesEveryEffect) {
+    const pc::Vga standard;
+    blinkoff();
+    screenoff();
+    bordercolor(4);
+    grayscale();
+    setrgb(3, 63, 0, 0);
+    std::uint8_t reversed[kPaletteBufferSize];
+    for (int i = 0; i < 16; ++i) reversed[i] = std::uint8_t(15 - i);
+    reversed[16] = 9;
+    writepalette(reversed);
+    REGS r{};
+    r.x.ax = 0x0003;
+    int86(0x10, &r, &r);
+    EXPECT_TRUE(m.vga.blink);
+    EXPECT_TRUE(m.vga.display_on);
+    EXPECT_EQ(m.vga.overscan, standard.overscan);
+    EXPECT_EQ(m.vga.palette, standard.palette);
+    EXPECT_EQ(m.vga.dac, standard.dac);
 }
 
 TEST_F(VidbiosTest, ScreenOffAnswersAsSupported) {

@@ -136,14 +136,20 @@ bool ScriptRunner::step(pc::HostPort port, const Command& c) {
             in.set_buttons(in.buttons() & ~c.buttons);
             return true;
         case Op::Click:
-            if (phase_++ == 0) {
+            // Down for kHold, then up for as long before the next line, so
+            // that two clicks in a row are two presses to a program that
+            // polls the buttons, as a person's are.
+            if (phase_ == 0) {
                 if (c.has_position) in.move_mouse(c.x, c.y);
                 in.set_buttons(in.buttons() | c.buttons);
-                wake_ = now + kHold;
-                return false;
+            } else if (phase_ == 1) {
+                in.set_buttons(in.buttons() & ~c.buttons);
+            } else {
+                return true;
             }
-            in.set_buttons(in.buttons() & ~c.buttons);
-            return true;
+            ++phase_;
+            wake_ = now + kHold;
+            return false;
         case Op::Snap: {
             std::string error;
             if (!write_snapshot(port.display(), snap_dir_, c.text, error)) fail(c, error, exit_status::kCannotWrite);

@@ -14,19 +14,39 @@ bool same_layout(const TextFrame& a, const TextFrame& b) {
            a.background_mask == b.background_mask;
 }
 
-bool has_blinking(const TextFrame& f, int row) {
+// Columns [first, end) of a text row that are to be drawn again.
+struct Columns {
+    int first, end;
+    void add(int c) { add(c, c + 1); }
+    void add(int from, int to) {
+        first = std::min(first, from);
+        end = std::max(end, to);
+    }
+};
+
+void add_differing(const TextFrame& a, const TextFrame& b, int row, Columns& cols) {
+    const std::uint16_t* x = &a.cells[std::size_t(row) * a.cols];
+    const std::uint16_t* y = &b.cells[std::size_t(row) * a.cols];
+    if (std::memcmp(x, y, std::size_t(a.cols) * sizeof *x) == 0) return;
+    int first = 0, last = a.cols - 1;
+    while (x[first] == y[first]) ++first;
+    while (x[last] == y[last]) --last;
+    cols.add(first, last + 1);
+}
+
+void add_blinking(const TextFrame& f, int row, Columns& cols) {
+    const std::uint16_t* x = &f.cells[std::size_t(row) * f.cols];
     for (int c = 0; c < f.cols; ++c)
-        if (f.cells[row * f.cols + c] & 0x8000) return true;
-    return false;
+        if (x[c] & 0x8000) cols.add(c);
 }
 
 }  // namespace
 
-LineRange IncrementalRenderer::render(const pc::DisplayView& d, Image& out) {
+ChangedArea IncrementalRenderer::render(const pc::DisplayView& d, Image& out) {
     if (!d.display_on()) {
         render_screen(d, out);
         invalidate();
-        return {0, out.height};
+        return {0, out.height, 0, out.width};
     }
     if (d.text_mode()) {
         graphics_valid_ = false;
@@ -36,7 +56,7 @@ LineRange IncrementalRenderer::render(const pc::DisplayView& d, Image& out) {
     return render_graphics(d, out);
 }
 
-LineRange IncrementalRenderer::render_graphics(const pc::DisplayView& d, Image& out) {
+ChangedArea IncrementalRenderer::render_graphics(const pc::DisplayView& d, Image& out) {
     GraphicsFrame cur;
     prepare_graphics_frame(d, colours_, cur);
     const std::size_t size = std::size_t(cur.width) * cur.height;
@@ -51,7 +71,7 @@ LineRange IncrementalRenderer::render_graphics(const pc::DisplayView& d, Image& 
         graphics_ = cur;
         seen_ = marks.look();
         graphics_valid_ = true;
-        return {0, cur.height};
+        return {0, cur.height, 0, cur.width};
     }
     const bool pointer_moved = !cur.same_pointer(prev);
     if (marked && marks.unchanged_since(seen_) && !pointer_moved) return {};
@@ -89,7 +109,7 @@ LineRange IncrementalRenderer::render_graphics(const pc::DisplayView& d, Image& 
         y = run_end;
     }
     if (first >= end) return {};
-    return {first, end};
+    return {first, end, 0, cur.width};
 }
 
 void IncrementalRenderer::compare_line(const GraphicsFrame& f, int y) {
@@ -99,7 +119,7 @@ void IncrementalRenderer::compare_line(const GraphicsFrame& f, int y) {
     redraw_[std::size_t(y)] = 1;
 }
 
-LineRange IncrementalRenderer::render_text(const pc::DisplayView& d, Image& out) {
+ChangedArea IncrementalRenderer::render_text(const pc::DisplayView& d, Image& out) {
     const TextFrame& prev = frames_[last_];
     TextFrame& cur = frames_[last_ ^ 1];
     prepare_text_frame(d, cur);
@@ -111,22 +131,30 @@ LineRange IncrementalRenderer::render_text(const pc::DisplayView& d, Image& out)
     const bool cursor_moved =
         !(cur.cursor == prev.cursor) || cur.cursor_col != prev.cursor_col || cur.cursor_row != prev.cursor_row;
     int first = cur.rows, end = 0;
+    Columns area{cur.cols, 0};
     for (int row = 0; row < cur.rows; ++row) {
-        const std::size_t at = std::size_t(row) * cur.cols;
-        const bool dirty =
-            all || std::memcmp(&cur.cells[at], &prev.cells[at], std::size_t(cur.cols) * sizeof cur.cells[0]) != 0 ||
-            (blink_flipped && has_blinking(cur, row)) ||
-            (cursor_moved && ((cur.cursor.visible && row == cur.cursor_row) ||
-                              (prev.cursor.visible && row == prev.cursor_row)));
-        if (!dirty) continue;
-        draw_text_rows(cur, row, row + 1, out);
+        Columns cols{cur.cols, 0};
+        if (all) {
+            cols.add(0, cur.cols);
+        } else {
+            add_differing(cur, prev, row, cols);
+            if (blink_flipped) add_blinking(cur, row, cols);
+            if (cursor_moved) {
+                if (cur.cursor.visible && row == cur.cursor_row) cols.add(cur.cursor_col);
+                if (prev.cursor.visible && row == prev.cursor_row) cols.add(prev.cursor_col);
+            }
+        }
+        if (cols.first >= cols.end) continue;
+        draw_text_rows(cur, row, row + 1, out, cols.first, cols.end);
         first = std::min(first, row);
         end = row + 1;
+        area.add(cols.first, cols.end);
     }
     last_ ^= 1;
     valid_ = true;
     if (first >= end) return {};
-    return {first * kGlyphHeight, end * kGlyphHeight};
+    const int cell = cur.cell_width();
+    return {first * kGlyphHeight, end * kGlyphHeight, area.first * cell, area.end * cell};
 }
 
 }  // namespace host

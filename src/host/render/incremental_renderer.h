@@ -1,7 +1,7 @@
 // Keeps a picture up to date with the display for a host that shows it
-// frame after frame: only the text rows whose cells, blink phase or cursor
-// changed, or the graphics lines whose pixels or pointer changed, are drawn
-// again. Graphics lines are looked at only where the page's marks say they
+// frame after frame: only the text cells whose character, attribute, blink
+// phase or cursor changed, or the graphics lines whose pixels or pointer
+// changed, are drawn again. Graphics lines are looked at only where the page's marks say they
 // were written (all of them when something wrote the page unmarked). The
 // result is always what render_screen would give.
 #pragma once
@@ -16,22 +16,24 @@
 
 namespace host {
 
-// Lines [first, end) of a picture.
-struct LineRange {
+// The part of a picture that changed: lines [first, end), and of each of
+// those the pixels [left, right).
+struct ChangedArea {
     int first = 0, end = 0;
-    bool empty() const { return first >= end; }
+    int left = 0, right = 0;
+    bool empty() const { return first >= end || left >= right; }
 };
 
 class IncrementalRenderer {
 public:
-    // Brings `out` up to date; returns the lines that changed.
-    LineRange render(const pc::DisplayView& d, Image& out);
+    // Brings `out` up to date; returns where it changed.
+    ChangedArea render(const pc::DisplayView& d, Image& out);
     // The next render draws everything.
     void invalidate() { valid_ = graphics_valid_ = false; }
 
 private:
-    LineRange render_text(const pc::DisplayView& d, Image& out);
-    LineRange render_graphics(const pc::DisplayView& d, Image& out);
+    ChangedArea render_text(const pc::DisplayView& d, Image& out);
+    ChangedArea render_graphics(const pc::DisplayView& d, Image& out);
     // Flags line y for drawing when it differs from the page as drawn last.
     void compare_line(const GraphicsFrame& f, int y);
 

@@ -27,7 +27,9 @@ struct TextFrame {
 // The frame the display shows at d.now() (a text mode).
 void prepare_text_frame(const pc::DisplayView& d, TextFrame& f);
 
-// Draws rows [first, end) of the frame into `out`, which has the frame's size.
-void draw_text_rows(const TextFrame& f, int first, int end, Image& out);
+// Draws rows [first, end) of the frame into `out`, which has the frame's
+// size: the cells of columns [first_col, end_col) of each.
+void draw_text_rows(const TextFrame& f, int first, int end, Image& out, int first_col = 0,
+                    int end_col = kMaxColumns);
 
 }  // namespace host

@@ -90,11 +90,13 @@ void prepare_text_frame(const pc::DisplayView& d, TextFrame& f) {
     if (!f.cursor.visible) f.cursor = {};
 }
 
-void draw_text_rows(const TextFrame& f, int first, int end, Image& out) {
+void draw_text_rows(const TextFrame& f, int first, int end, Image& out, int first_col, int end_col) {
     std::array<ResolvedCell, kMaxColumns> line_cells;
     const int cell_width = f.cell_width();
+    const int c0 = std::max(first_col, 0), c1 = std::min(end_col, f.cols);
+    if (c0 >= c1) return;
     for (int row = std::max(first, 0); row < std::min(end, f.rows); ++row) {
-        for (int c = 0; c < f.cols; ++c) {
+        for (int c = c0; c < c1; ++c) {
             const std::uint16_t word = f.cells[row * f.cols + c];
             const std::uint8_t ch = word & 0xFF, attr = word >> 8;
             ResolvedCell& rc = line_cells[c];
@@ -105,12 +107,13 @@ void draw_text_rows(const TextFrame& f, int first, int end, Image& out) {
         }
         for (int line = 0; line < kGlyphHeight; ++line) {
             std::uint32_t* px = &out.pixels[std::size_t(row * kGlyphHeight + line) * out.width];
+            px += c0 * cell_width;
             if (f.scale == 1)
-                draw_line<1>(line_cells.data(), f.cols, line, px);
+                draw_line<1>(line_cells.data() + c0, c1 - c0, line, px);
             else
-                draw_line<2>(line_cells.data(), f.cols, line, px);
+                draw_line<2>(line_cells.data() + c0, c1 - c0, line, px);
         }
-        if (f.cursor.visible && row == f.cursor_row) {
+        if (f.cursor.visible && row == f.cursor_row && f.cursor_col >= c0 && f.cursor_col < c1) {
             // The cursor takes the cell's foreground colour, blinking or not.
             const std::uint8_t attr = f.cells[row * f.cols + f.cursor_col] >> 8;
             for (int line = f.cursor.first; line <= f.cursor.last; ++line) {

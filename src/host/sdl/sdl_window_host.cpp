@@ -150,6 +150,9 @@ std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const HostOptions& options, s
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    host->sends_parts_ = SDL_GetRendererInfo(host->renderer_, &info) == 0 && info.name &&
+                        std::string(info.name) == "software";
     SDL_ShowCursor(SDL_DISABLE);  // the PC's pointer stands in for it
     SDL_StopTextInput();          // keys come as key-down and key-up only
 
@@ -266,7 +269,7 @@ void SdlWindowHost::handle(const SDL_Event& e, pc::HostPort port) {
                 case SDL_WINDOWEVENT_FOCUS_LOST: release_all(port.input()); break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESTORED: watch_.invalidate(); break;
+                case SDL_WINDOWEVENT_RESTORED: redraw_all(); break;
                 default: break;
             }
             break;
@@ -375,13 +378,26 @@ void SdlWindowHost::present(const pc::DisplayView& d, bool force, pc::Nanos now)
     const bool changed = watch_.changed(d);
     dirty_ = false;
     if (!changed && !force) return;
-    draw(d);
-    SDL_RenderPresent(renderer_);
+    const Drawn drawn = draw(d);
+    if (drawn.whole) {
+        SDL_RenderPresent(renderer_);
+    } else if (drawn.part.h > 0) {
+        // What changed alone goes to the screen: a blinking cursor costs
+        // one character cell, not the whole window.
+        const SDL_Rect part{drawn.part.x, drawn.part.y, drawn.part.w, drawn.part.h};
+        if (SDL_RenderFlush(renderer_) != 0 || SDL_UpdateWindowSurfaceRects(window_, &part, 1) != 0)
+            SDL_RenderPresent(renderer_);
+    }
 }
 
-void SdlWindowHost::draw(const pc::DisplayView& d) {
+void SdlWindowHost::redraw_all() {
+    watch_.invalidate();
+    whole_ = true;
+}
+
+SdlWindowHost::Drawn SdlWindowHost::draw(const pc::DisplayView& d) {
     if (resize_pending_) fit_window(d);
-    LineRange changed = picture_.render(d, frame_);
+    ChangedArea changed = picture_.render(d, frame_);
     if (!texture_ || texture_w_ != frame_.width || texture_h_ != frame_.height) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, frame_.width,
@@ -389,33 +405,50 @@ void SdlWindowHost::draw(const pc::DisplayView& d) {
         texture_w_ = frame_.width;
         texture_h_ = frame_.height;
         if (texture_) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-        changed = {0, frame_.height};
+        changed = {0, frame_.height, 0, frame_.width};
+        whole_ = true;
     }
-    if (texture_ && !changed.empty()) {
-        // Only the lines that changed go to the texture.
-        const SDL_Rect lines{0, changed.first, frame_.width, changed.end - changed.first};
-        SDL_UpdateTexture(texture_, &lines, &frame_.pixels[std::size_t(changed.first) * frame_.width],
+    // Only what changed goes to the texture.
+    const SDL_Rect area{changed.left, changed.first, changed.right - changed.left, changed.end - changed.first};
+    if (texture_ && !changed.empty())
+        SDL_UpdateTexture(texture_, &area, &frame_.pixels[std::size_t(area.y) * frame_.width + std::size_t(area.x)],
                           frame_.width * 4);
-    }
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     // --scale sizes the window; a window made larger (or full screen)
     // shows the picture at the largest whole scale that fits.
-    layout_ = fit_display(ow, oh, display_);
+    const Layout layout = fit_display(ow, oh, display_);
+    const std::uint32_t border = border_rgb(d);
+    if (layout != layout_ || border != shown_border_) whole_ = true;
+    layout_ = layout;
+    shown_border_ = border;
+
+    const SDL_Rect p{layout_.picture.x, layout_.picture.y, layout_.picture.w, layout_.picture.h};
+    // What changed alone, where each picture pixel is a whole number of
+    // window pixels (so a part is drawn exactly as the whole would be).
+    if (!whole_ && sends_parts_ && texture_ && frame_.height > 0 && frame_.width > 0 && p.h % frame_.height == 0 &&
+        p.w % frame_.width == 0) {
+        if (changed.empty()) return {};
+        const int sx = p.w / frame_.width, sy = p.h / frame_.height;
+        const SDL_Rect dst{p.x + area.x * sx, p.y + area.y * sy, area.w * sx, area.h * sy};
+        SDL_RenderCopy(renderer_, texture_, &area, &dst);
+        return {false, Rect{dst.x, dst.y, dst.w, dst.h}};
+    }
 
     // Each pixel of the window drawn once: black around the border band,
     // the band, the picture (a frame costs what the window's size costs,
     // three times over, when drawn by the CPU).
     const SDL_Rect out{0, 0, ow, oh};
     const SDL_Rect b{layout_.border.x, layout_.border.y, layout_.border.w, layout_.border.h};
-    const SDL_Rect p{layout_.picture.x, layout_.picture.y, layout_.picture.w, layout_.picture.h};
     fill_around(out, b, 0);
     if (texture_) {
-        fill_around(b, p, border_rgb(d));
+        fill_around(b, p, border);
         SDL_RenderCopy(renderer_, texture_, nullptr, &p);
     } else {
-        fill_around(b, SDL_Rect{b.x, b.y, 0, 0}, border_rgb(d));
+        fill_around(b, SDL_Rect{b.x, b.y, 0, 0}, border);
     }
+    whole_ = false;
+    return {true, Rect{0, 0, ow, oh}};
 }
 
 // Fills what of `outer` lies outside `inner` (inside it, or empty).
@@ -443,10 +476,11 @@ void SdlWindowHost::fit_window(const pc::DisplayView& d) {
     display_ = size;
     if (!fullscreen_)
         SDL_SetWindowSize(window_, (size.width + 2 * kBorder) * scale_, (size.height + 2 * kBorder) * scale_);
-    watch_.invalidate();
+    redraw_all();
 }
 
 bool SdlWindowHost::read_window(const pc::DisplayView& d, Image& out, std::string& error) {
+    whole_ = true;
     draw(d);
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
@@ -489,7 +523,7 @@ bool SdlWindowHost::capture_window(const pc::DisplayView& d, Image& out, std::st
 void SdlWindowHost::toggle_fullscreen() {
     fullscreen_ = !fullscreen_;
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    watch_.invalidate();
+    redraw_all();
 }
 
 void SdlWindowHost::set_paused(bool paused, pc::HostPort port) {
@@ -497,7 +531,7 @@ void SdlWindowHost::set_paused(bool paused, pc::HostPort port) {
     if (audio_) audio_->set_paused(paused);
     if (paused) release_all(port.input());
     update_title();
-    watch_.invalidate();
+    redraw_all();
 }
 
 void SdlWindowHost::update_title() {

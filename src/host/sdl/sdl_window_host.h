@@ -74,7 +74,16 @@ private:
     void present(const pc::DisplayView& d, bool force, pc::Nanos now = 0);
     void schedule_repeat(pc::HostPort port);
     bool wait_event(pc::HostPort port, pc::Nanos until);
-    void draw(const pc::DisplayView& d);
+    // Brings the renderer's picture up to date: all of the window, or (when
+    // only part of the picture changed and the renderer draws into the
+    // window's own memory) just that part, which `part` then holds.
+    struct Drawn {
+        bool whole = false;
+        Rect part;  // in window pixels; empty: nothing changed
+    };
+    Drawn draw(const pc::DisplayView& d);
+    // The next drawing covers the whole window (it was exposed, resized...).
+    void redraw_all();
     void fill_around(const SDL_Rect& outer, const SDL_Rect& inner, std::uint32_t rgb);
     void fit_window(const pc::DisplayView& d);
     void toggle_fullscreen();
@@ -88,6 +97,11 @@ private:
     SDL_Texture* texture_ = nullptr;
     int texture_w_ = 0, texture_h_ = 0;
     bool video_started_ = false;
+    // The renderer draws into the window's memory, which is sent to the
+    // screen by rectangles: a frame can send only what changed.
+    bool sends_parts_ = false;
+    bool whole_ = true;  // the next drawing covers the whole window
+    std::uint32_t shown_border_ = 0;
 
     int scale_ = 1;
     bool fullscreen_ = false;

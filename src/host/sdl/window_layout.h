@@ -8,6 +8,7 @@ namespace host {
 
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const Rect&) const = default;
 };
 
 // The picture as a VGA monitor shows it, in display pixels: 200-line and
@@ -24,6 +25,7 @@ int largest_scale(PictureSize display, int avail_w, int avail_h);
 struct Layout {
     Rect border;   // the picture with the border band around it
     Rect picture;  // where the picture's pixels go
+    bool operator==(const Layout&) const = default;
 };
 
 // Centres the display and its border in an output of `out_w` x `out_h`:

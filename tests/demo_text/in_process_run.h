@@ -1,0 +1,116 @@
+// The demo run inside the test, on a headless PC with a script, to look at
+// what the program leaves behind and at the text screen, characters and
+// attributes, at each of the script's snapshots.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/headless/headless_host.h"
+#include "host/headless/script.h"
+#include "pc/machine.h"
+#include "runtime/dos.h"
+#include "support/temp_folder.h"
+
+class CapturingHost : public host::HeadlessHost {
+public:
+    using HeadlessHost::HeadlessHost;
+    std::string out;
+    void on_output(int handle, std::string_view bytes) override {
+        if (handle == 1) out += bytes;
+    }
+};
+
+struct Ended {
+    int code = -1;
+    std::string out;
+};
+
+// The text screen (80x25, two bytes a cell) as a snapshot found it.
+class TextCells {
+public:
+    TextCells() = default;
+    explicit TextCells(const std::uint8_t* screen) : bytes_(screen, screen + 4000) {}
+    bool exists() const { return !bytes_.empty(); }
+    std::uint8_t ch(int x, int y) const { return at(x, y, 0); }
+    std::uint8_t attr(int x, int y) const { return at(x, y, 1); }
+    // The characters of n cells from (x, y).
+    std::string text(int x, int y, int n) const {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += char(ch(x + i, y));
+        return s;
+    }
+    // True when every one of n cells from (x, y) holds `a`.
+    bool attrs(int x, int y, int n, std::uint8_t a) const {
+        for (int i = 0; i < n; ++i)
+            if (attr(x + i, y) != a) return false;
+        return true;
+    }
+
+private:
+    std::uint8_t at(int x, int y, int byte) const {
+        if (bytes_.empty() || x < 1 || x > 80 || y < 1 || y > 25) return 0;
+        return bytes_[std::size_t(((y - 1) * 80 + (x - 1)) * 2 + byte)];
+    }
+    std::vector<std::uint8_t> bytes_;
+};
+
+class InProcessRun : public ::testing::Test {
+protected:
+    std::unique_ptr<host::ScriptRunner> runner_;
+    std::unique_ptr<CapturingHost> host_;
+    std::unique_ptr<pc::Machine> m;
+    TempFolder snaps_dir_{"brix-inproc"};
+    std::map<std::string, TextCells> snaps;
+    std::map<std::string, pc::Nanos> snap_times;  // the PC's time of each snapshot
+
+    Ended run(const std::string& script_text, int (*program)()) {
+        std::string error;
+        auto script = host::parse_script(script_text, error);
+        EXPECT_TRUE(script) << error;
+        if (!script) return {};
+        m.reset();  // one machine at a time: the last one built is the current one
+        snaps.clear();
+        snap_times.clear();
+        runner_ = std::make_unique<host::ScriptRunner>(*script, snaps_dir_.path, "brixdemo");
+        runner_->set_snap_hook([this](pc::HostPort, const std::string&, const std::string& name) {
+            snaps[name] = TextCells(pc::machine().memory.text_screen());
+            snap_times[name] = pc::machine().now();
+        });
+        host_ = std::make_unique<CapturingHost>(runner_.get(), 3600 * pc::kSecond, "brixdemo");
+        m = std::make_unique<pc::Machine>(pc::Config{}, host_.get());
+        Ended e;
+        try {
+            e.code = program();
+        } catch (const pc::ProgramExit& x) {
+            e.code = x.code;
+        }
+        e.out = host_->out;
+        return e;
+    }
+    const TextCells& snap(const std::string& name) {
+        static const TextCells none;
+        auto it = snaps.find(name);
+        return it == snaps.end() ? none : it->second;
+    }
+
+    // Every cell a space, light grey on black.
+    bool screen_cleared() const {
+        const std::uint8_t* s = m->memory.text_screen();
+        for (int i = 0; i < 2000; ++i)
+            if (s[2 * i] != ' ' || s[2 * i + 1] != 0x07) return false;
+        return true;
+    }
+};
+
+// A text expected on the screen: where it starts, and its attribute.
+struct Placed {
+    const char* snap;
+    int x, y;
+    const char* text;
+    std::uint8_t attr;
+};
