@@ -16,16 +16,20 @@ BRIX_C(int, bioskey, (int cmd)) {
 }
 BRIX_C(unsigned, _bios_keybrd, (unsigned cmd)) { return unsigned(classic_bioskey(int(cmd))) & 0xFFFF; }
 
+// Interrupts 11h and 12h: the equipment word and the memory size that the
+// power-on test left in the BIOS data area.
 BRIX_C(int, biosequip, ()) {
-    const pc::Config& c = pc::machine().config();
-    int equipment = 0x0001    // diskette drives present
-                    | 0x0020;  // initial video: 80x25 colour
-    if (c.mouse_installed) equipment |= 0x0004;  // pointing device
-    return equipment;
+    REGS r{};
+    int86(0x11, &r, &r);
+    return r.x.ax;
 }
 BRIX_C(unsigned, _bios_equiplist, ()) { return unsigned(classic_biosequip()); }
-BRIX_C(int, biosmemory, ()) { return 640; }
-BRIX_C(unsigned, _bios_memsize, ()) { return 640; }
+BRIX_C(int, biosmemory, ()) {
+    REGS r{};
+    int86(0x12, &r, &r);
+    return r.x.ax;
+}
+BRIX_C(unsigned, _bios_memsize, ()) { return unsigned(classic_biosmemory()); }
 
 BRIX_C(long, biostime, (int cmd, long newtime)) {
     REGS r{};

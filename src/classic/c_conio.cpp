@@ -115,6 +115,30 @@ BRIX_C(char*, cgets, (char* s)) {
     return s + 2;
 }
 
+// The classic getpass: the prompt, then at most 8 characters typed without
+// echo (BACKSPACE takes one back, ENTER ends), in a buffer of its own.
+BRIX_C(char*, brix_getpass, (const char* prompt)) {
+    static char password[9];
+    console_cputs(prompt ? prompt : "");
+    int n = 0;
+    for (;;) {
+        int ch = ::getch();
+        if (ch == 0) {
+            ::getch();
+            continue;
+        }
+        if (ch == '\r') break;
+        if (ch == '\b') {
+            if (n > 0) --n;
+        } else if (n < 8) {
+            password[n++] = char(ch);
+        }
+    }
+    password[n] = '\0';
+    console_cputs("\r\n");
+    return password;
+}
+
 BRIX_C(int, cscanf, (const char* format, ...)) {
     char line[128];
     read_line(line, sizeof line - 1);

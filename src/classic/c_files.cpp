@@ -3,7 +3,11 @@
 // on the emulated drive while the PC runs, by the drive's rules: inside the
 // data directory after links, regardless of case, or refused as missing.
 // Before and after the run they are the C library's.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 
@@ -60,6 +64,45 @@ extern "C" int brix_rename(const char* from, const char* to) {
         return -1;
     }
     return std::rename(a.c_str(), b.c_str());
+}
+
+// The handle calls of io.h take names on the drive too.
+namespace {
+// The host path of `name`, or "" with errno ENOENT when the drive refuses it.
+std::string drive_path(const char* name) {
+    std::string path = name ? dos_path(name) : std::string();
+    if (path.empty()) errno = ENOENT;
+    return path;
+}
+}  // namespace
+
+extern "C" int brix_open(const char* name, int flags, ...) {
+    mode_t mode = 0;
+    if (flags & O_CREAT) {
+        va_list args;
+        va_start(args, flags);
+        mode = mode_t(va_arg(args, unsigned));
+        va_end(args);
+    }
+    if (!on_the_drive()) return ::open(name, flags, mode);
+    std::string path = drive_path(name);
+    return path.empty() ? -1 : ::open(path.c_str(), flags, mode);
+}
+
+extern "C" int brix_creat(const char* name, unsigned mode) {
+    return brix_open(name, O_WRONLY | O_CREAT | O_TRUNC, mode);
+}
+
+extern "C" int brix_access(const char* name, int amode) {
+    if (!on_the_drive()) return ::access(name, amode);
+    std::string path = drive_path(name);
+    return path.empty() ? -1 : ::access(path.c_str(), amode);
+}
+
+extern "C" int brix_unlink(const char* name) {
+    if (!on_the_drive()) return ::unlink(name);
+    std::string path = drive_path(name);
+    return path.empty() ? -1 : ::unlink(path.c_str());
 }
 
 std::string brix_stream_path(const char* name) {

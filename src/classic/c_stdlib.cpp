@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "classic/internal/c_names.h"
@@ -51,6 +52,8 @@ BRIX_C(char*, ltoa, (long value, char* s, int radix)) {
 }
 BRIX_C(char*, ultoa, (unsigned long value, char* s, int radix)) { return to_text(value, false, s, radix); }
 
+BRIX_C(int, brix_rand, ()) { return dos_rand(); }
+BRIX_C(void, brix_srand, (unsigned seed)) { dos_srand(seed); }
 BRIX_C(int, brix_random, (int num)) { return ::random(num); }
 BRIX_C(void, randomize, ()) { ::randomize(); }
 BRIX_C(void, delay, (unsigned ms)) { ::delay(ms); }
@@ -77,3 +80,15 @@ BRIX_C(int, stricmp, (const char* a, const char* b)) { return strcasecmp(a, b); 
 BRIX_C(int, strcmpi, (const char* a, const char* b)) { return strcasecmp(a, b); }
 BRIX_C(int, strnicmp, (const char* a, const char* b, std::size_t n)) { return strncasecmp(a, b, n); }
 BRIX_C(int, strncmpi, (const char* a, const char* b, std::size_t n)) { return strncasecmp(a, b, n); }
+
+// The classic gets: a line of standard input, its newline taken off; NULL
+// at the end of the input when nothing was read.
+BRIX_C(char*, brix_gets, (char* s)) {
+    if (!s) return s;
+    char* p = s;
+    int c;
+    while ((c = std::getc(stdin)) != EOF && c != '\n') *p++ = char(c);
+    if (c == EOF && p == s) return nullptr;
+    *p = '\0';
+    return s;
+}

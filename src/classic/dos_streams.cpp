@@ -71,46 +71,23 @@ ssize_t write_handle(void* cookie, const char* buf, std::size_t n) {
     return ssize_t(n);
 }
 
-// The echo of typed keys: the BIOS teletype, on the screen only.
-void echo(char c) {
-    REGS r{};
-    r.h.ah = 0x0E;
-    r.h.al = std::uint8_t(c);
-    r.x.bx = 0x0007;
-    int86(0x10, &r, &r);
-}
-
-// A line as DOS reads one from the keyboard: typed keys echoed, BACKSPACE
-// takes one back, ESC the whole line, ENTER ends it; CTRL-Z is the end of
-// the input.
+// A line as DOS reads one from the keyboard (function 0Ah): typed keys
+// echoed, BACKSPACE takes one back, ESC the whole line, ENTER ends it; a
+// line that starts with CTRL-Z is the end of the input.
 bool read_line(std::string& line) {
-    line.clear();
-    for (;;) {
-        int ch = ::getch();
-        if (ch == 0) {
-            ::getch();  // an extended key types nothing
-            continue;
-        }
-        switch (ch) {
-            case '\r':
-                echo('\r'), echo('\n');
-                if (!line.empty() && line[0] == 26) return false;
-                line += '\n';
-                return true;
-            case '\b':
-                if (!line.empty()) line.pop_back(), echo('\b'), echo(' '), echo('\b');
-                break;
-            case 27:
-                while (!line.empty()) line.pop_back(), echo('\b'), echo(' '), echo('\b');
-                break;
-            default:
-                if (int(line.size()) < kLineLimit) {
-                    line += char(ch);
-                    echo(ch == 26 ? '^' : char(ch));
-                    if (ch == 26) echo('Z');
-                }
-        }
-    }
+    std::uint8_t buffer[2 + kLineLimit + 1] = {kLineLimit + 1};
+    REGS r{};
+    r.h.ah = 0x0A;
+    SREGS s{};
+    int86x(0x21, &r, &r, &s, buffer);
+    REGS nl{};
+    nl.x.ax = 0x0E00 | '\n';  // the echo's new line, on the screen only
+    nl.x.bx = 0x0007;
+    int86(0x10, &nl, &nl);
+    line.assign(reinterpret_cast<const char*>(buffer + 2), buffer[1]);
+    if (!line.empty() && line[0] == 26) return false;
+    line += '\n';
+    return true;
 }
 
 ssize_t read_stdin(void*, char* buf, std::size_t size) {

@@ -18,16 +18,25 @@ bool back_fits(unsigned length) {
     return length > 0 && length < 32767 && length < farcoreleft();
 }
 
-bool dos_name_char(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+// The name is built in 18 characters: the title, ".w" and the terminator.
+constexpr std::size_t kMaxTitleName = 15;
+
+// The characters of a DOS file name: no path, drive, wildcard, space or dot.
+bool file_name_char(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           std::strchr("_-!#$%&'()@^`{}~", c) != nullptr;
 }
 
 }  // namespace
 
 std::string gwindow_file_name(const char* title) {
+    if (!title || !*title) return "";
     std::string name;
-    for (const char* p = title; p && *p && name.size() < 8; ++p) name += dos_name_char(*p) ? *p : '_';
-    return name.empty() ? name : name + ".w";
+    for (const char* p = title; *p; ++p) {
+        if (name.size() == kMaxTitleName || !file_name_char(*p)) return "";
+        name += *p;
+    }
+    return name + ".w";
 }
 
 Tgwindow::Tgwindow(int16_t x_, int16_t y_, int16_t width_, int16_t height_, int16_t extra_, int16_t bodycolor_,

@@ -5,10 +5,13 @@
 // the file. The window is dragged by its title bar and resized by its
 // bottom-right corner, a dotted outline following the pointer meanwhile.
 //
-// The background file is the title made safe as a DOS name (at most 8
-// letters, digits, '_' or '-', anything else becoming '_') with ".w"; it
-// holds one image block of the window's rectangle and nothing else, and is
-// written whole or not at all. Titles that come to the same name share it.
+// The background file is the title followed by ".w", in the current
+// directory; it holds one image block of the window's rectangle and nothing
+// else, and is written whole or not at all. Windows of one title share it.
+// A title that makes no file name of its own there (empty, longer than 15
+// characters, or with a character other than a letter, a digit or one of
+// _ - ! # $ % & ' ( ) @ ^ ` { } ~) has no background file: saveback()
+// returns 0 and keeps the background in memory.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -71,7 +74,6 @@ private:
     void release();
 };
 
-// The DOS file name for a window's background: at most 8 characters of the
-// title, each letter, digit, '_' and '-' kept and any other made '_', then
-// ".w"; "" for an empty title.
+// The file name for a window's background: the title and ".w"; "" for a
+// title that gives none (see above).
 std::string gwindow_file_name(const char* title);

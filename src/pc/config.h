@@ -25,6 +25,9 @@ struct Config {
     Nanos dac_write_time = 14 * kMillisecond;
     // Virtual cost of one poll point.
     Nanos poll_cost = 1 * kMicrosecond;
+    // What DOS takes to put one character of console output on the screen
+    // (about 50 000 a second, as a fast PC of the period managed).
+    Nanos console_char_time = 20 * kMicrosecond;
 };
 
 }  // namespace pc

@@ -36,14 +36,141 @@ std::tm today(const Machine& m) {
     return t;
 }
 
+// Console input, as the keyboard BIOS gives it: a key waiting, and the
+// next character (an extended key reads as 0, then its scan code).
+bool key_waiting(Machine& m) {
+    if (m.dos_pending_scan >= 0) return true;
+    Registers k;
+    k.ax = 0x0100;
+    keyboard_bios(m, k);
+    return !(k.flags & 0x40);
+}
+
+std::uint8_t read_char(Machine& m) {
+    if (m.dos_pending_scan >= 0) {
+        auto scan = std::uint8_t(m.dos_pending_scan);
+        m.dos_pending_scan = -1;
+        return scan;
+    }
+    Registers k;
+    k.ax = 0x0000;
+    keyboard_bios(m, k);
+    if (k.al() == 0) m.dos_pending_scan = k.ah();
+    return k.al();
+}
+
+// The echo of typed keys: on the screen only, by the BIOS teletype.
+void echo(Machine& m, const char* s) {
+    Registers tty;
+    tty.bx = 0x0007;
+    for (; *s; ++s) {
+        tty.ax = std::uint16_t(0x0E00 | std::uint8_t(*s));
+        video_bios(m, tty);
+    }
+}
+
+// Function 0Ah: a line typed into the buffer at DS:DX, whose first byte
+// says how many bytes it holds with the closing CR. The keys echo;
+// BACKSPACE takes one back, ESC the whole line; an extended key types
+// nothing, and a full line takes only ENTER. The second byte gets the
+// count of characters, which the CR follows.
+void read_line(Machine& m, std::uint8_t* buffer) {
+    const int room = buffer[0];
+    if (room == 0) return;
+    int n = 0;
+    for (;;) {
+        std::uint8_t c = read_char(m);
+        if (c == 0) {
+            read_char(m);  // the scan code of an extended key
+            continue;
+        }
+        if (c == '\r') break;
+        if (c == '\b' || c == 27) {
+            for (int erase = c == 27 ? n : 1; erase > 0 && n > 0; --erase) {
+                // A CTRL-Z was echoed as two characters.
+                echo(m, buffer[2 + --n] == 26 ? "\b\b  \b\b" : "\b \b");
+            }
+            continue;
+        }
+        if (n >= room - 1) {
+            echo(m, "\a");
+            continue;
+        }
+        buffer[2 + n++] = c;
+        const char typed[] = {char(c), '\0'};
+        echo(m, c == 26 ? "^Z" : typed);
+    }
+    buffer[1] = std::uint8_t(n);
+    buffer[2 + n] = '\r';
+    echo(m, "\r");
+}
+
+// The character functions of DOS: 01h (read with echo), 06h (direct
+// console: input without waiting when DL is FFh, else output), 07h and
+// 08h (read without echo), 0Ah (a line), 0Bh (is a key waiting).
+bool console_input(Machine& m, Registers& r, std::uint8_t function) {
+    switch (function) {
+        case 0x01: {
+            std::uint8_t c = read_char(m);
+            const char typed[] = {char(c), '\0'};
+            echo(m, typed);
+            r.set_al(c);
+            return true;
+        }
+        case 0x06:
+            if (r.dl() != 0xFF) return false;
+            if (key_waiting(m)) {
+                r.set_al(read_char(m));
+                r.flags &= std::uint16_t(~0x40);
+            } else {
+                r.set_al(0);
+                r.flags |= 0x40;  // ZF: no character
+            }
+            return true;
+        case 0x07:
+        case 0x08: r.set_al(read_char(m)); return true;
+        case 0x0A:
+            if (r.far_ptr) read_line(m, static_cast<std::uint8_t*>(r.far_ptr));
+            return true;
+        case 0x0B: r.set_al(key_waiting(m) ? 0xFF : 0x00); return true;
+        default: return false;
+    }
+}
+
+// How many characters a call writes to the console (0: it writes none).
+std::size_t console_chars(const Registers& r) {
+    switch (r.ah()) {
+        case 0x02: return 1;
+        case 0x06: return r.dl() != 0xFF ? 1 : 0;
+        case 0x09: return r.far_ptr ? std::strcspn(static_cast<const char*>(r.far_ptr), "$") : 0;
+        case 0x40: return r.bx == 1 || r.bx == 2 ? r.cx : 0;
+        default: return 0;
+    }
+}
+
 }  // namespace
 
 void dos_services(Machine& m, Registers& r) {
-    m.activity();
+    // Writing to the console takes the PC's time, as it did: a program
+    // that prints while its timer handler counts sees the count move.
+    if (const std::size_t chars = console_chars(r))
+        m.console_output(chars);
+    else
+        m.activity();
+    if (console_input(m, r, r.ah())) return;
     switch (r.ah()) {
-        case 0x02: {
+        case 0x02:
+        case 0x06: {
             char c = char(r.dl());
             write_out(m, 1, &c, 1);
+            break;
+        }
+        case 0x0C: {
+            // Empties the key buffer, then reads as function AL does.
+            m.dos_pending_scan = -1;
+            while (key_waiting(m)) read_char(m);
+            m.dos_pending_scan = -1;
+            console_input(m, r, r.al());
             break;
         }
         case 0x09: {

@@ -56,6 +56,7 @@ void Machine::power_on() {
     vectors.set(0x21, dos_entry);
     vectors.set(0x33, config_.mouse_installed ? mouse_driver_entry : nullptr);
     keyboard.reset();
+    dos_pending_scan = -1;
 
     // The time of day: fixed in virtual time, the host's in real time.
     int h = config_.start_hour, mi = config_.start_minute, s = config_.start_second;
@@ -70,6 +71,10 @@ void Machine::power_on() {
     long seconds = (long(h) * 60 + mi) * 60 + s;
     auto ticks = std::uint32_t(std::ceil(double(seconds) * kPitHz / 65536.0));
     memory.set_bda_word(bda::kCrtcPort, 0x3D4);
+    // What the power-on test found: one diskette drive, an 80x25 colour
+    // display, the pointing device when its driver is there; 640 KB.
+    memory.set_bda_word(bda::kEquipment, std::uint16_t(0x0021 | (config_.mouse_installed ? 0x0004 : 0)));
+    memory.set_bda_word(bda::kMemorySize, 640);
     memory.set_dword(linear(bda::kSegment, bda::kTicks), std::min(ticks, kTicksPerDay - 1));
 
     real_start_ = std::chrono::steady_clock::now();
@@ -194,6 +199,8 @@ void Machine::interrupt(std::uint8_t n, Registers& r) {
             if (!video_bios_unchanged(r)) activity();
             video_bios(*this, r);
             return;
+        case 0x11: r.ax = memory.bda_word(bda::kEquipment); return;
+        case 0x12: r.ax = memory.bda_word(bda::kMemorySize); return;
         case 0x16: keyboard_bios(*this, r); return;
         case 0x1A: time_services(*this, r); return;
         case 0x21: dos_services(*this, r); return;

@@ -111,6 +111,14 @@ public:
         if (real_time_ && ++busy_polls_ >= sync_interval_) keep_pace(!in_events_);
     }
 
+    // Console output through DOS: the PC's time for `chars` characters, then
+    // a poll point that changed something. A program that prints while its
+    // timer handler counts sees the count move, as it did.
+    void console_output(std::size_t chars) {
+        now_ += Nanos(chars) * config_.console_char_time;
+        poll(true);
+    }
+
     // Something the program did that a waiting program would not do (an
     // interrupt handler's port writes are not: a program idle between two
     // timer ticks stays idle). While the timer runs fast in real time it
@@ -166,6 +174,9 @@ public:
 
     // Midnights passed since power-on (the date moves on with them).
     int days_passed = 0;
+    // The scan code of an extended key that DOS's character input gave as
+    // 0, for its next call; -1 when none.
+    int dos_pending_scan = -1;
 
     static constexpr int kSpinLimit = 16;
     static constexpr int kSyncInterval = 4096;

@@ -14,6 +14,8 @@ constexpr std::uint32_t linear(std::uint16_t seg, std::uint16_t off) {
 // BIOS data area fields (offsets from 0040:0000).
 namespace bda {
 constexpr std::uint16_t kSegment = 0x40;
+constexpr std::uint16_t kEquipment = 0x10;
+constexpr std::uint16_t kMemorySize = 0x13;  // kilobytes
 constexpr std::uint16_t kShiftState = 0x17;
 constexpr std::uint16_t kShiftState2 = 0x18;
 constexpr std::uint16_t kKeyHead = 0x1A;

@@ -37,6 +37,7 @@ struct Console {
     std::uint8_t attribute = 0x07, normattr = 0x07;
     int ungot = -1;          // the character given back with ungetch
     int pending_scan = -1;   // the second half of an extended key
+    int last_mode = C80;     // the text mode before the last textmode()
 };
 Console console_state;
 
@@ -285,12 +286,16 @@ void gettextinfo(text_info* r) {
 }
 
 void textmode(int mode) {
-    if (mode == LASTMODE) mode = C80;
+    Console& c = console_state;
+    const int before = pc::machine().memory.bda_byte(pc::bda::kVideoMode);
+    if (mode == LASTMODE) mode = c.last_mode;
+    // The 43- and 50-line modes are not there: their 80 columns in 25 lines.
+    if (mode == C4350) mode = C80;
+    if (before <= C80 || before == MONO) c.last_mode = before;
     REGS r{};
     r.h.ah = 0;
     r.h.al = std::uint8_t(mode);
     int86(0x10, &r, &r);
-    Console& c = console_state;
     whole_screen(c, bios_screen());
     c.attribute = c.normattr;
 }

@@ -36,6 +36,7 @@ struct text_info {
 };
 void gettextinfo(text_info* r);
 
-// The text modes the console library knows.
-enum text_modes { BW40 = 0, C40 = 1, BW80 = 2, C80 = 3, MONO = 7, LASTMODE = -1 };
+// The text modes the console library knows. LASTMODE is the text mode
+// that was in force before the last textmode(); C4350 gives 80x25 here.
+enum text_modes { BW40 = 0, C40 = 1, BW80 = 2, C80 = 3, MONO = 7, C4350 = 64, LASTMODE = -1 };
 void textmode(int mode);

@@ -16,15 +16,18 @@ extern const std::uint8_t bios_font_8x16[256 * 16];
 namespace {
 
 // Keeps the program's output, and types keys as a person would: as many as
-// the BIOS buffer takes, the rest when it has room again.
+// the BIOS buffer takes, the rest when it has room again (looking again a
+// millisecond later, so that a PC that waits with a full buffer moves on).
 class TypistHost : public pc::Host {
 public:
     void on_output(int handle, std::string_view bytes) override { (handle == 2 ? err : out) += bytes; }
-    pc::Nanos next_service() const override { return keys.empty() ? pc::kNever : 0; }
+    pc::Nanos next_service() const override { return keys.empty() ? pc::kNever : next_look; }
     void service(pc::HostPort port) override {
         pc::HostInput input = port.input();
         while (!keys.empty() && input.type(word(keys.front()))) keys.erase(0, 1);
+        next_look = port.now() + pc::kMillisecond;
     }
+    pc::Nanos next_look = 0;
     static std::uint16_t word(char c) { return std::uint16_t(c == '\r' ? 0x1C0D : c == '\b' ? 0x0E08 : std::uint8_t(c)); }
     std::string out, err, keys;
 };

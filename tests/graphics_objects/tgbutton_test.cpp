@@ -5,6 +5,7 @@
 #include <string>
 
 #include "objects_fixture.h"
+#include "support/hand_host.h"
 
 using namespace objects_test;
 
@@ -40,6 +41,36 @@ TEST_F(Buttons, TextButtonSizeAndInside) {
     }
     the_mouse.setpos(170, 240);
     EXPECT_EQ(low.clicked(), 0) << "no button down";
+}
+
+TEST_F(Buttons, ClickedWaitsForTheReleaseAndTellsWhereThePressWas) {
+    constexpr pc::Nanos ms = pc::kMillisecond;
+    // " LOW " at (150, 230): inside on 150..198 by 230..248.
+    struct Case {
+        const char* what;
+        int press_x, release_x, buttons;
+        int16_t result;
+    } cases[] = {
+        {"pressed and released inside", 198, 198, 1, 1},
+        {"pressed inside, released off the button", 160, 400, 1, 1},
+        {"pressed on the last column outside, released inside", 199, 160, 1, 0},
+        {"both buttons down", 160, 160, 3, 0},
+    };
+    Tgbutton low;
+    low.init(150, 230, " LOW ", 0);
+    for (const Case& c : cases) {
+        const pc::Nanos t0 = m.now();
+        m.mouse.host_move(c.press_x, 240);
+        m.mouse.host_buttons(c.buttons);
+        HandHost hand({{t0 + 100 * ms, c.release_x, 240, c.buttons}, {t0 + 300 * ms, c.release_x, 240, 0}});
+        m.set_host(&hand);
+        EXPECT_EQ(low.clicked(), c.result) << c.what;
+        if (c.buttons == 1) {
+            EXPECT_GE(m.now(), t0 + 300 * ms) << c.what << ": returned before the release";
+        }
+        m.set_host(nullptr);
+        m.mouse.host_buttons(0);
+    }
 }
 
 TEST_F(Buttons, TextButtonLooks) {

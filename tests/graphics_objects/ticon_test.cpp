@@ -5,6 +5,7 @@
 #include <string>
 
 #include "objects_fixture.h"
+#include "support/hand_host.h"
 
 using namespace objects_test;
 
@@ -88,6 +89,44 @@ TEST_F(Icons, InsideAndClickedBounds) {
         EXPECT_EQ(icon.inside(), c.inside) << c.x << "," << c.y;
     }
     EXPECT_EQ(icon.clicked(), 0) << "no button down";
+}
+
+TEST_F(Icons, ClickedTakesThe32By32BoundsInEveryMode) {
+    constexpr pc::Nanos ms = pc::kMillisecond;
+    struct Case {
+        const char* what;
+        bool narrow;
+        int x, y;  // the pointer, in pixels
+        int16_t inside, clicked;
+    } cases[] = {
+        {"640 wide, top-left corner", false, 98, 98, 1, 1},
+        {"640 wide, bottom-right corner", false, 131, 131, 1, 1},
+        {"640 wide, right of it", false, 132, 110, 0, 0},
+        {"320 wide, within the small picture", true, 120, 115, 1, 1},
+        {"320 wide, right of the small picture", true, 125, 110, 0, 1},
+        {"320 wide, below the small picture", true, 110, 131, 0, 1},
+        {"320 wide, beyond 32 x 32", true, 132, 110, 0, 0},
+    };
+    for (const Case& c : cases) {
+        if (c.narrow) {
+            Tgscreen().vga256();
+        } else {
+            Tgscreen().vgahi();
+        }
+        Ticon icon;
+        icon.init(100, 100, "none");
+        const int driver_x = c.narrow ? 2 * c.x : c.x;  // the driver counts 640 across
+        m.mouse.host_move(driver_x, c.y);
+        EXPECT_EQ(icon.inside(), c.inside) << c.what;
+        const pc::Nanos t0 = m.now();
+        m.mouse.host_buttons(1);
+        HandHost hand({{t0 + 100 * ms, driver_x, c.y, 0}});
+        m.set_host(&hand);
+        EXPECT_EQ(icon.clicked(), c.clicked) << c.what;
+        EXPECT_GE(m.now(), t0 + 100 * ms) << c.what << ": returned before the release";
+        m.set_host(nullptr);
+        m.mouse.host_buttons(0);
+    }
 }
 
 TEST_F(Icons, NarrowModesReadOneSmallBlockWithoutCountWord) {

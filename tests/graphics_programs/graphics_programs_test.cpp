@@ -102,6 +102,14 @@ TEST(GraphicsDesk, WindowButtonsCheckBoxesAndPulldown) {
         {"moved", 220, 170, BLACK, "the window at its new place"},
         {"moved", 245, 215, BLACK, "with the X in the Sound box"},
         {"moved", 175, 125, GREEN, "and the desk where it was"},
+        {"asked", 220, 210, DARKGRAY, "the close box asks: the dialog's sunken panel"},
+        {"asked", 420, 270, WHITE, "its bottom-right corner"},
+        {"asked", 240, 240, WHITE, "the OK button's highlight"},
+        {"asked", 340, 240, WHITE, "the CANCEL button's"},
+        {"stayed", 420, 270, LIGHTGRAY, "CANCEL: the window beneath put back"},
+        {"asked", 297, 259, DARKGRAY, "the OK button's shadow"},
+        {"stayed", 297, 259, LIGHTGRAY, "where the OK button was"},
+        {"leaving", 420, 270, WHITE, "Quit in the File menu asks again"},
     });
 }
 

@@ -36,6 +36,25 @@ TEST_F(TgwindowTest, ShowDrawsBodyTitleBarCloseBoxAndFrame) {
     EXPECT_GT(white, 20) << "the title, centred at x + width/2 + 7";
 }
 
+TEST_F(TgwindowTest, TheTitleLeavesTheWholeScreenAsViewportAndTheDestructorLeavesTheWindow) {
+    setviewport(0, 0, 639, 479, 0);
+    std::vector<std::uint8_t> shown;
+    {
+        Tgwindow w(100, 100, 200, 100, 0, CYAN, WHITE, BLUE, "Edit");
+        w.show();
+        shown = page();
+    }
+    viewporttype vp;
+    getviewsettings(&vp);
+    EXPECT_EQ(vp.left, 0);
+    EXPECT_EQ(vp.top, 0);
+    EXPECT_EQ(vp.right, 639);
+    EXPECT_EQ(vp.bottom, 479);
+    EXPECT_EQ(vp.clip, 1) << "clipping on";
+    EXPECT_EQ(page(), shown) << "destroyed, the window stays on the screen";
+    EXPECT_TRUE(files().empty());
+}
+
 TEST_F(TgwindowTest, EditWritesEditDotWAndHideRestoresFromIt) {
     scatter();
     const auto before = page();
@@ -87,29 +106,61 @@ TEST_F(TgwindowTest, ABackgroundTooLargeOrWithoutMemoryBeepsAndKeepsNothing) {
     farfree(hog);
 }
 
-TEST_F(TgwindowTest, TheFileNameIsTheTitleMadeSafe) {
+TEST_F(TgwindowTest, TheFileNameIsTheTitleAndDotW) {
     const struct { const char* title; const char* name; } cases[] = {
-        {"Edit", "Edit.w"},         {"../evil", "___evil.w"},  {"a\\b/c:d", "a_b_c_d.w"},
-        {"A long title", "A_long_t.w"}, {"My Win", "My_Win.w"}, {"My.Win", "My_Win.w"},
-        {"x-y_z", "x-y_z.w"},       {"", ""},
+        {"Edit", "Edit.w"},
+        {"Background", "Background.w"},
+        {"Fifteen_letters", "Fifteen_letters.w"},
+        {"Sixteen_letters!", ""},
+        {"x-y_z(2)~", "x-y_z(2)~.w"},
+        {"My Win", ""},
+        {"My.Win", ""},
+        {"../evil", ""},
+        {"a\\b", ""},
+        {"c:d", ""},
+        {"*", ""},
+        {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(gwindow_file_name(c.title), c.name) << c.title;
+}
 
+TEST_F(TgwindowTest, TitlesOfNineToFifteenCharactersKeepFilesOfTheirOwn) {
     scatter();
     const auto before = page();
-    Tgwindow evil(100, 100, 120, 60, 0, CYAN, WHITE, BLUE, "../../evil");
-    evil.show();
-    ASSERT_EQ(evil.saveback(), 1);
-    EXPECT_EQ(files(), std::vector<std::string>{"______ev.w"}) << "in the drive's folder, nowhere else";
-    evil.hide();
+    Tgwindow a(100, 100, 200, 100, 0, CYAN, WHITE, BLUE, "Document1");
+    Tgwindow b(150, 150, 200, 100, 0, GREEN, WHITE, BLUE, "Document2");
+    a.show();
+    const auto under_b = page();
+    b.show();
+    ASSERT_EQ(a.saveback(), 1);
+    ASSERT_EQ(b.saveback(), 1);
+    EXPECT_EQ(files(), (std::vector<std::string>{"Document1.w", "Document2.w"}));
+    b.hide();
+    EXPECT_EQ(page(), under_b);
+    a.hide();
     EXPECT_EQ(page(), before);
 }
 
-TEST_F(TgwindowTest, TitlesOfOneNameShareTheFileAndAWrongSizedOneIsRefused) {
+TEST_F(TgwindowTest, ATitleThatIsNoFileNameKeepsItsBackgroundInMemory) {
     scatter();
     const auto before = page();
-    Tgwindow a(100, 100, 200, 100, 0, CYAN, WHITE, BLUE, "My Win");
-    Tgwindow b(300, 300, 100, 50, 0, CYAN, WHITE, BLUE, "My.Win");
+    for (const char* title : {"../../evil", "My Win", "A title too long for a name"}) {
+        SCOPED_TRACE(title);
+        Tgwindow w(100, 100, 250, 60, 0, CYAN, WHITE, BLUE, title);
+        w.show();
+        EXPECT_EQ(w.saveback(), 0);
+        EXPECT_EQ(w.loadback(), 0);
+        EXPECT_TRUE(files().empty()) << "nothing written, anywhere";
+        w.hide();
+        EXPECT_EQ(page(), before) << "from memory";
+    }
+}
+
+TEST_F(TgwindowTest, WindowsOfOneTitleShareTheFileAndAWrongSizedOneIsRefused) {
+    scatter();
+    const auto before = page();
+    Tgwindow a(100, 100, 200, 100, 0, CYAN, WHITE, BLUE, "Notes");
+    Tgwindow b(300, 300, 100, 50, 0, CYAN, WHITE, BLUE, "Notes");
     a.show();
     ASSERT_EQ(a.saveback(), 1);
     EXPECT_EQ(b.loadback(), 0) << "the file holds a block of another size";

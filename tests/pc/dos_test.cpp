@@ -79,3 +79,26 @@ TEST(DosFiles, NamesResolveUnderTheDataDirectoryOnly) {
 }
 
 }  // namespace
+
+namespace {
+int console_ticks = 0;
+void count_console_tick() { ++console_ticks; }
+}  // namespace
+
+// A program that prints while its timer handler counts, as the period's
+// programs did, sees the count move: the characters take the PC's time.
+TEST_F(DosTest, ConsoleOutputTakesThePcsTime) {
+    console_ticks = 0;
+    setvect(0x1C, count_console_tick);
+    const pc::Nanos start = m().now();
+    int prints = 0;
+    while (console_ticks < 2 && prints < 100000) {
+        dos_printf("count %d\r", console_ticks);
+        ++prints;
+    }
+    EXPECT_EQ(console_ticks, 2);
+    const pc::Nanos per_char = pc::Config{}.console_char_time;
+    EXPECT_GE(m().now() - start, pc::Nanos(prints) * 8 * per_char) << "eight characters a print";
+    EXPECT_LT(m().now() - start, 3 * pc::Nanos(65536) * pc::kSecond / pc::kPitHz) << "within the third tick";
+    EXPECT_EQ(row_text(1, 1, 7), "count 1");
+}

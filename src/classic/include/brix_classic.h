@@ -8,6 +8,7 @@
 #ifndef BRIX_CLASSIC_H
 #define BRIX_CLASSIC_H
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <time.h>
 #include <unistd.h>
@@ -73,8 +74,11 @@ char* itoa(int value, char* string, int radix);
 char* ltoa(long value, char* string, int radix);
 char* ultoa(unsigned long value, char* string, int radix);
 
-/* The run time's generator: 0 to num-1; randomize() seeds it from the
- * PC's time of day. */
+/* The run time's generator, as the classic rand() and srand() were (0 to
+ * RAND_MAX, 32767; the first seed is 1): random(num) gives 0 to num-1
+ * from it, randomize() seeds it from the PC's time of day. */
+int brix_rand(void);
+void brix_srand(unsigned seed);
 int brix_random(int num);
 void randomize(void);
 
@@ -97,7 +101,7 @@ void brix_sleep(unsigned seconds);
 /* Reads a line of standard input without its newline. A line typed at the
  * keyboard holds at most 127 characters, as DOS allowed, so a buffer of 128
  * always holds it. */
-char* gets(char* s);
+char* brix_gets(char* s);
 
 BRIX_C_END
 
@@ -112,6 +116,27 @@ BRIX_C_END
 #define freopen brix_freopen
 #define remove(...) brix_remove(__VA_ARGS__)
 #define rename(...) brix_rename(__VA_ARGS__)
+#ifndef __cplusplus
+/* And so do the handle calls of C programs (C++ keeps the C library's,
+ * whose names a file stream's open() shares). */
+#define open(...) brix_open(__VA_ARGS__)
+#define creat(...) brix_creat(__VA_ARGS__)
+#define access(...) brix_access(__VA_ARGS__)
+#define unlink(...) brix_unlink(__VA_ARGS__)
+#endif
+
+/* The classic generator under the standard names. */
+#undef RAND_MAX
+#define RAND_MAX 0x7FFF
+#define rand() brix_rand()
+#define srand(seed) brix_srand(seed)
+#ifdef __cplusplus
+namespace std {
+using ::brix_rand;
+using ::brix_srand;
+}
+#endif
+#define gets(s) brix_gets(s)
 
 /* random() and sleep() take their classic forms over the C library's. */
 #define random(num) brix_random(num)

@@ -19,6 +19,10 @@ FILE* brix_fopen(const char* name, const char* mode);
 FILE* brix_freopen(const char* name, const char* mode, FILE* stream);
 int brix_remove(const char* name);
 int brix_rename(const char* from, const char* to);
+int brix_open(const char* name, int flags, ...);
+int brix_creat(const char* name, unsigned mode);
+int brix_access(const char* name, int amode);
+int brix_unlink(const char* name);
 
 #ifdef __cplusplus
 }

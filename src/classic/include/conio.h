@@ -37,6 +37,8 @@ int cprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
  * the count. Returns s + 2. */
 char* cgets(char* s);
 int cscanf(const char* format, ...) __attribute__((format(scanf, 1, 2)));
+/* Prompts, then reads at most 8 characters without echo. */
+char* brix_getpass(const char* prompt);
 
 void gotoxy(int x, int y);
 int wherex(void);
@@ -71,5 +73,8 @@ unsigned inpw(unsigned port);
 unsigned outpw(unsigned port, unsigned value);
 
 BRIX_C_END
+
+/* The console's getpass, beside the C library's of that name. */
+#define getpass(prompt) brix_getpass(prompt)
 
 #endif
