@@ -6,10 +6,10 @@
 #pragma once
 #include <array>
 #include <atomic>
-#include <bit>
 #include <chrono>
 #include <cstdint>
 
+#include "activity_flags.h"
 #include "config.h"
 #include "host.h"
 #include "interrupts.h"
@@ -119,6 +119,10 @@ public:
         poll(true);
     }
 
+    // What activity() would look at: while none of it is set, activity()
+    // has nothing to do.
+    const ActivityFlags& activity_flags() const { return flags_; }
+
     // Something the program did that a waiting program would not do (an
     // interrupt handler's port writes are not: a program idle between two
     // timer ticks stays idle). While the timer runs fast in real time it
@@ -223,19 +227,6 @@ private:
     Nanos now_ = 0;
     Nanos next_event_ = 0;
     Nanos next_irq0_ = 0;
-    // What an activity may have to do, in one word: all zero (the usual
-    // case while a program draws) means nothing, so a drawing call pays one
-    // test for it.
-    struct ActivityFlags {
-        bool in_irq0 = false;            // the timer interrupt's handler runs
-        std::uint8_t quiet_polls = 0;    // poll points in a row that changed nothing (< kSpinLimit)
-        bool quiet_input = false;        // the quiet run read the keyboard or the mouse
-        bool waiting_for_input = false;  // the last idle was a wait for input
-        bool fast_timer = false;         // real time, timer 0 faster than the BIOS's 18.2 Hz
-        std::uint8_t unused[3] = {};
-        bool any() const { return std::bit_cast<std::uint64_t>(*this) != 0; }
-    };
-    static_assert(sizeof(ActivityFlags) == sizeof(std::uint64_t));
     static_assert(kSpinLimit <= 255, "quiet_polls counts up to kSpinLimit");
     ActivityFlags flags_;
     int busy_polls_ = 0;
