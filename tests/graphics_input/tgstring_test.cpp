@@ -52,6 +52,14 @@ protected:
 TEST_F(TgstringTest, TheFieldAndItsCaretAtTheirPixels) {
     EXPECT_EQ(field.getlength(), 162);
     EXPECT_EQ(field.getcaretx(), 269);
+    // The same through the members, as the field's owner reads them.
+    EXPECT_EQ(field.length, 162);
+    EXPECT_EQ(field.caretx, 269);
+    EXPECT_EQ(field.caretvisible, 1);
+    EXPECT_EQ(field.curx, X);
+    EXPECT_EQ(field.fg, 0);
+    EXPECT_EQ(field.bg, 7);
+    EXPECT_EQ(field.fresh, 1);
     field.show();
     const auto shown = page();
     // The same picture drawn from its parts: the panel at (266, 270) of
