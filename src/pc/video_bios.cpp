@@ -11,9 +11,13 @@ struct TextGeometry {
     int columns, rows;
 };
 
+// The text screen as the data area gives it. A program may have poked
+// anything there; what no text screen has means 80 columns and 25 rows, so
+// the services never write past the screen's memory.
 TextGeometry geometry(Machine& m) {
-    int columns = m.memory.bda_word(bda::kColumns);
-    return {columns ? columns : 80, m.memory.bda_byte(bda::kRows) + 1};
+    int columns = m.memory.bda_word(bda::kColumns) == 40 ? 40 : 80;
+    int rows = m.memory.bda_byte(bda::kRows) + 1;
+    return {columns, rows >= 25 && rows <= 60 ? rows : 25};
 }
 
 std::uint8_t* cell(Machine& m, int column, int row) {
