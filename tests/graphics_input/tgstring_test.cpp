@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "graphics/tpanel.h"
@@ -185,6 +186,26 @@ TEST_F(TgstringTest, APresetTextPutsTheCaretAtItsEnd) {
     for (int i = 0; i < 8; ++i) type({kBackspace});
     EXPECT_EQ(std::string(field.getstr()), "");
     EXPECT_EQ(field.getcaretx(), X - 1);
+}
+
+// A field of no characters takes no text, and its keys keep the insertion
+// point and the caret at its start: nothing is drawn left of it.
+TEST_F(TgstringTest, AFieldOfNoCharactersKeepsItsCaretAtItsStart) {
+    Tgstring none;
+    none.init(X, 359, 0, 0);
+    none.show();
+    EXPECT_EQ(none.getcurx(), X);
+    const std::vector<std::uint8_t> before = page();
+    for (std::uint16_t key : {kBackspace, kBackspace, kLeft, kDel, kEnd, kRight, std::uint16_t('a'), kBackspace}) {
+        push({key});
+        none.poll();
+        EXPECT_EQ(none.getcurx(), X) << std::hex << key;
+        EXPECT_EQ(none.getcaretx(), X - 1) << std::hex << key;
+    }
+    EXPECT_EQ(std::string(none.getstr()), "");
+    const std::vector<std::uint8_t> after = page();
+    for (int y = 340; y < 380; ++y)
+        for (int x = 0; x < X - 4; ++x) ASSERT_EQ(after[y * 640 + x], before[y * 640 + x]) << x << "," << y;
 }
 
 TEST_F(TgstringTest, UpAndDownEndFormInputButNotInput) {
