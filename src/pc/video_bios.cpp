@@ -1,4 +1,5 @@
-// Interrupt 10h: mode set, cursor, scrolling, characters, teletype, mode query.
+// Interrupt 10h: mode set, cursor, scrolling, characters, pixels, teletype,
+// mode query.
 #include <algorithm>
 #include <cstring>
 
@@ -110,6 +111,23 @@ void teletype(Machine& m, std::uint8_t ch, std::uint8_t graphics_color) {
     set_cursor(m, page, column, row);
 }
 
+// Functions 0Ch and 0Dh: one pixel of a graphics page, (CX, DX) on page BH.
+// In the 16-colour modes bit 7 of the colour XORs it into the pixel.
+std::uint8_t* pixel(Machine& m, const Registers& r) {
+    const VideoModeInfo& vm = m.vga.mode();
+    if (vm.text || r.bh() >= vm.pages || r.cx >= vm.width || r.dx >= vm.height) return nullptr;
+    return m.vga.marked_page(r.bh()) + std::size_t(r.dx) * std::size_t(vm.width) + r.cx;
+}
+
+void write_pixel(Machine& m, const Registers& r) {
+    std::uint8_t* p = pixel(m, r);
+    if (!p) return;
+    const int colors = m.vga.mode().colors;
+    const std::uint8_t c = std::uint8_t(r.al() & (colors - 1));
+    *p = (colors == 16 && (r.al() & 0x80)) ? std::uint8_t(*p ^ c) : c;
+    m.vga.marks(r.bh()).mark_rows(r.dx, r.dx);
+}
+
 }  // namespace
 
 void video_bios(Machine& m, Registers& r) {
@@ -157,6 +175,10 @@ void video_bios(Machine& m, Registers& r) {
             }
             break;
         }
+        case 0x0C: write_pixel(m, r); break;
+        case 0x0D:
+            if (const std::uint8_t* p = pixel(m, r)) r.set_al(*p);
+            break;
         case 0x0E: teletype(m, r.al(), r.bl()); break;
         case 0x0F:
             r.set_al(mem.bda_byte(bda::kVideoMode));
