@@ -100,6 +100,9 @@ void Tgstring::show() {
     the_mouse.hide();
     const int h = charh();
     panel.init(int16_t(x - 4), int16_t(y - h - 1), int16_t(length + 8), int16_t(h + 10), SUNKEN, THIN);
+    // The panel draws its bevel with the pen in force.
+    setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+    setwritemode(COPY_PUT);
     panel.show();
     escflag = enterflag = 0;
     setcolor(fg);

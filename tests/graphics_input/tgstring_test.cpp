@@ -188,6 +188,21 @@ TEST_F(TgstringTest, APresetTextPutsTheCaretAtItsEnd) {
     EXPECT_EQ(field.getcaretx(), X - 1);
 }
 
+// The field looks the same whatever line style and write mode the program
+// left in force.
+TEST_F(TgstringTest, ItsPanelIsSolidWhateverLineStyleAndWriteModeWereInForce) {
+    field.show();
+    const auto plain = page();
+    for (int writemode : {COPY_PUT, XOR_PUT}) {
+        setfillstyle(SOLID_FILL, CYAN);
+        bar(0, 0, 639, 439);
+        setlinestyle(DOTTED_LINE, 0, THICK_WIDTH);
+        setwritemode(writemode);
+        field.show();
+        EXPECT_TRUE(page() == plain) << "write mode " << writemode;
+    }
+}
+
 // A field of no characters takes no text, and its keys keep the insertion
 // point and the caret at its start: nothing is drawn left of it.
 TEST_F(TgstringTest, AFieldOfNoCharactersKeepsItsCaretAtItsStart) {
