@@ -23,5 +23,6 @@ main_ns() {
 now_ns() { date +%s%N; }
 
 # The share of one core, in percent, of nanoseconds $1 over the interval
-# from $2 to $3 (nanoseconds of the clock).
-share() { awk -v c="$1" -v t0="$2" -v t1="$3" 'BEGIN { printf "%5.2f%%", 100 * c / (t1 - t0) }'; }
+# from $2 to $3 (nanoseconds of the clock). A difference of two readings
+# taken a moment apart can come out a hair below zero: that is none.
+share() { awk -v c="$1" -v t0="$2" -v t1="$3" 'BEGIN { if (c < 0) c = 0; printf "%5.2f%%", 100 * c / (t1 - t0) }'; }

@@ -55,7 +55,11 @@ void BM_SoundToFirstSample(benchmark::State& state) {
         nosound();
         state.SetIterationTime(latency / 1000.0);
         worst = std::max(worst, latency);
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));  // silence: the next sound starts afresh
+        // Silence: the next sound starts afresh, on a device closed by then
+        // (or, with a sound server, perhaps still being closed).
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        for (int i = 0; closed && i < 2000 && audio->device_open(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     state.counters["worst_ms"] = worst;
     state.counters["buffer_samples"] = audio->buffer_samples();

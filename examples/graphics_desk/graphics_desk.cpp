@@ -1,8 +1,9 @@
 // A program of its own on the library's graphics objects: a menu bar with
 // two pulldown menus, a graphic window holding check boxes, radio buttons
 // and two text buttons, driven by the mouse alone. The window can be
-// dragged by its title bar; its close box or the Quit button (or "Quit" in
-// the File menu) ends the program, which then says what was chosen.
+// dragged by its title bar; its close box, the Quit button or "Quit" in the
+// File menu asks whether to leave (OK or ENTER leaves, CANCEL or ESC stays),
+// and the program then says what was chosen.
 #include <brixtanola.h>
 
 #include <cstdio>
@@ -75,6 +76,13 @@ bool pushed(Tgbutton& b) {
     return b.inside() != 0;
 }
 
+// The OK/CANCEL dialog over the middle of the screen: true for OK.
+bool really_quit() {
+    Tconfirm dialog;
+    dialog.init(220, 210, "Leave the desk?");
+    return dialog.run() == 1;
+}
+
 // Waits until the left button is let go, so that one press is one action.
 void let_go() {
     while (the_mouse.leftpressed()) {
@@ -124,7 +132,7 @@ int graphics_desk() {
             const int item = file_menu.run();
             file_menu.close();
             file_title.show();
-            if (item == 3) done = true;
+            if (item == 3) done = really_quit();
         } else if (colour_title.inside()) {
             colour_title.highlight();
             const int item = colour_menu.run();
@@ -142,7 +150,7 @@ int graphics_desk() {
             }
         } else if (settings.window.inclose()) {
             let_go();
-            done = true;
+            done = really_quit();
         } else if (settings.window.intitle()) {
             settings.drag();
         } else if (settings.sound.inside()) {
@@ -161,7 +169,7 @@ int graphics_desk() {
         } else if (pushed(settings.apply)) {
             ++applied;
         } else if (pushed(settings.quit)) {
-            done = true;
+            done = really_quit();
         } else {
             let_go();
         }

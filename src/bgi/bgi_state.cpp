@@ -20,6 +20,7 @@ void forget_graphics() {
     drawing_state_changed();
 }
 const bool state_reset = pc::on_power_on(forget_graphics);
+const bool pages_watched = pc::Vga::on_layout_change(drawing_state_changed);
 }  // namespace
 
 const std::uint8_t kFillPatterns[USER_FILL][8] = {
@@ -131,7 +132,7 @@ constinit Surfaces the_surfaces;
 
 bool make_surfaces() {
     Surfaces& c = the_surfaces;
-    c.epoch = 0;
+    drawing_state_changed();
     State& st = state();
     if (!st.initialised || !pc::Machine::exists()) return false;
     pc::Machine& m = pc::machine();
@@ -160,9 +161,27 @@ bool make_surfaces() {
         v.clip_right = std::min(v.clip_right, st.vp_right);
         v.clip_bottom = std::min(v.clip_bottom, st.vp_bottom);
     }
+    c.put = PixelWay(c.clipped);
+    c.get = PixelWay(c.screen);
     c.machine = &m;
-    c.epoch = pc::Vga::layout_epoch();
+    c.gate = &m.activity_flags();
     return true;
+}
+
+PixelWay::PixelWay(const Surface& s)
+    : dx(std::int64_t(s.org_x) - s.clip_left),
+      dy(std::int64_t(s.org_y) - s.clip_top),
+      origin(s.pixels),
+      width(std::size_t(s.width)),
+      rows_fresh(s.marks->rows_fresh()),
+      marks(s.marks),
+      top(s.clip_top),
+      mask(s.mask) {
+    if (s.clip_left > s.clip_right || s.clip_top > s.clip_bottom) return;  // nothing is inside
+    columns = std::uint64_t(s.clip_right - s.clip_left + 1);
+    rows = std::uint64_t(s.clip_bottom - s.clip_top + 1);
+    origin = s.row(s.clip_top) + s.clip_left;
+    rows_fresh += s.clip_top;
 }
 
 void fill_span(const Surface& s, int y, int x1, int x2) {

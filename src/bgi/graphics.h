@@ -179,8 +179,8 @@ void getfillsettings(fillsettingstype* fillinfo);
 void setwritemode(int mode);
 
 // ---- drawing ----------------------------------------------------------------------------
-void putpixel(int x, int y, int color);
-unsigned getpixel(int x, int y);
+inline void putpixel(int x, int y, int color);  // both in bgi/pixels.h
+inline unsigned getpixel(int x, int y);
 void line(int x1, int y1, int x2, int y2);
 void linerel(int dx, int dy);
 void lineto(int x, int y);
@@ -239,3 +239,6 @@ void getpalette(palettetype* palette);
 palettetype* getdefaultpalette();
 int getpalettesize();
 void setrgbpalette(int colornum, int red, int green, int blue);
+
+// The single-pixel calls, inline.
+#include "bgi/pixels.h"

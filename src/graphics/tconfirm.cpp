@@ -37,6 +37,9 @@ void Tconfirm::init(int16_t x_, int16_t y_, const char* text) {
 }
 
 void Tconfirm::draw() {
+    // The panel draws its bevel with the pen in force.
+    setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+    setwritemode(COPY_PUT);
     setfillstyle(SOLID_FILL, LIGHTGRAY);
     bar(x, y, x + kWidth, y + kHeight);
     panel.show();

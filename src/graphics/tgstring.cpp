@@ -100,6 +100,9 @@ void Tgstring::show() {
     the_mouse.hide();
     const int h = charh();
     panel.init(int16_t(x - 4), int16_t(y - h - 1), int16_t(length + 8), int16_t(h + 10), SUNKEN, THIN);
+    // The panel draws its bevel with the pen in force.
+    setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+    setwritemode(COPY_PUT);
     panel.show();
     escflag = enterflag = 0;
     setcolor(fg);
@@ -108,7 +111,9 @@ void Tgstring::show() {
     bar(x - 2, y - h + 1, x + length + 2, y + h - 2);
     setcolor(fg);
     drawtext();
-    curx = int16_t(x + std::min<int>(textlength(), capacity() - 1));
+    // At the end of the text, on the last cell when it fills the field, and
+    // at the start of a field of no characters.
+    curx = int16_t(x + std::min<int>(textlength(), std::max(capacity() - 1, 0)));
     caretx = int16_t(x + index() * charw() - 1);  // a preset text puts the caret where curx is
     shown = 1;
     the_mouse.show();

@@ -12,6 +12,13 @@ namespace {
 
 bool wide_screen() { return getmaxx() == 639; }
 
+// The pen of the thin black frame around a picture.
+void frame_pen() {
+    setcolor(BLACK);
+    setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+    setwritemode(COPY_PUT);
+}
+
 // `base` cut to `max` characters, then ".icn", into `name`.
 void icon_file_name(char* name, const char* base, std::size_t max) {
     std::size_t n = base ? strnlen(base, max) : 0;
@@ -84,7 +91,7 @@ void Ticon::init(int16_t x_, int16_t y_, const char* name) {
 }
 
 void Ticon::show() {
-    setcolor(BLACK);
+    frame_pen();
     waitretrace();
     the_mouse.hide();
     if (wide_screen())
@@ -143,7 +150,7 @@ void Tanimicon::init(int16_t x_, int16_t y_, const char* name) {
 
 void Tanimicon::frame(int16_t i) {
     if (i < 0 || i > last || !frames[i]) return;
-    setcolor(BLACK);
+    frame_pen();
     int mx = the_mouse.getx(), my = the_mouse.gety();
     // The 16x16 pointer could touch the icon or its frame.
     if (mx >= x - 16 && mx <= x + 33 && my >= y - 16 && my <= y + 33) the_mouse.hide();

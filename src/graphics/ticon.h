@@ -13,8 +13,8 @@
 // wait for a retrace and hide the pointer around the drawing; frame()
 // (and so cycle() and bounce() when they step) waits for a retrace and
 // hides the pointer only when it is near the icon (within 16 pixels).
-// BGI state: show() and frame() leave the colour black; the line style and
-// write mode in force are used for the frame and left as they were.
+// BGI state: show() and frame() draw the frame solid and one pixel wide in
+// COPY_PUT, and leave the colour black, that line style and that write mode.
 #pragma once
 #include <cstdint>
 #include <span>

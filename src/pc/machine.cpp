@@ -251,6 +251,7 @@ void Machine::interrupt(std::uint8_t n, Registers& r) {
 bool Machine::video_bios_unchanged(const Registers& r) const {
     switch (r.ah()) {
         case 0x03:
+        case 0x0D:
         case 0x0F: return true;
         case 0x01: return vga.cursor_start == r.ch() && vga.cursor_end == r.cl();
         case 0x02: {

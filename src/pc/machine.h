@@ -6,11 +6,11 @@
 #pragma once
 #include <array>
 #include <atomic>
-#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <deque>
 
+#include "activity_flags.h"
 #include "config.h"
 #include "host.h"
 #include "interrupts.h"
@@ -153,6 +153,10 @@ public:
         poll(true);
     }
 
+    // What activity() would look at: while none of it is set, activity()
+    // has nothing to do.
+    const ActivityFlags& activity_flags() const { return flags_; }
+
     // Something the program did that a waiting program would not do (an
     // interrupt handler's port writes are not: a program idle between two
     // timer ticks stays idle). While the timer runs fast in real time it
@@ -267,19 +271,6 @@ private:
     Nanos now_ = 0;
     Nanos next_event_ = 0;
     Nanos next_irq0_ = 0;
-    // What an activity may have to do, in one word: all zero (the usual
-    // case while a program draws) means nothing, so a drawing call pays one
-    // test for it.
-    struct ActivityFlags {
-        bool in_irq0 = false;            // the timer interrupt's handler runs
-        std::uint8_t quiet_polls = 0;    // poll points in a row that changed nothing (< kSpinLimit)
-        bool quiet_input = false;        // the quiet run read the keyboard or the mouse
-        bool waiting_for_input = false;  // the last idle was a wait for input
-        bool fast_timer = false;         // real time, timer 0 faster than the BIOS's 18.2 Hz
-        std::uint8_t unused[3] = {};
-        bool any() const { return std::bit_cast<std::uint64_t>(*this) != 0; }
-    };
-    static_assert(sizeof(ActivityFlags) == sizeof(std::uint64_t));
     static_assert(kSpinLimit <= 255, "quiet_polls counts up to kSpinLimit");
     ActivityFlags flags_;
     int busy_polls_ = 0;
@@ -334,6 +325,9 @@ void video_bios_palette(Machine& m, Registers& r);
 // bell): drawn in `color` (bit 7: XORed) from the BIOS font, the screen
 // scrolled as needed.
 void graphics_teletype(Machine& m, std::uint8_t ch, std::uint8_t color);
+// Functions 09h and 0Ah in a graphics mode: `count` copies from the cursor
+// along its row (no further), the cursor left where it is.
+void graphics_write_chars(Machine& m, std::uint8_t ch, std::uint8_t color, std::uint16_t count);
 void keyboard_bios(Machine& m, Registers& r);
 void dos_services(Machine& m, Registers& r);
 void time_services(Machine& m, Registers& r);

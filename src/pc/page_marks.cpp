@@ -21,6 +21,8 @@ const PageMarks& PageMarks::none() {
 PageMarks::PageMarks(int rows)
     : id_(next_page_id()),
       rows_(std::size_t(std::max(rows, 0)), 0),
-      bands_((std::size_t(std::max(rows, 0)) + kBand - 1) / kBand) {}
+      bands_((std::size_t(std::max(rows, 0)) + kBand - 1) / kBand),
+      fresh_(rows_.size(), 0),
+      fresh_first_(int(rows_.size())) {}
 
 }  // namespace pc

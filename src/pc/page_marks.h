@@ -5,6 +5,7 @@
 // its last look and finds the rows written since: any number of readers,
 // and a mark costs a few stores (none for a row marked since the last look).
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -27,9 +28,12 @@ public:
     // (A row marked already since the last look is only read: no store
     // for the pixel after pixel of one row.)
     void mark_row(int y) {
-        std::uint64_t& row = rows_[std::size_t(y)];
-        if (row == now_) return;
-        row = now_;
+        std::uint8_t& fresh = fresh_[std::size_t(y)];
+        if (fresh) return;
+        fresh = 1;
+        fresh_first_ = std::min(fresh_first_, y);
+        fresh_last_ = std::max(fresh_last_, y);
+        rows_[std::size_t(y)] = now_;
         bands_[std::size_t(y) / kBand].touched = now_;
         written_ = now_;
     }
@@ -52,6 +56,10 @@ public:
     }
     void mark_all() { mark_rows(0, rows() - 1); }
 
+    // For a writer that marks pixel by pixel: row y needs no mark_row(y)
+    // while rows_fresh()[y] is set (valid as long as the page is).
+    const std::uint8_t* rows_fresh() const { return fresh_.data(); }
+
     int rows() const { return int(rows_.size()); }
     // A reader looks at the page as it is now: what it keeps until its next
     // look. (Looking changes nothing that is shown, only the stamp of the
@@ -59,6 +67,11 @@ public:
     Seen look() const {
         const Seen s{id_, now_};
         ++now_;
+        if (fresh_first_ <= fresh_last_) {
+            std::fill(fresh_.begin() + fresh_first_, fresh_.begin() + fresh_last_ + 1, std::uint8_t(0));
+            fresh_first_ = rows();
+            fresh_last_ = -1;
+        }
         return s;
     }
     // `s` was taken from this page (else all of it counts as written).
@@ -91,6 +104,10 @@ private:
     std::uint64_t written_ = 0;      // the stamp of the newest mark
     std::vector<std::uint64_t> rows_;  // the stamp of each row's newest mark of its own
     std::vector<Band> bands_;          // rows 16b..16b+15
+    // Rows that mark_row marked since the last look (its stamp is now_),
+    // fresh_first_ to fresh_last_ at most.
+    mutable std::vector<std::uint8_t> fresh_;
+    mutable int fresh_first_ = 0, fresh_last_ = -1;
 };
 
 }  // namespace pc

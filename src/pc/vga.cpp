@@ -76,6 +76,24 @@ const VideoModeInfo* find_video_mode(std::uint8_t mode) {
     return nullptr;
 }
 
+namespace {
+// A function's own static, so that registrations made while other files'
+// statics are initialised find it ready.
+std::vector<Vga::LayoutWatcher>& layout_watchers() {
+    static std::vector<Vga::LayoutWatcher> all;
+    return all;
+}
+}  // namespace
+
+bool Vga::on_layout_change(LayoutWatcher forget) {
+    layout_watchers().push_back(forget);
+    return true;
+}
+
+void Vga::layout_changed() {
+    for (LayoutWatcher forget : layout_watchers()) forget();
+}
+
 Vga::Vga() : mode_(find_video_mode(3)) { set_mode(*mode_); }
 
 Vga::~Vga() { layout_changed(); }

@@ -1,7 +1,6 @@
 // The state of the VGA that a host shows and the video BIOS programs.
 #pragma once
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -81,11 +80,13 @@ public:
     static constexpr std::uint32_t kWindowSize = 0x10000;
     void map_window(std::uint8_t* a0000);
 
-    // A count shared by every adapter of the process that moves on whenever
-    // a pointer into some adapter's pages or marks may have gone stale (a
-    // mode set, an adapter made or gone): whoever keeps such pointers
-    // between calls checks them with one compare. Never 0.
-    static std::uint64_t layout_epoch() { return layout_epoch_.load(std::memory_order_relaxed); }
+    // Whoever keeps pointers into an adapter's pages or marks between calls
+    // registers a function that forgets them: it is called whenever they
+    // may have gone stale (a mode set, the window mapped, an adapter gone),
+    // whichever adapter of the process it was. Returns true, so that it can
+    // initialise a static.
+    using LayoutWatcher = void (*)();
+    static bool on_layout_change(LayoutWatcher forget);
 
     // Counts of DAC writes since power-on, for tests and traces.
     std::uint64_t dac_writes = 0;
@@ -101,7 +102,7 @@ public:
     void load_default_palette();
 
 private:
-    static void layout_changed() { layout_epoch_.fetch_add(1, std::memory_order_relaxed); }
+    static void layout_changed();
 
     bool in_window() const { return window_ && mode_->number == 0x13; }
 
@@ -110,7 +111,6 @@ private:
     std::vector<std::uint8_t> pixels_;
     std::vector<PageMarks> marks_;  // one for each page
     bool writes_unmarked_ = false;
-    inline static std::atomic<std::uint64_t> layout_epoch_{1};
 };
 
 }  // namespace pc

@@ -1,4 +1,5 @@
-// Interrupt 10h: mode set, cursor, scrolling, characters, teletype, mode query.
+// Interrupt 10h: mode set, cursor, scrolling, characters, pixels, teletype,
+// mode query.
 #include <algorithm>
 #include <cstring>
 
@@ -11,9 +12,13 @@ struct TextGeometry {
     int columns, rows;
 };
 
+// The text screen as the data area gives it. A program may have poked
+// anything there; what no text screen has means 80 columns and 25 rows, so
+// the services never write past the screen's memory.
 TextGeometry geometry(Machine& m) {
-    int columns = m.memory.bda_word(bda::kColumns);
-    return {columns ? columns : 80, m.memory.bda_byte(bda::kRows) + 1};
+    int columns = m.memory.bda_word(bda::kColumns) == 40 ? 40 : 80;
+    int rows = m.memory.bda_byte(bda::kRows) + 1;
+    return {columns, rows >= 25 && rows <= 60 ? rows : 25};
 }
 
 std::uint8_t* cell(Machine& m, int column, int row) {
@@ -106,6 +111,23 @@ void teletype(Machine& m, std::uint8_t ch, std::uint8_t graphics_color) {
     set_cursor(m, page, column, row);
 }
 
+// Functions 0Ch and 0Dh: one pixel of a graphics page, (CX, DX) on page BH.
+// In the 16-colour modes bit 7 of the colour XORs it into the pixel.
+std::uint8_t* pixel(Machine& m, const Registers& r) {
+    const VideoModeInfo& vm = m.vga.mode();
+    if (vm.text || r.bh() >= vm.pages || r.cx >= vm.width || r.dx >= vm.height) return nullptr;
+    return m.vga.marked_page(r.bh()) + std::size_t(r.dx) * std::size_t(vm.width) + r.cx;
+}
+
+void write_pixel(Machine& m, const Registers& r) {
+    std::uint8_t* p = pixel(m, r);
+    if (!p) return;
+    const int colors = m.vga.mode().colors;
+    const std::uint8_t c = std::uint8_t(r.al() & (colors - 1));
+    *p = (colors == 16 && (r.al() & 0x80)) ? std::uint8_t(*p ^ c) : c;
+    m.vga.marks(r.bh()).mark_rows(r.dx, r.dx);
+}
+
 }  // namespace
 
 void video_bios(Machine& m, Registers& r) {
@@ -142,7 +164,10 @@ void video_bios(Machine& m, Registers& r) {
         }
         case 0x09:
         case 0x0A: {
-            if (!m.vga.text_mode()) break;
+            if (!m.vga.text_mode()) {
+                graphics_write_chars(m, r.al(), r.bl(), r.cx);
+                break;
+            }
             TextGeometry g = geometry(m);
             int start = mem.bda_byte(bda::kCursorPos + 1) * g.columns + mem.bda_byte(bda::kCursorPos);
             int end = std::min(start + int(r.cx), g.columns * g.rows);
@@ -153,6 +178,10 @@ void video_bios(Machine& m, Registers& r) {
             }
             break;
         }
+        case 0x0C: write_pixel(m, r); break;
+        case 0x0D:
+            if (const std::uint8_t* p = pixel(m, r)) r.set_al(*p);
+            break;
         case 0x0E: teletype(m, r.al(), r.bl()); break;
         case 0x0F:
             r.set_al(mem.bda_byte(bda::kVideoMode));

@@ -237,13 +237,23 @@ int cputs(const char* s) {
     return last;
 }
 
+// The whole of the formatted text is written, however long, and its length
+// is the result (negative when it cannot be formatted).
 int cprintf(const char* format, ...) {
-    char buf[1024];
-    va_list args;
+    va_list args, again;
     va_start(args, format);
-    int n = std::vsnprintf(buf, sizeof buf, format, args);
+    va_copy(again, args);
+    char small[512];
+    int n = std::vsnprintf(small, sizeof small, format, args);
     va_end(args);
-    cputs(buf);
+    if (n >= 0 && std::size_t(n) < sizeof small) {
+        cputs(small);
+    } else if (n >= 0) {
+        std::vector<char> big(std::size_t(n) + 1);
+        std::vsnprintf(big.data(), big.size(), format, again);
+        cputs(big.data());
+    }
+    va_end(again);
     return n;
 }
 

@@ -95,11 +95,20 @@ bool inside_drive(const std::string& root, const std::string& path) {
 
 }  // namespace
 
+// The whole formatted text goes out, however long it is.
 int dos_vprintf(const char* format, std::va_list args) {
-    char buf[4096];
-    int n = std::vsnprintf(buf, sizeof buf, format, args);
-    if (n < 0) return n;
-    write_handle(1, buf, std::min<std::size_t>(std::size_t(n), sizeof buf - 1));
+    std::va_list again;
+    va_copy(again, args);
+    char small[512];
+    int n = std::vsnprintf(small, sizeof small, format, args);
+    if (n >= 0 && std::size_t(n) < sizeof small) {
+        write_handle(1, small, std::size_t(n));
+    } else if (n >= 0) {
+        std::vector<char> big(std::size_t(n) + 1);
+        std::vsnprintf(big.data(), big.size(), format, again);
+        write_handle(1, big.data(), std::size_t(n));
+    }
+    va_end(again);
     return n;
 }
 

@@ -21,10 +21,20 @@ public:
     void keep_up();
 
 private:
-    std::uint32_t tune_ticks() const;  // one play, in BIOS ticks
+    // The sound queue's table is not a ring: it starts again at its first
+    // entry only once it has run empty. Music kept two plays ahead never
+    // lets it, so plays are queued whole while the table has room for one;
+    // then the rest of it is filled with silent ticks, and the next play goes
+    // in as the table runs empty after them.
+    std::uint64_t play_ticks() const;  // one play, in sound queue ticks
+    static std::uint64_t now_ticks();  // the BIOS clock, in sound queue ticks
+    void fill(std::uint64_t now);
+    bool queue_play();                 // false when not even its first note went in
 
     SoundQ& queue_;
     bool on_ = false;
     float factor_ = 1.0f;
-    std::uint32_t queued_until_ = 0;  // BIOS tick at which the queued notes run out
+    std::uint64_t queued_until_ = 0;   // sound queue tick at which the queued notes run out
+    unsigned entries_ = 0;             // entries in the table since it last ran empty
+    bool full_ = false;                // filled up: waiting for it to run empty
 };

@@ -74,4 +74,37 @@ TEST_F(Pixels, BelongToTheProgramOfOneMachine) {
     EXPECT_EQ(pix(6, 5), 4);
 }
 
+// The write mode is the lines'; a pixel is its colour, in the mode's bits.
+TEST_F(Pixels, WriteTheirColourWhateverTheWriteMode) {
+    setwritemode(XOR_PUT);
+    putpixel(1, 1, 3);
+    putpixel(1, 1, 5);
+    EXPECT_EQ(pix(1, 1), 5) << "written over, not XORed";
+    putpixel(2, 1, 0x1C);
+    EXPECT_EQ(pix(2, 1), 0x0C) << "the colour bits of a 16-colour mode";
+    EXPECT_EQ(getpixel(2, 1), 0x0Cu);
+}
+
+// A program that draws between reads that find nothing new is busy, not
+// waiting: its clock does not jump on to the next timer tick.
+TEST_F(Pixels, AreTheProgramsActivity) {
+    const struct {
+        const char* what;
+        void (*draw)(int i);
+        bool busy;
+    } cases[] = {
+        {"nothing drawn", [](int) {}, false},
+        {"putpixel", [](int i) { putpixel(i, 0, 1); }, true},
+        {"getpixel", [](int i) { (void)getpixel(i, 0); }, true},
+    };
+    for (const auto& c : cases) {
+        const pc::Nanos start = m.now();
+        for (int i = 0; i < 100; ++i) {
+            m.poll(false);
+            c.draw(i);
+        }
+        EXPECT_EQ(m.now() - start < 10 * pc::kMillisecond, c.busy) << c.what;
+    }
+}
+
 }  // namespace

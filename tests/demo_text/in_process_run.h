@@ -30,12 +30,21 @@ struct Ended {
     std::string out;
 };
 
-// The text screen (80x25, two bytes a cell) as a snapshot found it.
+// The text screen (80x25, two bytes a cell) and the hardware cursor as a
+// snapshot found them.
 class TextCells {
 public:
     TextCells() = default;
-    explicit TextCells(const std::uint8_t* screen) : bytes_(screen, screen + 4000) {}
+    explicit TextCells(const pc::Machine& m)
+        : bytes_(m.memory.text_screen(), m.memory.text_screen() + 4000),
+          cursor_x(m.memory.bda_byte(pc::bda::kCursorPos) + 1),
+          cursor_y(m.memory.bda_byte(pc::bda::kCursorPos + 1) + 1),
+          cursor_start(m.vga.cursor_start),
+          cursor_end(m.vga.cursor_end) {}
     bool exists() const { return !bytes_.empty(); }
+    // The underline cursor of cursoron(); cursoroff() gives start and end FFh.
+    bool cursor_underline() const { return cursor_start == 6 && cursor_end == 7; }
+    bool cursor_hidden() const { return cursor_start == 0xFF && cursor_end == 0xFF; }
     std::uint8_t ch(int x, int y) const { return at(x, y, 0); }
     std::uint8_t attr(int x, int y) const { return at(x, y, 1); }
     // The characters of n cells from (x, y).
@@ -57,6 +66,10 @@ private:
         return bytes_[std::size_t(((y - 1) * 80 + (x - 1)) * 2 + byte)];
     }
     std::vector<std::uint8_t> bytes_;
+
+public:
+    int cursor_x = 0, cursor_y = 0;  // 1-based
+    int cursor_start = 0, cursor_end = 0;
 };
 
 class InProcessRun : public ::testing::Test {
@@ -78,7 +91,7 @@ protected:
         snap_times.clear();
         runner_ = std::make_unique<host::ScriptRunner>(*script, snaps_dir_.path, "brixdemo");
         runner_->set_snap_hook([this](pc::HostPort, const std::string&, const std::string& name) {
-            snaps[name] = TextCells(pc::machine().memory.text_screen());
+            snaps[name] = TextCells(pc::machine());
             snap_times[name] = pc::machine().now();
         });
         host_ = std::make_unique<CapturingHost>(runner_.get(), 3600 * pc::kSecond, "brixdemo");

@@ -466,4 +466,97 @@ key ENTER
     }
 }
 
+// The text cursor: off through the screens that take no typing, an
+// underline where the user types or moves between boxes, at the place of
+// the object that has the focus, and off again when the input ends.
+TEST_F(TextLayout, TheTextCursorFollowsTheFocus) {
+    struct Look {
+        const char* snap;
+        bool shown;
+        int x, y;  // where it stands while shown
+    };
+    auto expect = [&](std::initializer_list<Look> looks) {
+        for (const Look& l : looks) {
+            const TextCells& s = snap(l.snap);
+            ASSERT_TRUE(s.exists()) << l.snap;
+            if (!l.shown) {
+                EXPECT_TRUE(s.cursor_hidden()) << l.snap;
+                continue;
+            }
+            EXPECT_TRUE(s.cursor_underline()) << l.snap;
+            EXPECT_EQ(s.cursor_x, l.x) << l.snap;
+            EXPECT_EQ(s.cursor_y, l.y) << l.snap;
+        }
+    };
+
+    run(R"(until text "Press <ENTER> to continue" within 30s
+snap prompt
+key ENTER
+until text "Try this one on for size..."
+wait 200ms
+snap first
+type "Ann"
+wait 100ms
+snap typed
+key ENTER
+wait 100ms
+snap second
+key UP
+key UP
+wait 100ms
+snap age
+key ENTER
+until text "Additional features" within 10s
+snap more
+key x
+)",
+        strings_alone);
+    expect({{"prompt", false, 0, 0}, {"first", true, 40, 7}, {"typed", true, 43, 7}, {"second", true, 40, 9},
+            {"age", true, 41, 15}, {"more", false, 0, 0}});
+
+    run(R"(until text "Continue:" within 30s
+wait 100ms
+snap box1
+key TAB
+wait 100ms
+snap box2
+key TAB
+key SPACE
+key ENTER
+wait 100ms
+snap after
+)",
+        checkboxes_alone);
+    expect({{"box1", true, 26, 17}, {"box2", true, 41, 17}, {"after", false, 0, 0}});
+
+    run(R"(until text "Enjoying demo thus far?" within 30s
+wait 200ms
+snap first
+key TAB
+wait 100ms
+snap last
+key TAB
+wait 100ms
+snap yes
+key TAB
+wait 100ms
+snap no
+key TAB
+wait 100ms
+snap complete
+key ENTER
+)",
+        form_alone);
+    expect({{"first", true, 25, 7}, {"last", true, 25, 9}, {"yes", true, 46, 11}, {"no", true, 46, 13},
+            {"complete", true, 57, 11}});
+    EXPECT_EQ(m->vga.cursor_start, 0xFF) << "off when the form is done";
+
+    run(R"(until text "Press <ENTER> to continue" within 30s
+snap features
+key ENTER
+)",
+        features_alone);
+    expect({{"features", false, 0, 0}});
+}
+
 }  // namespace

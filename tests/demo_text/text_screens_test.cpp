@@ -4,6 +4,7 @@
 
 #include "screen_runner.h"
 #include "support/snapshot_text.h"
+#include "support/trace_reader.h"
 
 namespace {
 
@@ -162,6 +163,29 @@ until exit within 1s
     SnapshotText summary(r.dir, "summary");
     EXPECT_EQ(summary.at(4, 10, 5), "╞══════");  // the double divider joins the single frame
     EXPECT_TRUE(summary.shows("You have now seen the richness of the features available"));
+}
+
+// Each choice of the sample menu rings the bell through standard output:
+// the speaker sounds once for a choice of items 1 to 3, not for Continue.
+TEST(MenuScreen, EachChoiceRingsTheBellOnce) {
+    DemoRun r = run_screen("menu", kToTheSampleMenu + R"(key ENTER
+until text "You chose 1"
+wait 2s
+key DOWN
+key DOWN
+key DOWN
+key ENTER
+until exit within 2s
+)",
+                           {"--trace=trace"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "\a" + kReturned);
+    std::vector<std::pair<double, long>> tones;
+    for (const TraceEvent& e : read_trace(r.dir + "/trace"))
+        if (e.event == "speaker") tones.emplace_back(e.t_ms, e.value);
+    ASSERT_EQ(tones.size(), 2u) << "one beep: on, then off";
+    EXPECT_GT(tones[0].second, 0);
+    EXPECT_EQ(tones[1].second, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "graphics/tpanel.h"
@@ -52,6 +53,14 @@ protected:
 TEST_F(TgstringTest, TheFieldAndItsCaretAtTheirPixels) {
     EXPECT_EQ(field.getlength(), 162);
     EXPECT_EQ(field.getcaretx(), 269);
+    // The same through the members, as the field's owner reads them.
+    EXPECT_EQ(field.length, 162);
+    EXPECT_EQ(field.caretx, 269);
+    EXPECT_EQ(field.caretvisible, 1);
+    EXPECT_EQ(field.curx, X);
+    EXPECT_EQ(field.fg, 0);
+    EXPECT_EQ(field.bg, 7);
+    EXPECT_EQ(field.fresh, 1);
     field.show();
     const auto shown = page();
     // The same picture drawn from its parts: the panel at (266, 270) of
@@ -177,6 +186,41 @@ TEST_F(TgstringTest, APresetTextPutsTheCaretAtItsEnd) {
     for (int i = 0; i < 8; ++i) type({kBackspace});
     EXPECT_EQ(std::string(field.getstr()), "");
     EXPECT_EQ(field.getcaretx(), X - 1);
+}
+
+// The field looks the same whatever line style and write mode the program
+// left in force.
+TEST_F(TgstringTest, ItsPanelIsSolidWhateverLineStyleAndWriteModeWereInForce) {
+    field.show();
+    const auto plain = page();
+    for (int writemode : {COPY_PUT, XOR_PUT}) {
+        setfillstyle(SOLID_FILL, CYAN);
+        bar(0, 0, 639, 439);
+        setlinestyle(DOTTED_LINE, 0, THICK_WIDTH);
+        setwritemode(writemode);
+        field.show();
+        EXPECT_TRUE(page() == plain) << "write mode " << writemode;
+    }
+}
+
+// A field of no characters takes no text, and its keys keep the insertion
+// point and the caret at its start: nothing is drawn left of it.
+TEST_F(TgstringTest, AFieldOfNoCharactersKeepsItsCaretAtItsStart) {
+    Tgstring none;
+    none.init(X, 359, 0, 0);
+    none.show();
+    EXPECT_EQ(none.getcurx(), X);
+    const std::vector<std::uint8_t> before = page();
+    for (std::uint16_t key : {kBackspace, kBackspace, kLeft, kDel, kEnd, kRight, std::uint16_t('a'), kBackspace}) {
+        push({key});
+        none.poll();
+        EXPECT_EQ(none.getcurx(), X) << std::hex << key;
+        EXPECT_EQ(none.getcaretx(), X - 1) << std::hex << key;
+    }
+    EXPECT_EQ(std::string(none.getstr()), "");
+    const std::vector<std::uint8_t> after = page();
+    for (int y = 340; y < 380; ++y)
+        for (int x = 0; x < X - 4; ++x) ASSERT_EQ(after[y * 640 + x], before[y * 640 + x]) << x << "," << y;
 }
 
 TEST_F(TgstringTest, UpAndDownEndFormInputButNotInput) {

@@ -28,10 +28,13 @@ TEST_F(TmenutitleTest, ShowAndHighlightPaintTheStripAndText) {
         EXPECT_GT(ink, 40) << what;
     };
     check({WHITE, BLACK}, "normal");
+    EXPECT_EQ(t.normal, 1);
     t.highlight();
     check({BLACK, WHITE}, "highlighted");
+    EXPECT_EQ(t.normal, 0);
     t.show();
     check({WHITE, BLACK}, "normal again");
+    EXPECT_EQ(t.normal, 1);
 }
 
 TEST_F(TmenutitleTest, InsideCountsTheEdges) {

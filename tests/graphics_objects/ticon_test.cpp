@@ -218,6 +218,33 @@ TEST_F(Icons, OnePictureFileAsIconAndAsAnimation) {
     }
 }
 
+// The thin black frame is whole and black whatever line style and write
+// mode the program left in force.
+TEST_F(Icons, TheFrameIsSolidBlackWhateverLineStyleAndWriteModeWereInForce) {
+    write_file("two.icn", icn(1, 2));
+    Ticon icon;
+    icon.init(100, 100, "two");
+    Tanimicon anim;
+    anim.init(200, 100, "two");
+    for (int writemode : {COPY_PUT, XOR_PUT}) {
+        setfillstyle(SOLID_FILL, LIGHTGRAY);
+        bar(0, 0, 639, 479);
+        setlinestyle(DOTTED_LINE, 0, THICK_WIDTH);
+        setwritemode(writemode);
+        setcolor(WHITE);
+        icon.show();
+        EXPECT_TRUE(all(99, 99, 132, 99, BLACK) && all(99, 132, 132, 132, BLACK)) << "write mode " << writemode;
+        EXPECT_TRUE(all(99, 99, 99, 132, BLACK) && all(132, 99, 132, 132, BLACK)) << "write mode " << writemode;
+        EXPECT_TRUE(all(98, 98, 133, 98, LIGHTGRAY)) << "one pixel wide";
+        setlinestyle(DOTTED_LINE, 0, THICK_WIDTH);
+        setwritemode(writemode);
+        anim.frame(1);
+        EXPECT_TRUE(all(199, 99, 232, 99, BLACK) && all(199, 132, 232, 132, BLACK)) << "write mode " << writemode;
+        EXPECT_TRUE(all(199, 99, 199, 132, BLACK) && all(232, 99, 232, 132, BLACK)) << "write mode " << writemode;
+        EXPECT_TRUE(all(198, 98, 233, 98, LIGHTGRAY)) << "one pixel wide";
+    }
+}
+
 TEST_F(Icons, BrokenIconFilesShowAnEmptyFrame) {
     const Bytes good = icn(0, 1);
     write_file("short.icn", first(good, 300));

@@ -84,6 +84,27 @@ TEST_F(TconfirmTest, ShowsItsPromptAndButtonsWhileItRuns) {
     EXPECT_EQ(at(320, 180), WHITE) << "CANCEL's at (x+120, y+30)";
 }
 
+// The dialog's bevel is whole whatever line style and write mode the
+// program left in force, and the screen beneath still comes back.
+TEST_F(TconfirmTest, ItsPanelIsSolidWhateverLineStyleAndWriteModeWereInForce) {
+    for (int writemode : {COPY_PUT, XOR_PUT}) {
+        Tconfirm again;
+        again.init(200, 150, "Quit the tour?");
+        setlinestyle(DOTTED_LINE, 0, THICK_WIDTH);
+        setwritemode(writemode);
+        std::vector<std::uint8_t> shown;
+        later(20, [&] { shown = page(); });
+        later(40, [this] { m->keyboard.push(kEsc); });
+        ASSERT_EQ(again.run(), 0);
+        ASSERT_FALSE(shown.empty());
+        for (int x = 200; x <= 399; ++x) {
+            ASSERT_EQ(shown[150 * 640 + x], DARKGRAY) << "top edge at " << x << ", write mode " << writemode;
+            ASSERT_EQ(shown[210 * 640 + x + 1], WHITE) << "bottom edge at " << x + 1 << ", write mode " << writemode;
+        }
+        EXPECT_EQ(page(), before);
+    }
+}
+
 TEST_F(TconfirmTest, ASecondRunReturnsTheFirstChoiceAtOnce) {
     m->keyboard.push(kEsc);
     ASSERT_EQ(dialog.run(), 0);

@@ -36,6 +36,25 @@ TEST_F(TgwindowTest, ShowDrawsBodyTitleBarCloseBoxAndFrame) {
     EXPECT_GT(white, 20) << "the title, centred at x + width/2 + 7";
 }
 
+TEST_F(TgwindowTest, TheTitleLeavesTheWholeScreenAsViewportAndTheDestructorLeavesTheWindow) {
+    setviewport(0, 0, 639, 479, 0);
+    std::vector<std::uint8_t> shown;
+    {
+        Tgwindow w(100, 100, 200, 100, 0, CYAN, WHITE, BLUE, "Edit");
+        w.show();
+        shown = page();
+    }
+    viewporttype vp;
+    getviewsettings(&vp);
+    EXPECT_EQ(vp.left, 0);
+    EXPECT_EQ(vp.top, 0);
+    EXPECT_EQ(vp.right, 639);
+    EXPECT_EQ(vp.bottom, 479);
+    EXPECT_EQ(vp.clip, 1) << "clipping on";
+    EXPECT_EQ(page(), shown) << "destroyed, the window stays on the screen";
+    EXPECT_TRUE(files().empty());
+}
+
 TEST_F(TgwindowTest, EditWritesEditDotWAndHideRestoresFromIt) {
     scatter();
     const auto before = page();
@@ -224,6 +243,47 @@ TEST_F(Dragging, MoveFollowsThePointerAndRestoresTheOldPlace) {
     EXPECT_EQ(w.inclose(), 1) << "the close box moved along";
     w.hide();
     EXPECT_EQ(page(), before);
+}
+
+TEST_F(Dragging, TheOutlineIsDottedWhiteInXorAndThePointerHiddenWhileItFollows) {
+    Tgwindow w(100, 100, 200, 100, 0, CYAN, WHITE, BLUE, "Edit");
+    w.show();
+    the_mouse.show();
+    struct Seen {
+        bool pointer = true;
+        int lit = -1, under = -1;
+    };
+    // Half of the outline's bottom row lit (white on the black screen, two
+    // pixels on and two off), and the window not yet moved.
+    auto look = [&](Seen& seen, int row) {
+        seen.pointer = m->mouse.pointer_visible();
+        seen.lit = 0;
+        for (int x = 220; x < 380; ++x) seen.lit += pix(x, row) == WHITE;
+        seen.under = pix(150, 150);
+    };
+    Seen moving, sizing;
+    point(150, 110);
+    m->mouse.host_buttons(1);
+    move_later(20, 250, 160);  // the outline at (200, 150)-(400, 250)
+    later(60, [&] { look(moving, 250); });
+    buttons_later(100, 0);
+    w.move();
+    EXPECT_FALSE(moving.pointer) << "hidden while the outline follows";
+    EXPECT_EQ(moving.lit, 80);
+    EXPECT_EQ(moving.under, CYAN) << "the window stays until the button is let go";
+    EXPECT_TRUE(m->mouse.pointer_visible()) << "shown again at the end";
+
+    point(400, 250);  // the window's corner
+    m->mouse.host_buttons(1);
+    move_later(20, 420, 300);  // the outline at (200, 150)-(420, 300)
+    later(60, [&] { look(sizing, 300); });
+    buttons_later(100, 0);
+    w.resize();
+    EXPECT_FALSE(sizing.pointer);
+    EXPECT_EQ(sizing.lit, 80);
+    EXPECT_TRUE(m->mouse.pointer_visible());
+    EXPECT_EQ(w.getwidth(), 220);
+    EXPECT_EQ(w.getheight(), 150);
 }
 
 TEST_F(Dragging, MoveKeepsTheWindowOnTheScreen) {

@@ -41,6 +41,16 @@ TEST_F(DosTest, StandardOutputGoesToTheScreenAndTheHost) {
     EXPECT_EQ(m().memory.bda_byte(pc::bda::kCursorPos + 1), 2) << "cursor on the third row";
 }
 
+TEST_F(DosTest, PrintfWritesTheWholeOfALongText) {
+    for (std::size_t n : {std::size_t(511), std::size_t(512), std::size_t(4095), std::size_t(4096),
+                          std::size_t(70000)}) {
+        capture.out.clear();
+        const std::string text(n, 'x');
+        EXPECT_EQ(dos_printf("%s!\n", text.c_str()), int(n + 2));
+        EXPECT_EQ(capture.out, text + "!\n") << n;
+    }
+}
+
 TEST_F(DosTest, OutputScrollsAtTheBottom) {
     for (int i = 0; i < 30; ++i) dos_printf("line %d\n", i);
     EXPECT_EQ(row_text(24, 1, 7), "line 29");

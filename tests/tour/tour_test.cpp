@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -154,6 +155,30 @@ until exit within 5s
     const host::Image back = snap("back");
     EXPECT_NE(back.at(220, 200), kDarkGray) << "CANCEL: the dialog gone";
     EXPECT_EQ(back.at(200, 130), kBlue) << "the window screen again";
+}
+
+// Left on its first screen for 45 minutes, longer than the sound queue's
+// table holds notes for when it never runs empty: the tune is heard whole
+// every time, each play starting where the one before ended, without a gap.
+TEST_F(TourRun, TheTuneGoesOnWholeForAsLongAsTheTourRuns) {
+    play("wait 1s\nwait 2700s\nkey ESC\nwait 1s\nkey ENTER\nuntil exit within 10s\n", {"--max-time=50m"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<Tone> notes;
+    for (const Tone& t : speaker())
+        if (t.hz > 0 && t.hz < 20000) notes.push_back(t);
+    // E E F G G F E D C C D E E D D, E E F G G F E D C C D E D C C.
+    const std::string tune = "EEFGGFEDCCDEEDDEEFGGFEDCCDEDCC";
+    const std::map<int, char> names = {{262, 'C'}, {294, 'D'}, {330, 'E'}, {349, 'F'}, {392, 'G'}};
+    std::string heard;
+    for (const Tone& t : notes) heard += names.count(t.hz) ? names.at(t.hz) : '?';
+    ASSERT_GT(heard.size(), 280u * tune.size()) << "about 9 s a play, for 45 minutes";
+    // Every play but the one the ESC cut short.
+    const std::size_t whole = heard.size() / tune.size();
+    for (std::size_t play = 0; play < whole; ++play)
+        ASSERT_EQ(heard.substr(play * tune.size(), tune.size()), tune) << "play " << play << " of " << whole;
+    double longest = 0;
+    for (std::size_t i = 1; i < whole * tune.size(); ++i) longest = std::max(longest, notes[i].t_ms - notes[i - 1].t_ms);
+    EXPECT_LT(longest, 700) << "no note waits longer than the longest of the tune (a minim and its breath)";
 }
 
 TEST_F(TourRun, WithoutAMouseOrAGraphicsDisplayItSaysWhyAndEnds) {

@@ -103,11 +103,15 @@ std::optional<LaunchOptions> parse_options(int argc, char** argv, std::string& e
             if (!d || *d == 0) return bad("a duration such as 500ms, 90s, 30m or 1h");
             o.max_time = *d;
         } else if (name == "--dos-version") {
+            // Written as DOS names itself: "3.3" is 3.30, as its VER says.
             const std::size_t dot = value.find('.');
+            const std::string_view minor_digits =
+                dot == std::string::npos ? std::string_view() : std::string_view(value).substr(dot + 1);
             int major = 0, minor = 0;
             if (dot == std::string::npos || !parse_whole(std::string_view(value).substr(0, dot), major) ||
-                !parse_whole(std::string_view(value).substr(dot + 1), minor) || major < 1 || major > 9 || minor > 99)
-                return bad("MAJOR.MINOR, such as 6.22 or 2.11");
+                minor_digits.size() > 2 || !parse_whole(minor_digits, minor) || major < 1 || major > 9)
+                return bad("MAJOR.MINOR, such as 6.22, 3.3 or 2.11");
+            if (minor_digits.size() == 1) minor *= 10;
             o.pc.dos_major = std::uint8_t(major);
             o.pc.dos_minor = std::uint8_t(minor);
         } else if (name == "--data-dir") {

@@ -137,7 +137,12 @@ std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const HostOptions& options, s
     }
     // No vsync: a present that waited for the host's retrace would stall
     // the PC, which keeps its own display timing.
+    // Should OpenGL turn out to be drawn by the CPU (and left for SDL's own
+    // blitter below), its drawing threads, one a core, are not started.
+    const bool threads_set = std::getenv("LP_NUM_THREADS") != nullptr;
+    if (!threads_set) ::setenv("LP_NUM_THREADS", "0", 1);
     host->renderer_ = SDL_CreateRenderer(host->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!threads_set) ::unsetenv("LP_NUM_THREADS");
     if (host->renderer_ && emulated_gpu(host->renderer_)) {
         // OpenGL drawn by the CPU costs far more than SDL's own blitter
         // into the window's shared-memory frame buffer.
@@ -163,10 +168,12 @@ std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const HostOptions& options, s
 }
 
 SdlWindowHost::~SdlWindowHost() {
-    audio_.reset();
+    // The window goes first: a sound server may hold the speaker's device
+    // a while longer.
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    audio_.reset();
     if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();  // SDL's own helpers (D-Bus) go too
 }

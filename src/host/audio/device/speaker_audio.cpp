@@ -81,6 +81,7 @@ SpeakerAudio::~SpeakerAudio() {
         keeper_.join();
     }
     close_device();
+    if (closer_.joinable()) closer_.join();
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();  // SDL's own helpers (D-Bus) go too
 }
@@ -107,11 +108,20 @@ bool SpeakerAudio::open_device(std::string& error) {
     return true;
 }
 
+// The device stops at once and is closed on a thread of its own: closing
+// waits for the device's thread to end, and a sound server can make that
+// last seconds (it plays out what it holds), while a tone that comes
+// meanwhile opens another device.
 void SpeakerAudio::close_device() {
     if (device_ == 0) return;
-    SDL_CloseAudioDevice(device_);  // waits for the device's thread to end
+    const SDL_AudioDeviceID device = device_;
+    SDL_PauseAudioDevice(device, 1);  // once this returns the callback is not called again
     device_ = 0;
     device_open_.store(false, std::memory_order_relaxed);
+    closer_ = std::thread([device, earlier = std::move(closer_)]() mutable {
+        if (earlier.joinable()) earlier.join();
+        SDL_CloseAudioDevice(device);
+    });
 }
 
 // Sleeps until the speaker is heard again or has been silent long enough,

@@ -5,7 +5,8 @@
 // A silent speaker costs nothing: after a second without an audible tone
 // the device is closed (its thread ends), and the next audible change opens
 // it again, on a thread of this object's own that sleeps until then. The PC
-// thread never waits for the device.
+// thread never waits for the device, and a tone never waits for a device
+// being closed (a sound server may take seconds to let one go).
 #pragma once
 #include <atomic>
 #include <chrono>
@@ -87,6 +88,7 @@ private:
     std::atomic<bool> device_open_{false};
     unsigned device_ = 0;  // SDL_AudioDeviceID; the keeper's alone once it runs
     std::thread keeper_;
+    std::thread closer_;  // closes the device last stopped (the keeper's)
 };
 
 }  // namespace host
