@@ -266,6 +266,9 @@ void video_bios_palette(Machine& m, Registers& r);
 // bell): drawn in `color` (bit 7: XORed) from the BIOS font, the screen
 // scrolled as needed.
 void graphics_teletype(Machine& m, std::uint8_t ch, std::uint8_t color);
+// Functions 09h and 0Ah in a graphics mode: `count` copies from the cursor
+// along its row (no further), the cursor left where it is.
+void graphics_write_chars(Machine& m, std::uint8_t ch, std::uint8_t color, std::uint16_t count);
 void keyboard_bios(Machine& m, Registers& r);
 void dos_services(Machine& m, Registers& r);
 void time_services(Machine& m, Registers& r);

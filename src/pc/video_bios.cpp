@@ -164,7 +164,10 @@ void video_bios(Machine& m, Registers& r) {
         }
         case 0x09:
         case 0x0A: {
-            if (!m.vga.text_mode()) break;
+            if (!m.vga.text_mode()) {
+                graphics_write_chars(m, r.al(), r.bl(), r.cx);
+                break;
+            }
             TextGeometry g = geometry(m);
             int start = mem.bda_byte(bda::kCursorPos + 1) * g.columns + mem.bda_byte(bda::kCursorPos);
             int end = std::min(start + int(r.cx), g.columns * g.rows);

@@ -2,6 +2,7 @@
 // 8 pixels by the font's height (8 in 200-line modes, 14 in 350-line, 16
 // in 480-line), the glyph in the colour asked for and the rest of the cell
 // in colour 0; the whole screen scrolls up a line of cells at the bottom.
+// Characters are drawn on the page shown.
 // (The bell is the teletype's own, in every mode.)
 #include <cstring>
 
@@ -79,6 +80,18 @@ void graphics_teletype(Machine& m, std::uint8_t ch, std::uint8_t color) {
     }
     m.memory.set_bda_byte(bda::kCursorPos, std::uint8_t(column));
     m.memory.set_bda_byte(bda::kCursorPos + 1, std::uint8_t(row));
+}
+
+// Functions 09h and 0Ah in a graphics mode: `count` copies of the character
+// from the cursor on, in `color`, along the cursor's row and no further;
+// the cursor stays where it is.
+void graphics_write_chars(Machine& m, std::uint8_t ch, std::uint8_t color, std::uint16_t count) {
+    const VideoModeInfo& vm = m.vga.mode();
+    CellFont f = font_for(vm);
+    const int columns = vm.width / 8, rows = vm.height / f.height;
+    const int column = m.memory.bda_byte(bda::kCursorPos), row = m.memory.bda_byte(bda::kCursorPos + 1);
+    if (row >= rows) return;
+    for (int c = column; c < columns && c < column + count; ++c) draw_cell(m, f, c, row, ch, color);
 }
 
 }  // namespace pc

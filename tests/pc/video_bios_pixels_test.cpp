@@ -1,4 +1,5 @@
-// The video BIOS's pixel functions (0Ch write, 0Dh read) in the graphics modes.
+// The video BIOS in the graphics modes: its pixel functions (0Ch write, 0Dh
+// read) and characters written at the cursor (09h, 0Ah).
 #include <gtest/gtest.h>
 
 #include "support/pc_fixture.h"
@@ -75,6 +76,46 @@ TEST_F(VideoBiosPixelsTest, ModeThirteenPixelsAreThePcsMemoryAtA000) {
     EXPECT_EQ(m().memory.byte(0xA0000 + 2 * 320 + 10), 0x42);
     m().memory.set_byte(0xA0000 + 3 * 320 + 11, 0x99);
     EXPECT_EQ(read(11, 3), 0x99);
+}
+
+TEST_F(VideoBiosPixelsTest, CharactersAtTheCursorAreTheTeletypesGlyphsAlongOneRow) {
+    struct Case {
+        int mode, cell_height;
+    };
+    for (const Case& c : {Case{0x12, 16}, Case{0x10, 14}, Case{0x13, 8}}) {
+        start({});
+        mode(c.mode);
+        const int width = m().vga.mode().width, columns = width / 8;
+        auto cell = [&](int column, int row, int y) {  // one line of a cell's pixels, as a string
+            const std::uint8_t* p = m().vga.page(0) + std::size_t(row * c.cell_height + y) * width + column * 8;
+            return std::string(p, p + 8);
+        };
+        REGS r{};
+        r.h.ah = 2, r.h.dl = 10, r.h.dh = 3;
+        int86(0x10, &r, &r);
+        r = REGS{};
+        r.x.ax = 0x0E00 | 'A', r.h.bl = 14;  // the teletype's A, for comparison
+        int86(0x10, &r, &r);
+        for (int fn : {0x09, 0x0A}) {
+            const int row = fn == 0x09 ? 1 : 2;
+            r = REGS{};
+            r.h.ah = 2, r.h.dl = std::uint8_t(columns - 3), r.h.dh = std::uint8_t(row);
+            int86(0x10, &r, &r);
+            r = REGS{};
+            r.h.ah = std::uint8_t(fn), r.h.al = 'A', r.h.bl = 14, r.x.cx = 5;
+            int86(0x10, &r, &r);
+            for (int k = 0; k < 3; ++k)
+                for (int y = 0; y < c.cell_height; ++y)
+                    ASSERT_EQ(cell(columns - 3 + k, row, y), cell(10, 3, y)) << std::hex << c.mode << " fn " << fn;
+            for (int y = 0; y < c.cell_height; ++y)
+                EXPECT_EQ(cell(0, row + 1, y), std::string(8, '\0')) << std::hex << c.mode << ": no wrap";
+            r = REGS{};
+            r.h.ah = 3;
+            int86(0x10, &r, &r);
+            EXPECT_EQ(r.h.dl, columns - 3) << "the cursor stays";
+            EXPECT_EQ(r.h.dh, row);
+        }
+    }
 }
 
 TEST_F(VideoBiosPixelsTest, TextModesHaveNoPixels) {
