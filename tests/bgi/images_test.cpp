@@ -69,8 +69,9 @@ TEST_F(Images, BlocksOffTheScreenReadAsBlack) {
         for (std::size_t i = 0; i < 512; ++i) ASSERT_EQ(block[i], 0xAA) << where << ": nothing before the block";
         for (std::size_t i = 512 + size; i < block.size(); ++i) ASSERT_EQ(block[i], 0xAA) << where << ": nothing after it";
         EXPECT_EQ(std::vector<std::uint8_t>(at, at + 4), (std::vector<std::uint8_t>{37, 0, 9, 0})) << where;
-        if (x >= 40 || y >= 80 || x <= -638 || y <= -410)
+        if (x >= 40 || y >= 80 || x <= -638 || y <= -410) {
             for (std::size_t i = 4; i < size; ++i) ASSERT_EQ(at[i], 0) << where << ": all of it off the screen";
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "host/render/image.h"
+#include "host/render/pixel_map.h"
 #include "pc/display_view.h"
 
 namespace host {
@@ -12,6 +13,7 @@ namespace host {
 // Pixel values to RGB as the palette registers and the DAC give them.
 struct ColourTable {
     std::array<std::uint32_t, 256> lut{};  // pixel value -> RGB
+    SixteenColours sixteen;                // lut's first 16, for 16-colour modes
     std::uint8_t colour_mask = 0x0F;       // the bits a pixel value has
     // What the table was made from.
     bool direct = false;                   // 256 colours: the DAC alone

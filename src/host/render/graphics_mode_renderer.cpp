@@ -3,32 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "host/render/graphics_frame.h"
+#include "host/render/pixel_map.h"
 #include "host/render/render_modes.h"
 #include "host/render/renderer.h"
 
 namespace host {
 namespace {
-
-// Pixel values to colours. A page is larger than the caches, so on x86 the
-// colours go out four at a time past them (no reading the picture in first).
-void map_pixels(const std::uint8_t* src, std::uint32_t* dst, std::size_t n, const std::array<std::uint32_t, 256>& lut) {
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    for (; i < n && (reinterpret_cast<std::uintptr_t>(dst + i) & 15); ++i) dst[i] = lut[src[i]];
-    for (; i + 4 <= n; i += 4) {
-        const __m128i four = _mm_set_epi32(int(lut[src[i + 3]]), int(lut[src[i + 2]]), int(lut[src[i + 1]]),
-                                           int(lut[src[i]]));
-        _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i), four);
-    }
-    _mm_sfence();
-#endif
-    for (; i < n; ++i) dst[i] = lut[src[i]];
-}
 
 // The driver's 16x16 pointer: screen mask ANDed and cursor mask XORed into
 // the colour numbers of the pixels beneath; only lines [first, end) are
@@ -63,6 +45,7 @@ void ColourTable::update(const pc::DisplayView& d) {
     palette = d.palette();
     for (int i = 0; i < 256; ++i) lut[i] = to_rgb(dac[direct ? i : palette[i & 15]]);
     colour_mask = direct ? 0xFF : 0x0F;
+    if (!direct) sixteen.set(lut);
     ++version;
 }
 
@@ -96,7 +79,11 @@ void draw_graphics_lines(const GraphicsFrame& f, int first, int end, Image& out)
     end = std::min(end, f.height);
     if (first >= end) return;
     const std::size_t from = std::size_t(first) * f.width, to = std::size_t(end) * f.width;
-    map_pixels(f.page + from, out.pixels.data() + from, to - from, f.colours->lut);
+    const ColourTable& c = *f.colours;
+    if (c.direct)
+        map_pixels(f.page + from, out.pixels.data() + from, to - from, c.lut);
+    else
+        map_sixteen_colours(f.page + from, out.pixels.data() + from, to - from, c.sixteen);
     if (f.pointer) draw_pointer(f, first, end, out);
 }
 
