@@ -289,4 +289,28 @@ TEST(OwnPrograms, TheObjectsOnThe320By200Screen) {
     });
 }
 
+TEST(OwnPrograms, ABitmapMovedByDoubleClicksAndCheckBoxes) {
+    const ExampleRun run = run_program("bitmaps_checks");
+    ASSERT_EQ(run.status, 0) << run.err;
+    // Two double clicks moved the card twice; the box hid and showed it and
+    // the radio button chose the copy mode between them. Hidden after the
+    // copy mode, a bitmap leaves its rectangle black: twice 48 x 32 pixels.
+    EXPECT_EQ(run.out, "captured 1, card 48x32 at 300,100\nmoved hidden copy shown moved \ndesk pixels changed: 3072\n");
+    expect_pixels(run, {
+        {"start", 100, 100, YELLOW ^ CYAN, "the card loaded from its file, put with XOR"},
+        {"start", 120, 120, RED ^ CYAN, "its red part"},
+        {"start", 99, 100, CYAN, "the desk left of it"},
+        {"start", 40, 40, CYAN, "the desk where it was painted"},
+        {"start", 410, 310, BLACK, "the check box's dark corner"},
+        {"moved", 120, 115, CYAN, "double-clicked: the desk back where it was"},
+        {"moved", 200, 100, YELLOW ^ CYAN, "the card one place on"},
+        {"copied", 200, 100, YELLOW, "shown again in the copy mode"},
+        {"copied", 415, 335, DARKGRAY, "Copy's dot"},
+        {"copied", 415, 355, LIGHTGRAY, "Xor's dot gone"},
+        {"copied_moved", 200, 100, BLACK, "hidden by XOR after a copy: black"},
+        {"copied_moved", 300, 100, YELLOW, "the card at its next place"},
+        {"end", 330, 120, BLACK, "hidden at the end"},
+    });
+}
+
 }  // namespace
