@@ -10,6 +10,7 @@
 
 #include "memory.h"
 #include "mouse_driver.h"
+#include "text_pages.h"
 #include "types.h"
 #include "vga.h"
 
@@ -37,14 +38,16 @@ public:
     // Attribute bit 7 blinks (else it gives bright backgrounds).
     bool blink() const { return vga_->blink; }
 
-    // Text modes: character and attribute bytes, row by row.
-    const std::uint8_t* text_cells() const { return memory_->text_screen(); }
+    // Text modes: character and attribute bytes of the page on show, row by row.
+    const std::uint8_t* text_cells() const {
+        return memory_->text_screen() + text_page_offset(*memory_, active_text_page(*memory_));
+    }
     // The hardware cursor: its shape (int 10h function 01h) and its cell on
-    // page 0, 0-based.
+    // the page on show, 0-based.
     std::uint8_t cursor_start() const { return vga_->cursor_start; }
     std::uint8_t cursor_end() const { return vga_->cursor_end; }
-    int cursor_col() const { return memory_->bda_byte(bda::kCursorPos); }
-    int cursor_row() const { return memory_->bda_byte(bda::kCursorPos + 1); }
+    int cursor_col() const { return memory_->bda_byte(cursor_at()); }
+    int cursor_row() const { return memory_->bda_byte(std::uint16_t(cursor_at() + 1)); }
 
     // Graphics modes: the page on show, one byte a pixel, row by row.
     const std::uint8_t* visible_page() const {
@@ -79,6 +82,8 @@ public:
     Nanos frame_start(std::uint64_t n) const { return Nanos(n) * mode().frame_period; }
 
 private:
+    std::uint16_t cursor_at() const { return std::uint16_t(bda::kCursorPos + active_text_page(*memory_) * 2); }
+
     const Vga* vga_;
     const Memory* memory_;
     const MouseDriver* mouse_;

@@ -18,16 +18,22 @@ public:
     // A key went down or up (`extended`: the grey keys, E0 prefix).
     void key_down(std::uint8_t scan_code, bool extended = false);
     void key_up(std::uint8_t scan_code, bool extended = false);
-    // A key already decoded: its BIOS word (scan code high, character low).
-    // False when the buffer is full and the key is lost.
+    // A key pressed and let go at once, for a host that sees no releases.
+    void key_stroke(std::uint8_t scan_code, bool extended = false);
+    // A key already decoded: its BIOS word (scan code high, character low),
+    // sent as a stroke of its key. False, and nothing sent, when the BIOS
+    // buffer has no room for it.
     bool type(std::uint16_t bios_word);
-    // The BIOS buffer holds all it can: a host with more keys keeps them.
+    // The BIOS buffer holds all it can, with the keys still on their way to
+    // it: a host with more keys keeps them.
     bool buffer_full() const;
 
     // The program waits for a key or the mouse (and nothing has come since).
     bool program_waiting() const;
 
     std::uint8_t shift_state() const;
+    // Sets shift states itself (a host whose keys come without modifier
+    // keys), after the keys it sent before.
     void set_shift(std::uint8_t bits, bool down);
 
     // The mouse, in the driver's coordinates (kept in its range). True

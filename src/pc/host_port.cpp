@@ -12,31 +12,21 @@ Nanos HostPort::real_now() const { return m_->real_now(); }
 double HostPort::speed() const { return m_->config().speed; }
 void HostPort::hold_real_clock(std::chrono::nanoseconds d) { m_->hold_real_clock(d); }
 
-void HostInput::key_down(std::uint8_t scan_code, bool extended) {
-    m_->keyboard.press(scan_code, extended);
-    m_->activity();
-}
+void HostInput::key_down(std::uint8_t scan_code, bool extended) { m_->key_event(scan_code, extended, true); }
 
-void HostInput::key_up(std::uint8_t scan_code, bool extended) {
-    m_->keyboard.release(scan_code, extended);
-    m_->activity();
-}
+void HostInput::key_up(std::uint8_t scan_code, bool extended) { m_->key_event(scan_code, extended, false); }
 
-bool HostInput::type(std::uint16_t bios_word) {
-    m_->activity();
-    return m_->keyboard.push(bios_word);
-}
+void HostInput::key_stroke(std::uint8_t scan_code, bool extended) { m_->key_stroke(scan_code, extended); }
 
-bool HostInput::buffer_full() const { return m_->keyboard.full(); }
+bool HostInput::type(std::uint16_t bios_word) { return m_->typed_key(bios_word); }
+
+bool HostInput::buffer_full() const { return m_->key_buffer_full(); }
 
 bool HostInput::program_waiting() const { return m_->waiting_for_input(); }
 
 std::uint8_t HostInput::shift_state() const { return m_->keyboard.shift_state(); }
 
-void HostInput::set_shift(std::uint8_t bits, bool down) {
-    m_->keyboard.set_shift_bits(bits, down);
-    m_->activity();
-}
+void HostInput::set_shift(std::uint8_t bits, bool down) { m_->host_shift(bits, down); }
 
 bool HostInput::move_mouse(int x, int y) {
     const bool changed = m_->mouse.host_move(x, y);

@@ -180,6 +180,12 @@ bool Keyboard::push(std::uint16_t w) {
 
 bool Keyboard::full() const { return next_slot(mem_.bda_word(bda::kKeyTail)) == mem_.bda_word(bda::kKeyHead); }
 
+int Keyboard::room() const {
+    constexpr int kSlots = (bda::kKeyBufferEnd - bda::kKeyBufferStart) / 2;
+    const int used = (mem_.bda_word(bda::kKeyTail) - mem_.bda_word(bda::kKeyHead)) / 2;
+    return kSlots - 1 - (used + kSlots) % kSlots;  // one slot always stays free
+}
+
 bool Keyboard::empty() const { return mem_.bda_word(bda::kKeyHead) == mem_.bda_word(bda::kKeyTail); }
 
 std::uint16_t Keyboard::peek() const { return empty() ? 0 : mem_.bda_word(mem_.bda_word(bda::kKeyHead)); }

@@ -51,6 +51,7 @@ public:
 
     bool empty() const;
     bool full() const;  // one more key would be lost
+    int room() const;   // how many more keys it takes
     std::uint16_t peek() const;  // 0 when empty
     std::uint16_t pop();         // 0 when empty
 

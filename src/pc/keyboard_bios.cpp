@@ -3,6 +3,25 @@
 
 namespace pc {
 
+// IRQ1: the byte at port 60h, a key's make or break code (or the E0h
+// before a grey key's), translated into the buffer and the shift states.
+void bios_keyboard_handler() {
+    Machine& m = Machine::current();
+    const std::uint8_t byte = m.key_port();
+    if (const std::uint16_t word = m.key_word()) {
+        m.keyboard.push(word);  // a key the host decoded already
+    } else if (byte == 0xE0) {
+        m.key_prefix = true;
+    } else {
+        if (byte & 0x80)
+            m.keyboard.release(byte & 0x7F, m.key_prefix);
+        else
+            m.keyboard.press(byte, m.key_prefix);
+        m.key_prefix = false;
+    }
+    m.out(0x20, 0x20);
+}
+
 void keyboard_bios(Machine& m, Registers& r) {
     switch (r.ah()) {
         case 0x00:

@@ -50,12 +50,16 @@ void Machine::power_on() {
     memory.clear();
     for (int i = 0; i < 256; ++i) vectors.set(std::uint8_t(i), iret_handler);
     vectors.set(0x08, bios_timer_handler);
+    vectors.set(0x09, bios_keyboard_handler);
     vectors.set(0x10, video_bios_entry);
     vectors.set(0x16, keyboard_bios_entry);
     vectors.set(0x1A, time_bios_entry);
     vectors.set(0x21, dos_entry);
     vectors.set(0x33, config_.mouse_installed ? mouse_driver_entry : nullptr);
     keyboard.reset();
+    key_bytes_.clear();
+    key_data_ = 0, key_data_word_ = 0, key_data_full_ = key_irq_pending_ = in_irq1_ = key_prefix = false;
+    last_60_ = last_64_ = 0;
     dos_pending_scan = -1;
 
     // The time of day: fixed in virtual time, the host's in real time.
@@ -123,6 +127,15 @@ std::uint8_t Machine::in(std::uint16_t port) {
             v = pit.read_data(port - 0x40, now_);
             changed = true;
             break;
+        case 0x60:
+        case 0x64: {
+            v = port == 0x60 ? read_key_port() : std::uint8_t(key_data_full_ ? 0x1D : 0x1C);  // enabled, system flag
+            std::uint8_t& last = port == 0x60 ? last_60_ : last_64_;
+            // A handler's reads are its own: the program's next look still sees news.
+            if (!in_irq1_) changed = v != last, last = v;
+            poll(changed, true);
+            return v;
+        }
         case 0x20: v = irq0_in_service_ ? 0x01 : 0x00; break;
         case 0x21: v = pic_mask_; break;
         case 0x3C9: v = dac_read(); changed = true; break;
@@ -311,6 +324,7 @@ bool Machine::irq0_deliverable() const {
 
 void Machine::reschedule() {
     Nanos t = host_->next_service();
+    t = std::min(t, next_key_time());
     if (now_ >= next_irq0_) {
         // Overdue: deliver as soon as the CPU and the PIC let it through.
         if (irq0_deliverable()) t = now_;
@@ -341,6 +355,7 @@ void Machine::run_due_events() {
     }
     ticks_slept_ = false;
     if (now_ >= host_->next_service()) host_->service(*this);
+    if (next_key_time() <= now_) deliver_keys();
     reschedule();
 }
 
@@ -350,7 +365,7 @@ Nanos Machine::next_event_time() const {
     Nanos t = host_->next_wake();
     if (watching_retrace_) t = std::min(t, vga.next_retrace_edge(now_));
     if (irq0_deliverable() && ticks_wake()) t = std::min(t, std::max(next_irq0_, now_));
-    return t;
+    return std::min(t, next_key_time());
 }
 
 void Machine::sleep_to(Nanos target) {

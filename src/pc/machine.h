@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 
 #include "activity_flags.h"
 #include "config.h"
@@ -72,7 +73,40 @@ public:
     }
 
     void disable_interrupts() { interrupts_enabled_ = false; }
-    void enable_interrupts() { interrupts_enabled_ = true; }
+    void enable_interrupts() {
+        interrupts_enabled_ = true;
+        if (key_irq_pending_ || !key_bytes_.empty()) next_event_ = now_;  // held keys go in at the next poll point
+    }
+
+    // ---- the keyboard controller -------------------------------------------
+    // The bytes a key sends (its make code, or its break code with bit 7
+    // set; E0h first for a grey key) come one at a time to port 60h, where
+    // each waits until it is read; port 64h bit 0 says one waits. Each comes
+    // with IRQ1, whose handler (vector 09h: the BIOS's, or the program's)
+    // reads it; the BIOS's puts the key in its buffer. While interrupts are
+    // off or IRQ1 is masked the bytes wait, in order, the first of them at
+    // port 60h for a program that polls the ports itself.
+    //
+    // A key went down or up.
+    void key_event(std::uint8_t scan_code, bool extended, bool down);
+    // A key pressed and let go, from a host that sees no releases: its break
+    // code follows a millisecond later (so that a program polling port 60h
+    // sees both), or at once when the host's next key comes first.
+    void key_stroke(std::uint8_t scan_code, bool extended);
+    // A key already decoded (a host's typed character), sent as a stroke of
+    // its key; the BIOS's handler stores `bios_word` for its make code.
+    // False, and nothing sent, when the BIOS buffer has no room for it.
+    bool typed_key(std::uint16_t bios_word);
+    // Shift states a host sets itself, in their place among the keys it sent.
+    void host_shift(std::uint8_t bits, bool down);
+    // The keys on their way would fill the BIOS buffer.
+    bool key_buffer_full() const;
+    // What port 60h holds now, and the decoded word that came with it (0
+    // for a plain key byte); for the BIOS's handler.
+    std::uint8_t key_port() const { return key_data_; }
+    std::uint16_t key_word() const { return key_data_word_; }
+    // The BIOS handler's memory of an E0h prefix.
+    bool key_prefix = false;
     bool interrupts_enabled() const { return interrupts_enabled_; }
 
     // Busy-waits (as a DOS delay loop would) until PC time `t`.
@@ -215,6 +249,16 @@ private:
         return within(bda::kShiftState, bda::kKeyBufferEnd - 1) || within(bda::kTicks, bda::kMidnight);
     }
     void live_bda_read(std::uint32_t addr, int bytes);
+    bool irq1_deliverable() const { return interrupts_enabled_ && !(pic_mask_ & 2) && !in_irq1_; }
+    // Loads port 60h from the keyboard's queue and hands each byte to IRQ1,
+    // as far as the CPU, the interrupt controller and the program let it.
+    void deliver_keys();
+    // When deliver_keys has something to do next (kNever: nothing it can do
+    // before the program acts).
+    Nanos next_key_time() const;
+    // A host's new key comes after the old ones: breaks still held back go first.
+    void keys_due_now();
+    std::uint8_t read_key_port();
     bool video_bios_unchanged(const Registers& r) const;
 
     static Machine* current_;
@@ -245,6 +289,21 @@ private:
     bool ticks_slept_ = false;     // ticks fell due while the PC slept past them
     bool in_events_ = false;
     std::uint8_t port61_ = 0;
+    struct KeyByte {
+        std::uint8_t byte = 0;
+        std::uint16_t word = 0;       // the decoded key that comes with a make code, or 0
+        Nanos due = 0;                // not sent before this time
+        std::uint8_t shift_bits = 0;  // not a byte: shift states a host sets (bits 0, 1 or more)
+        bool shift_down = false;
+    };
+    static constexpr std::size_t kKeyQueue = 64;  // make codes beyond it are lost, as on an overrun
+    std::deque<KeyByte> key_bytes_;  // sent by the keyboard, not yet at port 60h
+    std::uint8_t key_data_ = 0;      // port 60h
+    std::uint16_t key_data_word_ = 0;
+    bool key_data_full_ = false;     // port 64h bit 0: port 60h holds a byte not yet read
+    bool key_irq_pending_ = false;   // and IRQ1 has not yet been taken for it
+    bool in_irq1_ = false;
+    std::uint8_t last_60_ = 0, last_64_ = 0;
     std::uint8_t last_3da_ = 0;
     std::uint32_t last_ticks_ = 0;
     std::uint8_t last_shift_ = 0;
@@ -273,6 +332,7 @@ void keyboard_bios(Machine& m, Registers& r);
 void dos_services(Machine& m, Registers& r);
 void time_services(Machine& m, Registers& r);
 void bios_timer_handler();   // the default handler of vector 08h
+void bios_keyboard_handler();  // the default handler of vector 09h
 void iret_handler();         // a handler that does nothing (vector 1Ch and others)
 
 }  // namespace pc

@@ -25,6 +25,7 @@ constexpr std::uint16_t kKeyBufferEnd = 0x3E;
 constexpr std::uint16_t kVideoMode = 0x49;
 constexpr std::uint16_t kColumns = 0x4A;
 constexpr std::uint16_t kPageSize = 0x4C;
+constexpr std::uint16_t kPageStart = 0x4E;  // offset of the page on show
 constexpr std::uint16_t kCursorPos = 0x50;  // 8 pages x (column, row)
 constexpr std::uint16_t kCursorShape = 0x60;  // end line, start line
 constexpr std::uint16_t kActivePage = 0x62;

@@ -4,26 +4,21 @@
 #include <cstring>
 
 #include "pc/machine.h"
+#include "pc/text_pages.h"
 
 namespace pc {
 namespace {
 
-struct TextGeometry {
-    int columns, rows;
-};
+// The text screen as the data area gives it, read so that the services
+// never write past the screen's memory (see text_pages.h).
+TextGeometry geometry(Machine& m) { return text_geometry(m.memory); }
 
-// The text screen as the data area gives it. A program may have poked
-// anything there; what no text screen has means 80 columns and 25 rows, so
-// the services never write past the screen's memory.
-TextGeometry geometry(Machine& m) {
-    int columns = m.memory.bda_word(bda::kColumns) == 40 ? 40 : 80;
-    int rows = m.memory.bda_byte(bda::kRows) + 1;
-    return {columns, rows >= 25 && rows <= 60 ? rows : 25};
+std::uint8_t* cell(Machine& m, int page, int column, int row) {
+    return m.memory.text_screen() + text_page_offset(m.memory, page) + (row * geometry(m).columns + column) * 2;
 }
 
-std::uint8_t* cell(Machine& m, int column, int row) {
-    return m.memory.text_screen() + (row * geometry(m).columns + column) * 2;
-}
+int cursor_column(Machine& m, int page) { return m.memory.bda_byte(std::uint16_t(bda::kCursorPos + page * 2)); }
+int cursor_row(Machine& m, int page) { return m.memory.bda_byte(std::uint16_t(bda::kCursorPos + page * 2 + 1)); }
 
 void set_cursor(Machine& m, int page, int column, int row) {
     m.memory.set_bda_byte(std::uint16_t(bda::kCursorPos + page * 2), std::uint8_t(column));
@@ -44,6 +39,7 @@ void set_mode(Machine& m, std::uint8_t al) {
     mem.set_bda_byte(bda::kCursorShape, 7);
     mem.set_bda_byte(bda::kCursorShape + 1, 6);
     mem.set_bda_byte(bda::kActivePage, 0);
+    mem.set_bda_word(bda::kPageStart, 0);
     mem.set_bda_byte(bda::kModeControl, 0x29);  // blink on
     mem.set_bda_byte(bda::kRows, std::uint8_t(info->rows - 1));
     mem.set_bda_byte(bda::kCharHeight, 16);
@@ -54,7 +50,7 @@ void set_mode(Machine& m, std::uint8_t al) {
     m.notify_mode_change();
 }
 
-void scroll(Machine& m, bool up, int lines, std::uint8_t attr, int top, int left, int bottom, int right) {
+void scroll(Machine& m, int page, bool up, int lines, std::uint8_t attr, int top, int left, int bottom, int right) {
     TextGeometry g = geometry(m);
     right = std::min(right, g.columns - 1);
     bottom = std::min(bottom, g.rows - 1);
@@ -64,12 +60,12 @@ void scroll(Machine& m, bool up, int lines, std::uint8_t attr, int top, int left
     for (int i = 0; i < height - lines; ++i) {
         int dst = up ? top + i : bottom - i;
         int src = up ? dst + lines : dst - lines;
-        std::memmove(cell(m, left, dst), cell(m, left, src), std::size_t(width) * 2);
+        std::memmove(cell(m, page, left, dst), cell(m, page, left, src), std::size_t(width) * 2);
     }
     for (int i = 0; i < lines; ++i) {
         int row = up ? bottom - i : top + i;
         for (int c = left; c <= right; ++c) {
-            std::uint8_t* p = cell(m, c, row);
+            std::uint8_t* p = cell(m, page, c, row);
             p[0] = ' ';
             p[1] = attr;
         }
@@ -90,25 +86,39 @@ void beep(Machine& m) {
 void teletype(Machine& m, std::uint8_t ch, std::uint8_t graphics_color) {
     if (ch == 7) return beep(m);  // the bell sounds in every mode
     if (!m.vga.text_mode()) return graphics_teletype(m, ch, graphics_color);
-    int page = 0;
+    // The teletype writes on the page on show, as the BIOS of the AT does.
+    const int page = active_text_page(m.memory);
     TextGeometry g = geometry(m);
-    int column = m.memory.bda_byte(bda::kCursorPos), row = m.memory.bda_byte(bda::kCursorPos + 1);
+    int column = cursor_column(m, page), row = cursor_row(m, page);
     switch (ch) {
         case 8: if (column > 0) --column; break;
         case 10: ++row; break;
         case 13: column = 0; break;
         default: {
-            std::uint8_t* p = cell(m, std::min(column, g.columns - 1), std::min(row, g.rows - 1));
+            std::uint8_t* p = cell(m, page, std::min(column, g.columns - 1), std::min(row, g.rows - 1));
             p[0] = ch;
             if (++column >= g.columns) column = 0, ++row;
         }
     }
     if (row >= g.rows) {
-        std::uint8_t attr = cell(m, std::min(column, g.columns - 1), g.rows - 1)[1];
-        scroll(m, true, 1, attr, 0, 0, g.rows - 1, g.columns - 1);
+        std::uint8_t attr = cell(m, page, std::min(column, g.columns - 1), g.rows - 1)[1];
+        scroll(m, page, true, 1, attr, 0, 0, g.rows - 1, g.columns - 1);
         row = g.rows - 1;
     }
     set_cursor(m, page, column, row);
+}
+
+// Function 05h: the page on show. In text modes the cursor shown is that
+// page's; in graphics modes it is one of the pages the mode has.
+void select_page(Machine& m, std::uint8_t page) {
+    if (m.vga.text_mode()) {
+        page &= 7;
+        m.memory.set_bda_byte(bda::kActivePage, page);
+        m.memory.set_bda_word(bda::kPageStart, std::uint16_t(text_page_offset(m.memory, page)));
+    } else if (page < m.vga.mode().pages) {
+        m.memory.set_bda_byte(bda::kActivePage, page);
+        m.vga.visual_page = page;
+    }
 }
 
 // Functions 0Ch and 0Dh: one pixel of a graphics page, (CX, DX) on page BH.
@@ -149,15 +159,19 @@ void video_bios(Machine& m, Registers& r) {
             r.set_cl(m.vga.cursor_end);
             break;
         }
-        case 0x05: mem.set_bda_byte(bda::kActivePage, r.al() & 7); break;
+        case 0x05: select_page(m, r.al()); break;
         case 0x06:
         case 0x07:
             if (m.vga.text_mode())
-                scroll(m, r.ah() == 0x06, r.al(), r.bh(), r.ch(), r.cl(), r.dh(), r.dl());
+                scroll(m, active_text_page(mem), r.ah() == 0x06, r.al(), r.bh(), r.ch(), r.cl(), r.dh(), r.dl());
             break;
         case 0x08: {
             if (!m.vga.text_mode()) break;
-            std::uint8_t* p = cell(m, mem.bda_byte(bda::kCursorPos), mem.bda_byte(bda::kCursorPos + 1));
+            const int page = r.bh() & 7;
+            const TextGeometry g = geometry(m);
+            const int column = cursor_column(m, page), row = cursor_row(m, page);
+            if (column >= g.columns || row >= g.rows) break;
+            std::uint8_t* p = cell(m, page, column, row);
             r.set_al(p[0]);
             r.set_ah(p[1]);
             break;
@@ -168,11 +182,12 @@ void video_bios(Machine& m, Registers& r) {
                 graphics_write_chars(m, r.al(), r.bl(), r.cx);
                 break;
             }
+            const int page = r.bh() & 7;
             TextGeometry g = geometry(m);
-            int start = mem.bda_byte(bda::kCursorPos + 1) * g.columns + mem.bda_byte(bda::kCursorPos);
+            int start = cursor_row(m, page) * g.columns + cursor_column(m, page);
             int end = std::min(start + int(r.cx), g.columns * g.rows);
             for (int i = start; i < end; ++i) {
-                std::uint8_t* p = mem.text_screen() + i * 2;
+                std::uint8_t* p = mem.text_screen() + text_page_offset(mem, page) + i * 2;
                 p[0] = r.al();
                 if (r.ah() == 0x09) p[1] = r.bl();
             }

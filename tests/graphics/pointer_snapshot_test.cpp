@@ -1,6 +1,5 @@
 // A graphics pointer shape as a headless snapshot shows it: drawn from its
 // masks at the hot spot, over the picture and not into it.
-#include <cstdio>
 #include <string>
 
 #include "graphics/tgscreen.h"
@@ -8,6 +7,7 @@
 #include "host/headless/snapshot.h"
 #include "host/render/png.h"
 #include "host/render/renderer.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -24,12 +24,12 @@ TEST_F(PointerSnapshot, ShapeFiveAtAKnownPlace) {
     the_mouse.setpos(200, 150);
     the_mouse.show();
 
+    // A folder of its own: suites that run side by side do not share the file.
+    const TempFolder folder("brix-pointer");
     std::string error;
-    ASSERT_TRUE(host::write_snapshot(m, ::testing::TempDir(), "pointer5", error)) << error;
+    ASSERT_TRUE(host::write_snapshot(m, folder.path, "pointer5", error)) << error;
     host::Image img;
-    std::string path = ::testing::TempDir() + "/pointer5.png";
-    ASSERT_TRUE(host::read_png(path, img, error)) << error;
-    std::remove(path.c_str());
+    ASSERT_TRUE(host::read_png(folder.path + "/pointer5.png", img, error)) << error;
     ASSERT_EQ(img.width, 640);
     ASSERT_EQ(img.height, 480);
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "pc/display_view.h"
 #include "support/pc_fixture.h"
 
 namespace {
@@ -122,6 +123,74 @@ TEST_F(VideoBiosTextTest, WriteCharactersRunsToTheScreensEndAndNoFurther) {
     EXPECT_EQ(attr(80, 25), 0x2A);
     EXPECT_EQ(s[4000], 'Q');
     EXPECT_EQ(cursor(), std::make_pair(75, 24)) << "the cursor does not move";
+}
+
+TEST_F(VideoBiosTextTest, TextPagesShowWhatIsWrittenOnThem) {
+    struct Case {
+        int mode, page;
+        std::uint32_t offset;  // of the page in screen memory
+    };
+    const Case cases[] = {{3, 1, 0x1000}, {3, 7, 0x7000}, {1, 3, 0x1800}, {3, 0, 0}, {3, 9, 0x1000}};  // 9 is page 1
+    for (const Case& c : cases) {
+        start({});
+        REGS r{};
+        r.x.ax = std::uint16_t(c.mode);
+        int86(0x10, &r, &r);
+        r = REGS{};
+        r.h.ah = 5, r.h.al = std::uint8_t(c.page);
+        int86(0x10, &r, &r);
+        const int page = c.page & 7;
+        EXPECT_EQ(m().memory.bda_byte(pc::bda::kActivePage), page) << c.page;
+        EXPECT_EQ(m().memory.bda_word(pc::bda::kPageStart), c.offset) << c.page;
+        cursor(2, 1);  // page 0's cursor: the page on show keeps its own
+        r = REGS{};
+        r.h.ah = 2, r.h.bh = std::uint8_t(page), r.h.dl = 4, r.h.dh = 2;
+        int86(0x10, &r, &r);
+        teletype("hi");
+        const pc::DisplayView view(m());
+        const int columns = c.mode == 1 ? 40 : 80;
+        const std::uint8_t* shown = view.text_cells();
+        EXPECT_EQ(shown, m().memory.text_screen() + c.offset) << c.page;
+        EXPECT_EQ(shown[(2 * columns + 4) * 2], 'h') << c.page << ": the teletype writes on the page on show";
+        EXPECT_EQ(shown[(2 * columns + 5) * 2], 'i') << c.page;
+        EXPECT_EQ(view.cursor_col(), 6) << c.page;
+        EXPECT_EQ(view.cursor_row(), 2) << c.page;
+        // Characters at a page's cursor go on that page.
+        r = REGS{};
+        r.h.ah = 9, r.h.al = '#', r.h.bl = 0x1E, r.h.bh = std::uint8_t(page), r.x.cx = 2;
+        int86(0x10, &r, &r);
+        EXPECT_EQ(shown[(2 * columns + 6) * 2], '#') << c.page;
+        EXPECT_EQ(shown[(2 * columns + 7) * 2 + 1], 0x1E) << c.page;
+        r = REGS{};
+        r.h.ah = 8, r.h.bh = std::uint8_t(page);
+        int86(0x10, &r, &r);
+        EXPECT_EQ(r.h.al, '#') << c.page;
+        if (c.offset) {
+            EXPECT_EQ(m().memory.text_screen()[(2 * columns + 4) * 2], ' ') << c.page << ": page 0 untouched";
+        }
+        // A mode set shows page 0 again.
+        r = REGS{};
+        r.x.ax = std::uint16_t(c.mode);
+        int86(0x10, &r, &r);
+        EXPECT_EQ(pc::DisplayView(m()).text_cells(), m().memory.text_screen()) << c.page;
+        EXPECT_EQ(m().memory.bda_word(pc::bda::kPageStart), 0) << c.page;
+    }
+}
+
+TEST_F(VideoBiosTextTest, GraphicsModesShowOneOfTheirPages) {
+    REGS r{};
+    r.x.ax = 0x10;
+    int86(0x10, &r, &r);
+    struct Case {
+        int page, shown;
+    };
+    // The mode has two pages: a page it has not leaves the one on show.
+    for (const Case& c : {Case{1, 1}, Case{0, 0}, Case{5, 0}, Case{1, 1}, Case{2, 1}}) {
+        r = REGS{};
+        r.h.ah = 5, r.h.al = std::uint8_t(c.page);
+        int86(0x10, &r, &r);
+        EXPECT_EQ(m().vga.visual_page, c.shown) << c.page;
+    }
 }
 
 // A program may poke anything into the BIOS data area; the BIOS's own text

@@ -125,5 +125,28 @@ TEST_F(KeyFeederTest, KittyKeyEventsMendALostModifier) {
     EXPECT_EQ(typed(), std::vector<std::uint16_t>{0x1E61});
 }
 
+// A plain terminal sends no key-up: each key goes up again a moment after
+// it went down, for a program that reads the keyboard's port itself.
+TEST_F(KeyFeederTest, WithoutKeyUpEventsAKeyGoesUpAgainAMomentLater) {
+    feeder.key(pc::HostInput(m), K(Key::Right), 0);
+    EXPECT_EQ(m.in(0x60), 0x4D);
+    m.wait_until(m.now() + 2 * pc::kMillisecond);
+    EXPECT_EQ(m.in(0x60), 0xCD);
+    EXPECT_EQ(typed(), std::vector<std::uint16_t>{0x4D00});
+}
+
+// The CTRL lent to a key holds for that key even when its bytes wait for
+// the program to let IRQ1 in.
+TEST_F(KeyFeederTest, ALentCtrlHoldsForAKeyThatWaits) {
+    m.disable_interrupts();
+    feeder.key(pc::HostInput(m), C('a', Ct), 0);
+    feeder.key(pc::HostInput(m), C('b'), 0);
+    EXPECT_TRUE(typed().empty());
+    m.enable_interrupts();
+    m.wait_until(m.now() + 2 * pc::kMillisecond);
+    EXPECT_EQ(typed(), (std::vector<std::uint16_t>{0x1E01, 0x3062}));
+    EXPECT_FALSE(m.keyboard.shift_state() & pc::shift::kCtrl);
+}
+
 }  // namespace
 }  // namespace host::terminal

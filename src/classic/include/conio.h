@@ -58,11 +58,17 @@ void _setcursortype(int cur_t);
 void textmode(int newmode);
 void gettextinfo(struct text_info* r);
 
-/* gettext is also a name the compiler knows from message catalogues. */
+/* gettext is also a name the compiler knows from message catalogues, and
+ * C++'s locale headers declare that one: C++ gets the screen's as an
+ * overload beside it. */
+#ifndef __cplusplus
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wbuiltin-declaration-mismatch"
 int gettext(int left, int top, int right, int bottom, void* destin);
 #pragma GCC diagnostic pop
+#else
+int brix_gettext(int left, int top, int right, int bottom, void* destin) __asm__("gettext");
+#endif
 int puttext(int left, int top, int right, int bottom, const void* source);
 int movetext(int left, int top, int right, int bottom, int destleft, int desttop);
 
@@ -73,6 +79,12 @@ unsigned inpw(unsigned port);
 unsigned outpw(unsigned port, unsigned value);
 
 BRIX_C_END
+
+#ifdef __cplusplus
+inline int gettext(int left, int top, int right, int bottom, void* destin) {
+    return brix_gettext(left, top, right, bottom, destin);
+}
+#endif
 
 /* The console's getpass, beside the C library's of that name. */
 #define getpass(prompt) brix_getpass(prompt)

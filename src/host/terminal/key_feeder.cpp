@@ -54,7 +54,13 @@ void KeyFeeder::type(pc::HostInput kb, const KeyEvent& e) {
         if (std::uint16_t w = bios_word(e)) kb.type(w);
         return;
     }
-    if (auto k = pc_key(e)) kb.key_down(k->scan, k->extended);
+    if (auto k = pc_key(e)) {
+        // Without key-up events the key goes up again at once.
+        if (key_up_events_)
+            kb.key_down(k->scan, k->extended);
+        else
+            kb.key_stroke(k->scan, k->extended);
+    }
 }
 
 void KeyFeeder::match_modifiers(pc::HostInput kb, std::uint8_t mods) {
