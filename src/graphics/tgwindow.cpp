@@ -200,7 +200,9 @@ void Tgwindow::resize() {
     setwritemode(XOR_PUT);
     outline(a, b);
     const int maxx = getmaxx(), maxy = getmaxy();
-    the_mouse.xrange(int16_t(x + textwidth(titletext) + 30), int16_t(maxx));
+    // The driver's x counts each pixel twice on a screen 320 pixels wide.
+    const int per_pixel = maxx == 319 ? 2 : 1;
+    the_mouse.xrange(int16_t((x + textwidth(titletext) + 30) * per_pixel), int16_t((maxx + 1) * per_pixel - 1));
     the_mouse.yrange(int16_t(y + 25), int16_t(maxy));
     while (the_mouse.leftpressed()) {
         int px = the_mouse.getx(), py = the_mouse.gety();
@@ -217,7 +219,7 @@ void Tgwindow::resize() {
     width = int16_t(a - x);
     height = int16_t(b - y);
     show();
-    the_mouse.xrange(0, int16_t(maxx));
+    the_mouse.xrange(0, int16_t((maxx + 1) * per_pixel - 1));
     the_mouse.yrange(0, int16_t(maxy));
     the_mouse.show();
 }

@@ -1,5 +1,5 @@
-// Interrupt 10h: mode set, cursor, scrolling, characters, pixels, teletype,
-// mode query.
+// Interrupt 10h: mode set, cursor, pages, scrolling, characters, pixels,
+// teletype, strings, mode query.
 #include <algorithm>
 #include <cstring>
 
@@ -83,11 +83,11 @@ void beep(Machine& m) {
     m.out(0x61, old & ~3);
 }
 
-void teletype(Machine& m, std::uint8_t ch, std::uint8_t graphics_color) {
-    if (ch == 7) return beep(m);  // the bell sounds in every mode
-    if (!m.vga.text_mode()) return graphics_teletype(m, ch, graphics_color);
-    // The teletype writes on the page on show, as the BIOS of the AT does.
-    const int page = active_text_page(m.memory);
+// One character written as the teletype writes it on text page `page`:
+// CR, LF and BACKSPACE move the cursor, anything else is put at the cursor
+// (with `attr`, or keeping the cell's attribute when that is -1); the line
+// wraps and the screen scrolls.
+void text_teletype(Machine& m, int page, std::uint8_t ch, int attr) {
     TextGeometry g = geometry(m);
     int column = cursor_column(m, page), row = cursor_row(m, page);
     switch (ch) {
@@ -97,6 +97,7 @@ void teletype(Machine& m, std::uint8_t ch, std::uint8_t graphics_color) {
         default: {
             std::uint8_t* p = cell(m, page, std::min(column, g.columns - 1), std::min(row, g.rows - 1));
             p[0] = ch;
+            if (attr >= 0) p[1] = std::uint8_t(attr);
             if (++column >= g.columns) column = 0, ++row;
         }
     }
@@ -106,6 +107,38 @@ void teletype(Machine& m, std::uint8_t ch, std::uint8_t graphics_color) {
         row = g.rows - 1;
     }
     set_cursor(m, page, column, row);
+}
+
+void teletype(Machine& m, std::uint8_t ch, std::uint8_t graphics_color) {
+    if (ch == 7) return beep(m);  // the bell sounds in every mode
+    if (!m.vga.text_mode()) return graphics_teletype(m, ch, graphics_color);
+    // The teletype writes on the page on show, as the BIOS of the AT does.
+    text_teletype(m, active_text_page(m.memory), ch, -1);
+}
+
+// Function 13h: the string at ES:BP, CX characters (or CX pairs of
+// character and attribute when AL bit 1 is set), from row DH, column DL of
+// page BH, written as the teletype writes (CR, LF, BACKSPACE and the bell
+// act), each character in BL or its own attribute. AL bit 0 leaves the
+// cursor after the string, else it goes back where it was.
+void write_string(Machine& m, const Registers& r) {
+    const auto* s = static_cast<const std::uint8_t*>(r.far_ptr);
+    if (!s) return;
+    const bool text = m.vga.text_mode();
+    const int page = text ? r.bh() & 7 : 0;  // graphics text goes on the page on show
+    const int column = cursor_column(m, page), row = cursor_row(m, page);
+    set_cursor(m, page, r.dl(), r.dh());
+    const bool pairs = r.al() & 2;
+    for (std::size_t i = 0; i < r.cx; ++i) {
+        const std::uint8_t ch = s[pairs ? 2 * i : i], attr = pairs ? s[2 * i + 1] : r.bl();
+        if (ch == 7)
+            beep(m);
+        else if (text)
+            text_teletype(m, page, ch, attr);
+        else
+            graphics_teletype(m, ch, attr);
+    }
+    if (!(r.al() & 1)) set_cursor(m, page, column, row);
 }
 
 // Function 05h: the page on show. In text modes the cursor shown is that
@@ -198,6 +231,7 @@ void video_bios(Machine& m, Registers& r) {
             if (const std::uint8_t* p = pixel(m, r)) r.set_al(*p);
             break;
         case 0x0E: teletype(m, r.al(), r.bl()); break;
+        case 0x13: write_string(m, r); break;
         case 0x0F:
             r.set_al(mem.bda_byte(bda::kVideoMode));
             r.set_ah(std::uint8_t(mem.bda_word(bda::kColumns)));

@@ -330,6 +330,34 @@ TEST_F(Dragging, ResizeHoldsThePointerToTheSmallestSizeAndFreesItAfter) {
     EXPECT_EQ(m->mouse.x(), 639);
 }
 
+// On the 320-pixel-wide screen the mouse driver counts x twice over: the
+// pointer is held to the same smallest size, and given the whole width of
+// the screen back afterwards.
+TEST_F(Dragging, ResizeOnTheNarrowScreenHoldsAndFreesThePointerInItsOwnPixels) {
+    closegraph();
+    Tgscreen().vga256();
+    ASSERT_EQ(getmaxx(), 319);
+    Tgwindow w(20, 20, 150, 100, 0, CYAN, WHITE, BLUE, "Edit");
+    w.show();
+    const int min_x = 20 + textwidth(const_cast<char*>("Edit")) + 30, min_y = 45;
+    point(2 * 170, 120);
+    m->mouse.host_buttons(1);
+    std::vector<std::pair<int, int>> held;
+    move_later(20, 0, 0);
+    later(40, [&] { held.push_back({m->mouse.x(), m->mouse.y()}); });
+    buttons_later(60, 0);
+    w.resize();
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held[0].first / 2, min_x) << "driver x " << held[0].first;
+    EXPECT_EQ(held[0].second, min_y);
+    EXPECT_EQ(w.getwidth(), min_x - 20);
+    EXPECT_EQ(w.getheight(), 25);
+    point(639, 199);
+    EXPECT_EQ(the_mouse.getx(), 319) << "the whole width again";
+    point(0, 0);
+    EXPECT_EQ(the_mouse.getx(), 0);
+}
+
 TEST_F(Dragging, ResizeRefusesSizesWhoseBackgroundCouldNotBeKept) {
     scatter();
     const auto before = page();

@@ -118,6 +118,27 @@ TEST_F(VideoBiosPixelsTest, CharactersAtTheCursorAreTheTeletypesGlyphsAlongOneRo
     }
 }
 
+TEST_F(VideoBiosPixelsTest, WriteStringDrawsTheTeletypesGlyphs) {
+    mode(0x12);
+    REGS r{};
+    r.x.ax = 0x0E00 | 'B', r.h.bl = 12;  // at the cursor, 0,0
+    int86(0x10, &r, &r);
+    r = REGS{};
+    r.x.ax = 0x1300, r.h.bl = 12, r.x.cx = 1, r.h.dl = 10, r.h.dh = 3;
+    SREGS s{};
+    int86x(0x10, &r, &r, &s, const_cast<char*>("B"));
+    const std::uint8_t* page = m().vga.page(0);
+    int lit = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const std::uint8_t want = page[std::size_t(y) * 640 + x];
+            ASSERT_EQ(page[std::size_t(3 * 16 + y) * 640 + 80 + x], want) << x << "," << y;
+            lit += want == 12;
+        }
+    EXPECT_GT(lit, 10);
+    EXPECT_EQ(m().memory.bda_byte(pc::bda::kCursorPos), 1) << "the cursor went back";
+}
+
 TEST_F(VideoBiosPixelsTest, TextModesHaveNoPixels) {
     const std::uint8_t before = m().memory.text_screen()[0];
     write(0, 0, 0x4F);

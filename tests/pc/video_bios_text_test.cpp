@@ -125,6 +125,58 @@ TEST_F(VideoBiosTextTest, WriteCharactersRunsToTheScreensEndAndNoFurther) {
     EXPECT_EQ(cursor(), std::make_pair(75, 24)) << "the cursor does not move";
 }
 
+TEST_F(VideoBiosTextTest, WriteStringAtAPlaceWithItsAttributes) {
+    struct Case {
+        int al, page, column, row;
+        std::string bytes;  // characters, or pairs of character and attribute when AL bit 1 is set
+        int cx;
+        std::string at_start;      // the screen's text from the start position afterwards
+        std::uint8_t first_attr;   // the first character's attribute
+        int end_column, end_row;   // the cursor afterwards
+    };
+    const Case cases[] = {
+        {0, 0, 10, 2, "abc", 3, "abc", 0x1E, 1, 1},                // the cursor goes back
+        {1, 0, 10, 2, "abc", 3, "abc", 0x1E, 13, 2},               // or stays after the string
+        {1, 0, 10, 2, "abcdef", 2, "ab.", 0x1E, 12, 2},            // CX characters, no more
+        {3, 0, 10, 2, std::string("a\x4F" "b\x2A", 4), 2, "ab", 0x4F, 12, 2},
+        {1, 0, 10, 2, "a\rb\nc", 5, "a", 0x1E, 2, 3},             // CR and LF act
+        {1, 0, 78, 2, "abc", 3, "ab", 0x1E, 1, 3},                 // the line wraps
+        {1, 0, 79, 24, "xy", 2, "x", 0x1E, 1, 24},                 // the screen scrolls: x moves up
+        {1, 2, 10, 2, "pq", 2, "pq", 0x1E, 12, 2},                 // on page 2
+    };
+    for (const Case& c : cases) {
+        start({});
+        fill('.', 0x07);
+        std::uint8_t* page2 = m().memory.text_screen() + 0x2000;
+        for (int i = 0; i < 2000; ++i) page2[2 * i] = '.', page2[2 * i + 1] = 0x07;
+        cursor(1, 1);
+        REGS r{};
+        r.h.ah = 2, r.h.bh = 2, r.h.dl = 1, r.h.dh = 1;
+        int86(0x10, &r, &r);
+        r = REGS{};
+        r.h.ah = 0x13, r.h.al = std::uint8_t(c.al), r.h.bh = std::uint8_t(c.page), r.h.bl = 0x1E;
+        r.x.cx = std::uint16_t(c.cx), r.h.dl = std::uint8_t(c.column), r.h.dh = std::uint8_t(c.row);
+        SREGS sr{};
+        int86x(0x10, &r, &r, &sr, const_cast<char*>(c.bytes.data()));
+        const std::uint8_t* screen = m().memory.text_screen() + (c.page ? 0x2000 : 0);
+        // A string that scrolled the screen is looked for a row higher.
+        const int row = c.row == 24 ? 23 : c.row;
+        const std::uint8_t* at = screen + (row * 80 + c.column) * 2;
+        std::string shown;
+        for (std::size_t i = 0; i < c.at_start.size(); ++i) shown += char(at[2 * i]);
+        EXPECT_EQ(shown, c.at_start) << testing::PrintToString(c.bytes);
+        EXPECT_EQ(at[1], c.first_attr) << testing::PrintToString(c.bytes);
+        r = REGS{};
+        r.h.ah = 3, r.h.bh = std::uint8_t(c.page);
+        int86(0x10, &r, &r);
+        EXPECT_EQ(std::make_pair(int(r.h.dl), int(r.h.dh)), std::make_pair(c.end_column, c.end_row))
+            << testing::PrintToString(c.bytes);
+        if (c.page) {
+            EXPECT_EQ(ch(c.column + 1, c.row + 1), '.') << "page 0 untouched";
+        }
+    }
+}
+
 TEST_F(VideoBiosTextTest, TextPagesShowWhatIsWrittenOnThem) {
     struct Case {
         int mode, page;
