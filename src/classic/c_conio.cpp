@@ -15,6 +15,10 @@ int directvideo = 1;
 int _wscroll = 1;
 }
 
+namespace {
+const bool console_variables_reset = pc::on_power_on([] { directvideo = 1, _wscroll = 1; });
+}
+
 BRIX_C_FORWARD(int, kbhit, (), ())
 BRIX_C_FORWARD(int, getch, (), ())
 BRIX_C_FORWARD(int, ungetch, (int ch), (ch))
@@ -36,10 +40,18 @@ int bios_putch(int ch) {
     return ch & 0xFF;
 }
 
-int console_putch(int ch) { return graphics_mode() ? bios_putch(ch) : ::putch(ch); }
+// The program's _wscroll, as it stands when it writes.
+int console_putch(int ch) {
+    if (graphics_mode()) return bios_putch(ch);
+    ::set_window_scroll(_wscroll != 0);
+    return ::putch(ch);
+}
 
 int console_cputs(const char* s) {
-    if (!graphics_mode()) return ::cputs(s);
+    if (!graphics_mode()) {
+        ::set_window_scroll(_wscroll != 0);
+        return ::cputs(s);
+    }
     int last = 0;
     for (; *s; ++s) last = bios_putch(static_cast<unsigned char>(*s));
     return last;

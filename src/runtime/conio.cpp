@@ -38,6 +38,7 @@ struct Console {
     int ungot = -1;          // the character given back with ungetch
     int pending_scan = -1;   // the second half of an extended key
     int last_mode = C80;     // the text mode before the last textmode()
+    bool scroll = true;      // output past the window's last line scrolls it
 };
 Console console_state;
 
@@ -224,12 +225,14 @@ int putch(int ch) {
         }
     }
     if (y > c.bottom) {
-        scroll_window_up(c);
+        if (c.scroll) scroll_window_up(c);
         y = c.bottom;
     }
     set_bios_cursor(x, y);
     return ch & 0xFF;
 }
+
+void set_window_scroll(bool on) { console_state.scroll = on; }
 
 int cputs(const char* s) {
     int last = 0;

@@ -20,6 +20,10 @@ void clreol();
 int putch(int ch);
 int cputs(const char* s);
 int cprintf(const char* format, ...);
+// Whether output that runs past the last line of the window scrolls it (on
+// at start). Off, the window stands and the cursor stays on its last line:
+// a frame can be drawn to the last cell of the screen.
+void set_window_scroll(bool on);
 
 // Copies the screen block (left, top)-(right, bottom) into `dest` (two bytes
 // a cell) and back; 1 on success, 0 when the block is not on the screen.

@@ -93,6 +93,37 @@ TEST_F(ConioTextTest, ControlCharactersAtTheWindowsEdges) {
     }
 }
 
+// With scrolling off, text that runs past the window's last line leaves the
+// window standing: the cursor goes back to that line's start (a frame's
+// last corner at the screen's last cell), and a line feed stays there.
+TEST_F(ConioTextTest, WithoutScrollingTheWindowStandsAtItsLastLine) {
+    struct Case {
+        int left, top, right, bottom;
+    };
+    const Case cases[] = {{1, 1, 80, 25}, {10, 5, 14, 7}};
+    for (const Case& c : cases) {
+        start({});
+        fill('.', 0x07);
+        window(c.left, c.top, c.right, c.bottom);
+        const int width = c.right - c.left + 1, height = c.bottom - c.top + 1;
+        const std::string where = std::to_string(c.left) + "," + std::to_string(c.top);
+        gotoxy(width - 1, height);
+        set_window_scroll(false);
+        cputs("yz");
+        EXPECT_EQ(row_text(c.top, c.left, c.right), std::string(std::size_t(width), '.')) << where << ": no scroll";
+        EXPECT_EQ(row_text(c.bottom, c.right - 1, c.right), "yz") << where;
+        EXPECT_EQ(wherex(), 1) << where;
+        EXPECT_EQ(wherey(), height) << where;
+        cputs("\nq");
+        EXPECT_EQ(wherey(), height) << where;
+        EXPECT_EQ(ch(c.left, c.bottom), 'q') << where;
+        set_window_scroll(true);
+        cputs("\n");
+        EXPECT_EQ(ch(c.left, c.bottom - 1), 'q') << where << ": scrolling again";
+        expect_untouched_outside(c.left, c.top, c.right, c.bottom, '.');
+    }
+}
+
 TEST_F(ConioTextTest, TheBellSoundsOnTheSpeaker) {
     cputs("\a");
     ASSERT_FALSE(tones().empty());
