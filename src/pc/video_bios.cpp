@@ -102,8 +102,8 @@ void text_teletype(Machine& m, int page, std::uint8_t ch, int attr) {
         }
     }
     if (row >= g.rows) {
-        std::uint8_t attr = cell(m, page, std::min(column, g.columns - 1), g.rows - 1)[1];
-        scroll(m, page, true, 1, attr, 0, 0, g.rows - 1, g.columns - 1);
+        const std::uint8_t blank = cell(m, page, std::min(column, g.columns - 1), g.rows - 1)[1];
+        scroll(m, page, true, 1, blank, 0, 0, g.rows - 1, g.columns - 1);
         row = g.rows - 1;
     }
     set_cursor(m, page, column, row);
