@@ -1,5 +1,6 @@
 // The video BIOS's colour services: the border colour (AH=0Bh), the palette
-// registers and the DAC (AH=10h), and display refresh (AH=12h, BL=36h).
+// registers and the DAC (AH=10h), and display refresh (AH=12h, BL=36h) with
+// the EGA information beside it (BL=10h).
 #include <algorithm>
 #include <cstring>
 
@@ -109,6 +110,13 @@ void palette_and_dac(Machine& m, Registers& r) {
 }
 
 void alternate_select(Machine& m, Registers& r) {
+    if (r.bl() == 0x10) {  // EGA information: what a program asks to find an EGA or better
+        r.set_bh(0);       // a colour display
+        r.set_bl(3);       // 256 KB of display memory
+        r.set_ch(0);       // feature bits
+        r.set_cl(9);       // switch settings of a colour display at its best
+        return;
+    }
     if (r.bl() != 0x36) return;
     if (r.al() > 1) return;
     m.vga.display_on = r.al() == 0;

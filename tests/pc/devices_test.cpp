@@ -7,6 +7,23 @@ namespace {
 
 class DevicesTest : public PcTest {};
 
+// The two questions a program asks to know its adapter: a VGA with a
+// colour display, and an EGA-class one with 256 KB.
+TEST_F(DevicesTest, TheVideoBiosAnswersAsAVga) {
+    REGS r{};
+    r.x.ax = 0x1A00;
+    int86(0x10, &r, &r);
+    EXPECT_EQ(r.h.al, 0x1A) << "function supported";
+    EXPECT_EQ(r.h.bl, 0x08) << "VGA with an analogue colour display";
+    r = REGS{};
+    r.h.ah = 0x12;
+    r.h.bl = 0x10;
+    int86(0x10, &r, &r);
+    EXPECT_NE(r.h.bl, 0x10) << "an EGA or better answers";
+    EXPECT_EQ(r.h.bh, 0) << "colour";
+    EXPECT_EQ(r.h.bl, 3) << "256 KB";
+}
+
 TEST_F(DevicesTest, SoundAndNosoundDriveTheSpeaker) {
     sound(440);
     delay(100);
