@@ -115,6 +115,10 @@ BRIX_C(Handler, getvect, (int intno)) { return ::getvect(intno); }
 BRIX_C(void, setvect, (int intno, Handler isr)) { ::setvect(intno, isr); }
 BRIX_C(Handler, _dos_getvect, (unsigned intno)) { return ::getvect(int(intno)); }
 BRIX_C(void, _dos_setvect, (unsigned intno, Handler isr)) { ::setvect(int(intno), isr); }
+// An interrupt function passes its interrupt on to the handler it replaced.
+BRIX_C(void, _chain_intr, (Handler isr)) {
+    if (isr) isr();
+}
 
 namespace {
 struct CDate {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "pc/keyboard.h"
+
 namespace {
 
 using host::Op;
@@ -32,7 +34,7 @@ TEST(Script, CommandsAndComments) {
         "key F12\n"
         "type \"Ab\"\n"
         "hold ALT\n"
-        "release ALT\n"
+        "release RIGHT\n"
         "mouse 10 20\n"
         "press left\n"
         "release left\n"
@@ -56,6 +58,9 @@ TEST(Script, CommandsAndComments) {
     EXPECT_TRUE(c[6].shifted) << "'A' is typed with SHIFT";
     EXPECT_FALSE(c[7].shifted);
     EXPECT_EQ(c[8].op, Op::Hold);
+    EXPECT_EQ(c[9].op, Op::Release);
+    EXPECT_EQ(c[9].scan, pc::scan::kRight);
+    EXPECT_TRUE(c[9].extended) << "a held grey key sends its E0h";
     EXPECT_EQ(c[10].op, Op::MouseMove);
     EXPECT_EQ(c[11].buttons, 1);
     EXPECT_EQ(c[12].op, Op::MouseRelease);

@@ -115,10 +115,15 @@ void (*getvect(int interruptno))();
 void setvect(int interruptno, void (*isr)());
 void (*_dos_getvect(unsigned interruptno))();
 void _dos_setvect(unsigned interruptno, void (*isr)());
+/* Passes the interrupt on to the handler `target` (the one it replaced),
+ * as the last thing an interrupt function does: what follows the call runs
+ * after that handler, where it never ran before. */
+void _chain_intr(void (*target)());
 #else
 void* brix_mk_fp(unsigned segment, unsigned offset) __asm__("MK_FP");
 void (*brix_getvect(int interruptno))(...) __asm__("getvect");
 void brix_setvect(int interruptno, void (*isr)(...)) __asm__("setvect");
+void brix_chain_intr(void (*target)(...)) __asm__("_chain_intr");
 #endif
 
 BRIX_C_END
@@ -160,6 +165,8 @@ inline void setvect(int interruptno, void (*isr)()) { brix_setvect(interruptno, 
 inline brix_vector _dos_getvect(unsigned interruptno) { return getvect(int(interruptno)); }
 inline void _dos_setvect(unsigned interruptno, void (*isr)(...)) { setvect(int(interruptno), isr); }
 inline void _dos_setvect(unsigned interruptno, void (*isr)()) { setvect(int(interruptno), isr); }
+inline void _chain_intr(void (*target)(...)) { brix_chain_intr(target); }
+inline void _chain_intr(void (*target)()) { brix_chain_intr(reinterpret_cast<void (*)(...)>(target)); }
 
 /* MK_FP's pointer goes into a pointer of any type, as a far pointer did. */
 struct brix_far_pointer {

@@ -221,7 +221,14 @@ std::optional<Command> parse_line(const std::vector<std::string>& w, const std::
             c.op = Op::MouseRelease, c.buttons = button_mask(w[1]);
             return c;
         }
-        error = "unknown key '" + w[1] + "' (ALT, CTRL, LSHIFT, RSHIFT" + (verb == "release" ? ", left, right, middle)" : ")");
+        // Any other key stays down until its release, as a game's player holds it.
+        if (parse_key_name(w[1], c)) {
+            c.op = verb == "hold" ? Op::Hold : Op::Release;
+            c.shifted = false;
+            return c;
+        }
+        error = "unknown key '" + w[1] + "' (ALT, CTRL, LSHIFT, RSHIFT, a key name" +
+                (verb == "release" ? ", left, right, middle)" : ")");
         return std::nullopt;
     }
     if (verb == "mouse") {

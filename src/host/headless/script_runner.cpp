@@ -121,10 +121,10 @@ bool ScriptRunner::step(pc::HostPort port, const Command& c) {
             }
             return true;
         case Op::Hold:
-            in.key_down(c.scan);
+            in.key_down(c.scan, c.extended);
             return true;
         case Op::Release:
-            in.key_up(c.scan);
+            in.key_up(c.scan, c.extended);
             return true;
         case Op::MouseMove:
             in.move_mouse(c.x, c.y);
