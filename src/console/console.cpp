@@ -24,10 +24,13 @@ void put_cell(long offset, char ch, std::uint8_t attr) {
     s[offset + 1] = attr;
 }
 
-// The formatting buffer of the formatted operations: 81 characters and the NUL.
+// The formatting buffer of the formatted operations: 81 characters and the
+// NUL. A format that cannot be carried out gives no text.
 struct Formatted {
-    char text[82];
-    Formatted(const char* format, std::va_list args) { std::vsnprintf(text, sizeof text, format, args); }
+    char text[82] = {};
+    Formatted(const char* format, std::va_list args) {
+        if (std::vsnprintf(text, sizeof text, format, args) < 0) text[0] = '\0';
+    }
 };
 
 int16_t centred_column(const char* text) {  // 0-based

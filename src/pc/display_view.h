@@ -40,7 +40,7 @@ public:
 
     // Text modes: character and attribute bytes of the page on show, row by row.
     const std::uint8_t* text_cells() const {
-        return memory_->text_screen() + text_page_offset(*memory_, active_text_page(*memory_));
+        return memory_->text_screen() + text_page_offset(*memory_, vga_->text_page);
     }
     // The hardware cursor: its shape (int 10h function 01h) and its cell on
     // the page on show, 0-based.
@@ -82,7 +82,7 @@ public:
     Nanos frame_start(std::uint64_t n) const { return Nanos(n) * mode().frame_period; }
 
 private:
-    std::uint16_t cursor_at() const { return std::uint16_t(bda::kCursorPos + active_text_page(*memory_) * 2); }
+    std::uint16_t cursor_at() const { return std::uint16_t(bda::kCursorPos + (vga_->text_page & 7) * 2); }
 
     const Vga* vga_;
     const Memory* memory_;

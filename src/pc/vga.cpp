@@ -121,6 +121,7 @@ void Vga::set_mode(const VideoModeInfo& mode) {
     cursor_start = 6;
     cursor_end = 7;
     active_page = visual_page = 0;
+    text_page = 0;
     if (mode.text)
         pixels_.clear();
     else

@@ -49,6 +49,7 @@ public:
     bool blink = true;                        // attribute bit 7 blinks (else bright background)
     bool display_on = true;
     std::uint8_t cursor_start = 6, cursor_end = 7;  // int 10h function 01h (CH, CL)
+    int text_page = 0;  // text modes: the page on show, 0-7 (int 10h function 05h)
 
     // Graphics modes: one byte per pixel, `pages` pages of width*height.
     int active_page = 0, visual_page = 0;

@@ -148,6 +148,7 @@ void select_page(Machine& m, std::uint8_t page) {
         page &= 7;
         m.memory.set_bda_byte(bda::kActivePage, page);
         m.memory.set_bda_word(bda::kPageStart, std::uint16_t(text_page_offset(m.memory, page)));
+        m.vga.text_page = page;
     } else if (page < m.vga.mode().pages) {
         m.memory.set_bda_byte(bda::kActivePage, page);
         m.vga.visual_page = page;

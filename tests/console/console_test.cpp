@@ -74,6 +74,17 @@ TEST_F(ConsoleTest, FormattedTextIsCutAt81Characters) {
     EXPECT_EQ(ch(2, 11), ' ');
 }
 
+TEST_F(ConsoleTest, AFormatThatCannotBeCarriedOutWritesNothing) {
+    // A wide character the C locale has no byte for: the formatting fails.
+    const wchar_t wide[] = {wchar_t(0x20AC), 0};
+    for (int i = 0; i < 3; ++i) {
+        if (i == 0) printfxy(1, 12, 15, 1, "%ls", wide);
+        if (i == 1) printfc(12, 15, 1, "%ls", wide);
+        if (i == 2) printfxycur(1, 12, 15, 1, "%ls", wide);
+        for (int x = 1; x <= 80; ++x) ASSERT_EQ(attr(x, 12), 0x07) << i << " at " << x;
+    }
+}
+
 TEST_F(ConsoleTest, CursorFollowingVariants) {
     printfxycur(10, 4, 7, 0, "%d items", 12);
     EXPECT_EQ(wherex(), 18);

@@ -220,6 +220,9 @@ TEST_F(VideoBiosTextTest, TextPagesShowWhatIsWrittenOnThem) {
         if (c.offset) {
             EXPECT_EQ(m().memory.text_screen()[(2 * columns + 4) * 2], ' ') << c.page << ": page 0 untouched";
         }
+        // The page on show is the adapter's: a byte poked into the data area moves nothing.
+        m().memory.set_bda_byte(pc::bda::kActivePage, std::uint8_t((page + 1) & 7));
+        EXPECT_EQ(pc::DisplayView(m()).text_cells(), shown) << c.page;
         // A mode set shows page 0 again.
         r = REGS{};
         r.x.ax = std::uint16_t(c.mode);
