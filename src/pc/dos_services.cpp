@@ -148,6 +148,28 @@ std::size_t console_chars(const Registers& r) {
     }
 }
 
+// The DOS 2 functions of files, folders, memory and programs that this DOS
+// does not serve fail as DOS fails: carry set and an error code in AX, not
+// the registers left as they came, which would look like success.
+bool fail_unserved(Registers& r) {
+    switch (r.ah()) {
+        case 0x48:  // allocate memory: none is left, and none is the largest block
+            r.ax = 8;
+            r.bx = 0;
+            break;
+        case 0x4E:
+        case 0x4F: r.ax = 0x12; break;  // find a file: no more files
+        case 0x39: case 0x3A: case 0x3B: case 0x3C: case 0x3D: case 0x3E: case 0x3F:
+        case 0x41: case 0x42: case 0x43: case 0x45: case 0x46: case 0x47:
+        case 0x49: case 0x4A: case 0x4B: case 0x56: case 0x57: case 0x5A: case 0x5B: case 0x5C:
+            r.ax = 1;  // invalid function
+            break;
+        default: return false;
+    }
+    r.flags |= 1;
+    return true;
+}
+
 }  // namespace
 
 void dos_services(Machine& m, Registers& r) {
@@ -158,6 +180,7 @@ void dos_services(Machine& m, Registers& r) {
     else
         m.activity();
     if (console_input(m, r, r.ah())) return;
+    if (fail_unserved(r)) return;
     switch (r.ah()) {
         case 0x02:
         case 0x06: {

@@ -51,6 +51,30 @@ TEST_F(DosTest, PrintfWritesTheWholeOfALongText) {
     }
 }
 
+// Files, folders and memory go through the run time here; a program that
+// asks DOS for them directly is told they failed.
+TEST_F(DosTest, FunctionsNotServedFailWithCarry) {
+    struct Case {
+        std::uint16_t ax;
+        std::uint16_t error;
+    };
+    const Case cases[] = {{0x3D00, 1}, {0x3C00, 1}, {0x3F00, 1}, {0x3E00, 1}, {0x4200, 1},
+                          {0x4800, 8}, {0x4E00, 0x12}, {0x3B00, 1}, {0x5B00, 1}};
+    for (const Case& c : cases) {
+        REGS r{};
+        r.x.ax = c.ax;
+        r.x.bx = 0x1234;
+        int86(0x21, &r, &r);
+        EXPECT_EQ(r.x.cflag, 1) << std::hex << c.ax;
+        EXPECT_EQ(r.x.ax, c.error) << std::hex << c.ax;
+    }
+    REGS r{};
+    r.x.ax = 0x3000;
+    int86(0x21, &r, &r);
+    EXPECT_EQ(r.x.cflag, 0) << "a function DOS serves";
+    EXPECT_EQ(r.h.al, 6);
+}
+
 TEST_F(DosTest, OutputScrollsAtTheBottom) {
     for (int i = 0; i < 30; ++i) dos_printf("line %d\n", i);
     EXPECT_EQ(row_text(24, 1, 7), "line 29");
