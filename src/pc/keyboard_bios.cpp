@@ -1,4 +1,5 @@
-// Interrupt 16h: read a key (waiting for one), look at the next, shift states.
+// Interrupt 16h: read a key (waiting for one), look at the next, shift
+// states, store a key.
 #include "pc/machine.h"
 
 namespace pc {
@@ -54,6 +55,10 @@ void keyboard_bios(Machine& m, Registers& r) {
         case 0x02:
         case 0x12:
             r.set_al(m.shift_state());
+            break;
+        case 0x05:  // a key put in the buffer as if typed (CH scan code, CL character): AL 1 when full
+            m.activity();
+            r.set_al(m.keyboard.push(r.cx) ? 0 : 1);
             break;
         default: break;
     }

@@ -99,3 +99,27 @@ TEST_F(KeyboardTest, KeyForCharFindsShiftedKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+int int16(std::uint8_t ah, std::uint16_t cx = 0) {
+    REGS r{};
+    r.h.ah = ah;
+    r.x.cx = cx;
+    int86(0x16, &r, &r);
+    return r.x.ax;
+}
+
+// Function 05h stores a key as if it was typed, until the buffer is full.
+TEST_F(KeyboardTest, Int16hFunction05hStoresAKey) {
+    EXPECT_EQ(int16(0x05, 0x1E61) & 0xFF, 0);
+    EXPECT_EQ(int16(0x05, 0x4800) & 0xFF, 0);
+    EXPECT_EQ(getch(), 'a');
+    EXPECT_EQ(getch(), 0);
+    EXPECT_EQ(getch(), 0x48);
+    int stored = 0;
+    for (int i = 0; i < 20; ++i) stored += (int16(0x05, 0x3920) & 0xFF) == 0;
+    EXPECT_EQ(stored, 15) << "then AL 1: full";
+}
+
+}  // namespace
