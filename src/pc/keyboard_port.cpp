@@ -85,6 +85,11 @@ void Machine::host_shift(std::uint8_t bits, bool down) {
 }
 
 bool Machine::key_buffer_full() const {
+    // A handler of the program's own that keeps the keys from the BIOS
+    // needs no room there: only the keyboard's queue can be full.
+    const InterruptHandler handler = vectors.get(0x09);
+    if (handler != bios_keyboard_handler && !(handler == words_handler_ && words_reach_bios_))
+        return key_bytes_.size() + 4 > kKeyQueue;
     // Every make code on its way may put a word in the buffer.
     int coming = key_irq_pending_ && (key_data_word_ || is_make(key_data_)) ? 1 : 0;
     for (const KeyByte& k : key_bytes_) coming += !k.shift_bits && (k.word || is_make(k.byte));
@@ -123,11 +128,14 @@ void Machine::deliver_keys() {
         if (!key_irq_pending_ || !irq1_deliverable()) break;
         key_irq_pending_ = false;
         interrupts_enabled_ = false;
+        const InterruptHandler h = vectors.get(0x09);
+        const std::uint16_t tail = memory.bda_word(bda::kKeyTail);
         {
             FlagFor handler(in_irq1_);
             FlagFor handler_reads(flags_.in_irq0);  // an interrupt handler's reads are not the program waiting
-            if (InterruptHandler h = vectors.get(0x09)) h();
+            if (h) h();
         }
+        if (key_data_word_) words_handler_ = h, words_reach_bios_ = memory.bda_word(bda::kKeyTail) != tail;
         interrupts_enabled_ = true;  // IRET restores the flag
         // A handler that leaves the port unread does not stop the keyboard.
         key_data_full_ = false;

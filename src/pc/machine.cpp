@@ -60,6 +60,7 @@ void Machine::power_on() {
     key_bytes_.clear();
     key_data_ = 0, key_data_word_ = 0, key_data_full_ = key_irq_pending_ = in_irq1_ = key_prefix = false;
     last_60_ = last_64_ = 0;
+    words_handler_ = nullptr, words_reach_bios_ = false;
     dos_pending_scan = -1;
 
     // The time of day: fixed in virtual time, the host's in real time.

@@ -99,7 +99,8 @@ public:
     bool typed_key(std::uint16_t bios_word);
     // Shift states a host sets itself, in their place among the keys it sent.
     void host_shift(std::uint8_t bits, bool down);
-    // The keys on their way would fill the BIOS buffer.
+    // The keys on their way would fill the BIOS buffer (when the handler on
+    // vector 09h puts keys there), or the keyboard's own queue.
     bool key_buffer_full() const;
     // What port 60h holds now, and the decoded word that came with it (0
     // for a plain key byte); for the BIOS's handler.
@@ -303,6 +304,11 @@ private:
     bool key_data_full_ = false;     // port 64h bit 0: port 60h holds a byte not yet read
     bool key_irq_pending_ = false;   // and IRQ1 has not yet been taken for it
     bool in_irq1_ = false;
+    // Whether the last typed key, under the handler then on vector 09h,
+    // reached the BIOS's buffer: a program's own handler that keeps the
+    // keys gets them whatever room the BIOS buffer has.
+    InterruptHandler words_handler_ = nullptr;
+    bool words_reach_bios_ = false;
     std::uint8_t last_60_ = 0, last_64_ = 0;
     std::uint8_t last_3da_ = 0;
     std::uint32_t last_ticks_ = 0;

@@ -138,6 +138,29 @@ TEST_F(KeyboardPortTest, KeysThatWaitCountTowardTheBiosBuffer) {
     EXPECT_FALSE(kbhit());
 }
 
+// A handler of the program's own that keeps the keys gets typed keys
+// however full the BIOS buffer stands; one that chains to the BIOS's has
+// the BIOS buffer's room counted again once a key has reached it.
+TEST_F(KeyboardPortTest, OnlyKeysForTheBiosWaitForRoomInItsBuffer) {
+    while (m().keyboard.push(0x1E61)) {
+    }
+    setvect(9, keeping_handler);
+    EXPECT_FALSE(in.buffer_full());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(in.type(0x2C7A)) << i;
+    a_moment();
+    EXPECT_EQ(port_bytes, (std::vector<int>{0x2C, 0xAC, 0x2C, 0xAC, 0x2C, 0xAC}));
+
+    while (kbhit()) getch();
+    bios_handler = pc::bios_keyboard_handler;
+    setvect(9, chaining_handler);
+    int taken = 0;
+    for (int i = 0; i < 20; ++i) taken += in.type(0x1F73);
+    EXPECT_EQ(taken, 15);
+    for (int i = 0; i < 15; ++i) ASSERT_EQ(getch(), 's') << i;
+    EXPECT_FALSE(kbhit()) << "none lost";
+    setvect(9, bios_handler);
+}
+
 // A program that masks IRQ1 and polls the ports itself takes the bytes one
 // by one: port 64h bit 0 says one waits, reading port 60h lets the next in.
 TEST_F(KeyboardPortTest, AProgramPollingWithIrq1MaskedTakesEachByteInTurn) {
