@@ -41,6 +41,23 @@ struct dosdate_t {
     unsigned char dayofweek;
 };
 
+/* A found file, for _dos_findfirst and _dos_findnext (dir.h's findfirst
+ * has the same search). */
+#define _A_NORMAL 0x00
+#define _A_RDONLY 0x01
+#define _A_HIDDEN 0x02
+#define _A_SYSTEM 0x04
+#define _A_VOLID 0x08
+#define _A_SUBDIR 0x10
+#define _A_ARCH 0x20
+struct find_t {
+    char reserved[21];
+    char attrib;
+    unsigned wr_time, wr_date;
+    long size;
+    char name[13];
+};
+
 BRIX_C_BEGIN
 
 /* Software interrupt intno with the registers of in; the registers after it
@@ -88,6 +105,10 @@ void setdate(struct date* datep);
 void settime(struct time* timep);
 void _dos_getdate(struct dosdate_t* datep);
 void _dos_gettime(struct dostime_t* timep);
+/* 0 and the entry found; else DOS's error: 3 for a folder that is not
+ * there, 18 when nothing (more) matches. */
+unsigned _dos_findfirst(const char* path, unsigned attributes, struct find_t* fileinfo);
+unsigned _dos_findnext(struct find_t* fileinfo);
 long dostounix(struct date* d, struct time* t);
 
 /* Ends the program: a resident program's handlers end with it here. */
