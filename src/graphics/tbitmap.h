@@ -52,7 +52,7 @@ public:
     int16_t singleclick();  // inside, and one press in the series so far
     int16_t doubleclick();  // inside, and two or more: then the series ends
 
-protected:
+public:  // the object's state
     int16_t xextent = 0;
     int16_t yextent = 0;
     uint16_t size = 0;

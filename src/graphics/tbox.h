@@ -25,7 +25,7 @@ public:
     // tells whether the pointer was on the box when it was pressed.
     int16_t clicked();
 
-protected:
+public:  // the object's state
     int16_t fill = 0;
     int16_t width = 0;
     int16_t height = 0;

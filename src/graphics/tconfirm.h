@@ -29,7 +29,7 @@ public:
     // 1 for OK, 0 for CANCEL.
     int16_t run();
 
-protected:
+public:  // the object's state
     Tgbutton ok;
     Tgbutton cancel;
     Tpanel panel;

@@ -39,7 +39,7 @@ public:
     // The face picture, null for a text button or an unreadable file.
     const std::uint8_t* image() const { return picture.get(); }
 
-protected:
+public:  // the object's state
     int16_t enabled = 0;
     int16_t width = 0;
     int16_t height = 0;

@@ -26,7 +26,7 @@ public:
     int16_t selected() const { return checked; }
     int16_t inside();
 
-protected:
+public:  // the object's state
     int16_t checked = 0;
     char* label = nullptr;
     int16_t width = 0;

@@ -31,7 +31,7 @@ public:
     int16_t getx() const { return int16_t(x + view.left); }
     int16_t gety() const { return int16_t(y + view.top); }
 
-protected:
+public:  // the object's state
     int16_t x = 0;
     int16_t y = 0;
     int16_t pen = 0;

@@ -57,7 +57,7 @@ public:
     // The background file's DOS name, "" when the title gives none.
     std::string backfile() const;
 
-protected:
+public:  // the object's state
     Tbox closebox;
     int16_t width;
     int16_t height;

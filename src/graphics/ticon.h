@@ -46,7 +46,7 @@ public:
 
     const std::uint8_t* picture() const { return image.get(); }
 
-protected:
+public:  // the object's state
     int16_t isselected = 0;
     ImageBlock image;
 };
@@ -77,7 +77,7 @@ public:
     // The index of the last frame read; -1 with none.
     int16_t lastframe() const { return last; }
 
-protected:
+public:  // the object's state
     ImageBlock frames[kMaxFrames];
     int16_t reversed = 0;
     int16_t last = -1;

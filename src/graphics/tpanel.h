@@ -23,7 +23,7 @@ public:
     void init(int16_t x, int16_t y, int16_t width, int16_t height, int16_t relief, int16_t style);
     virtual void show();
 
-protected:
+public:  // the object's state
     int16_t width = 0;
     int16_t height = 0;
     int16_t relief = RAISED;
@@ -37,7 +37,7 @@ public:
     virtual void show();
     virtual ~Tframe() = default;
 
-protected:
+public:  // the object's state
     Tpanel outer;
     Tpanel inner;
 };

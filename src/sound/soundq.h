@@ -55,6 +55,8 @@ public:
     static constexpr int kChainEvery = 27;
     static constexpr std::uint16_t kSilentHz = 40000;
 
+    float factor;  // the tempo: each duration note() is given is multiplied by it
+
 private:
     struct Entry {
         std::uint16_t duration;   // ticks
@@ -67,8 +69,6 @@ private:
     static void program_ended(); // the run time's shutdown, with a SoundQ alive
     static void take_over();     // installs the player unless it runs
     static void adopt_waiting(); // the SoundQs built before the PC ran share it
-
-    float factor;
 
     static Entry queue[kEntries];
     static volatile std::uint16_t count;     // entries written since the queue was last empty

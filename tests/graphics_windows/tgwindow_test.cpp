@@ -36,6 +36,23 @@ TEST_F(TgwindowTest, ShowDrawsBodyTitleBarCloseBoxAndFrame) {
     EXPECT_GT(white, 20) << "the title, centred at x + width/2 + 7";
 }
 
+// A program reads a window's state from its members: where it is, its
+// size and title, and whether its background is held in memory.
+TEST_F(TgwindowTest, ItsStateIsThereToRead) {
+    Tgwindow w(100, 120, 200, 90, 0, CYAN, WHITE, BLUE, "Edit");
+    EXPECT_EQ(w.x, 100);
+    EXPECT_EQ(w.y, 120);
+    EXPECT_EQ(w.width, 200);
+    EXPECT_EQ(w.height, 90);
+    EXPECT_STREQ(w.titletext, "Edit");
+    EXPECT_EQ(w.back, nullptr) << "nothing held before show";
+    w.show();
+    EXPECT_NE(w.back, nullptr) << "the screen beneath, held";
+    EXPECT_EQ(w.saveback(), 1);
+    EXPECT_EQ(w.back, nullptr) << "moved out to its file";
+    w.hide();
+}
+
 TEST_F(TgwindowTest, TheTitleLeavesTheWholeScreenAsViewportAndTheDestructorLeavesTheWindow) {
     setviewport(0, 0, 639, 479, 0);
     std::vector<std::uint8_t> shown;

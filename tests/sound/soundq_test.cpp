@@ -90,9 +90,11 @@ TEST_F(SoundQTest, NoteScalesItsDurationByTheTempo) {
     };
     const Case cases[] = {{1.0f, 10, 10}, {1.5f, 3, 4}, {0.0f, 9, 0}, {2.0f, 5, 10}, {0.5f, 5, 2}, {0.3f, 1, 0}};
     SoundQ q;
+    EXPECT_EQ(q.factor, 1.0f) << "the tempo a queue starts with";
     std::uint16_t hz = 200;
     for (const Case& c : cases) {
         q.tempo(c.factor);
+        EXPECT_EQ(q.factor, c.factor);
         EXPECT_EQ(q.note(hz += 50, c.duration), 0);
     }
     SoundQ::add(hz += 50, 0);
