@@ -79,6 +79,18 @@ __attribute__((weak)) unsigned _heaplen = 0;
 CRegs brix_pseudo_regs;
 CSRegs brix_pseudo_sregs;
 }
+namespace {
+
+// A routine of the program's own that the mouse driver calls reads the
+// event in the pseudo-registers, as it read the CPU's.
+void mouse_event_registers(const pc::Registers& r) {
+    brix_pseudo_regs.ax = r.ax, brix_pseudo_regs.bx = r.bx, brix_pseudo_regs.cx = r.cx;
+    brix_pseudo_regs.dx = r.dx, brix_pseudo_regs.si = r.si, brix_pseudo_regs.di = r.di;
+}
+const bool mouse_registers_set = (pc::MouseDriver::set_register_sink(mouse_event_registers), true);
+
+}  // namespace
+
 BRIX_C(void, geninterrupt, (int intno)) {
     brix_pseudo_regs.cflag = 0;
     classic_int86x(intno, &brix_pseudo_regs, &brix_pseudo_regs, &brix_pseudo_sregs);

@@ -30,13 +30,13 @@ void HostInput::set_shift(std::uint8_t bits, bool down) { m_->host_shift(bits, d
 
 bool HostInput::move_mouse(int x, int y) {
     const bool changed = m_->mouse.host_move(x, y);
-    if (changed) m_->activity();
+    if (changed) m_->activity(), m_->deliver_mouse_events();
     return changed;
 }
 
 bool HostInput::set_buttons(int mask) {
     const bool changed = m_->mouse.host_buttons(mask);
-    if (changed) m_->activity();
+    if (changed) m_->activity(), m_->deliver_mouse_events();
     return changed;
 }
 

@@ -1,23 +1,11 @@
 // The keyboard controller: the bytes keys send, through port 60h and IRQ1.
 #include <algorithm>
 
+#include "pc/flag_for.h"
 #include "pc/machine.h"
 
 namespace pc {
 namespace {
-
-// Sets a flag for its lifetime and puts back what it was.
-class FlagFor {
-public:
-    explicit FlagFor(bool& flag) : flag_(flag), was_(flag) { flag = true; }
-    ~FlagFor() { flag_ = was_; }
-    FlagFor(const FlagFor&) = delete;
-    FlagFor& operator=(const FlagFor&) = delete;
-
-private:
-    bool& flag_;
-    bool was_;
-};
 
 bool is_make(std::uint8_t byte) { return byte != 0xE0 && !(byte & 0x80); }
 

@@ -61,6 +61,7 @@ void Machine::power_on() {
     key_data_ = 0, key_data_word_ = 0, key_data_full_ = key_irq_pending_ = in_irq1_ = key_prefix = false;
     last_60_ = last_64_ = 0;
     words_handler_ = nullptr, words_reach_bios_ = false;
+    in_mouse_routine_ = false;
     dos_pending_scan = -1;
 
     // The time of day: fixed in virtual time, the host's in real time.
@@ -326,6 +327,7 @@ bool Machine::irq0_deliverable() const {
 void Machine::reschedule() {
     Nanos t = host_->next_service();
     t = std::min(t, next_key_time());
+    if (mouse_events_deliverable()) t = now_;
     if (now_ >= next_irq0_) {
         // Overdue: deliver as soon as the CPU and the PIC let it through.
         if (irq0_deliverable()) t = now_;
@@ -357,6 +359,7 @@ void Machine::run_due_events() {
     ticks_slept_ = false;
     if (now_ >= host_->next_service()) host_->service(*this);
     if (next_key_time() <= now_) deliver_keys();
+    if (mouse_events_deliverable()) deliver_mouse_events();
     reschedule();
 }
 
@@ -366,6 +369,7 @@ Nanos Machine::next_event_time() const {
     Nanos t = host_->next_wake();
     if (watching_retrace_) t = std::min(t, vga.next_retrace_edge(now_));
     if (irq0_deliverable() && ticks_wake()) t = std::min(t, std::max(next_irq0_, now_));
+    if (mouse_events_deliverable()) t = now_;
     return std::min(t, next_key_time());
 }
 

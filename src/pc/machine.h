@@ -75,7 +75,8 @@ public:
     void disable_interrupts() { interrupts_enabled_ = false; }
     void enable_interrupts() {
         interrupts_enabled_ = true;
-        if (key_irq_pending_ || !key_bytes_.empty()) next_event_ = now_;  // held keys go in at the next poll point
+        // Held keys and mouse events go in at the next poll point.
+        if (key_irq_pending_ || !key_bytes_.empty() || mouse.pending_events()) next_event_ = now_;
     }
 
     // ---- the keyboard controller -------------------------------------------
@@ -108,6 +109,10 @@ public:
     std::uint16_t key_word() const { return key_data_word_; }
     // The BIOS handler's memory of an E0h prefix.
     bool key_prefix = false;
+
+    // The mouse driver's routine of the program's own (function 0Ch) runs
+    // for its events as its interrupt did: as soon as the CPU lets one in.
+    void deliver_mouse_events();
     bool interrupts_enabled() const { return interrupts_enabled_; }
 
     // Busy-waits (as a DOS delay loop would) until PC time `t`.
@@ -260,6 +265,9 @@ private:
     // A host's new key comes after the old ones: breaks still held back go first.
     void keys_due_now();
     std::uint8_t read_key_port();
+    bool mouse_events_deliverable() const {
+        return interrupts_enabled_ && !in_mouse_routine_ && mouse.pending_events() && mouse.event_routine();
+    }
     bool video_bios_unchanged(const Registers& r) const;
 
     static Machine* current_;
@@ -304,6 +312,7 @@ private:
     bool key_data_full_ = false;     // port 64h bit 0: port 60h holds a byte not yet read
     bool key_irq_pending_ = false;   // and IRQ1 has not yet been taken for it
     bool in_irq1_ = false;
+    bool in_mouse_routine_ = false;
     // Whether the last typed key, under the handler then on vector 09h,
     // reached the BIOS's buffer: a program's own handler that keeps the
     // keys gets them whatever room the BIOS buffer has.

@@ -41,6 +41,7 @@ void MouseDriver::reset_state() {
     text_cursor_mask_ = 0x7700;
     graphics_shape_ = default_pointer_shape();
     mickeys_per_8_x_ = 8, mickeys_per_8_y_ = 16;
+    routine_ = nullptr, event_mask_ = pending_ = 0;
     reset_counts();
 }
 
@@ -71,7 +72,9 @@ bool MouseDriver::host_move(int x, int y) {
     y_ = y;
     clamp();
     check_hide_region();
-    return x_ != ox || y_ != oy;
+    const bool moved = x_ != ox || y_ != oy;
+    if (moved) pending_ |= event_mask_ & 1;
+    return moved;
 }
 
 bool MouseDriver::host_buttons(int mask) {
@@ -82,10 +85,29 @@ bool MouseDriver::host_buttons(int mask) {
         ButtonEvents& e = (mask & bit) ? presses_[b] : releases_[b];
         ++e.count;
         e.x = x_, e.y = y_;
+        pending_ |= event_mask_ & (1 << (1 + 2 * b + ((mask & bit) ? 0 : 1)));
     }
     bool changed = mask != buttons_;
     buttons_ = mask;
     return changed;
+}
+
+namespace {
+MouseDriver::RegisterSink sink = nullptr;
+}  // namespace
+
+void MouseDriver::set_register_sink(RegisterSink s) { sink = s; }
+MouseDriver::RegisterSink MouseDriver::register_sink() { return sink; }
+
+Registers MouseDriver::take_events() {
+    Registers r;
+    r.ax = pending_;
+    r.bx = std::uint16_t(buttons_);
+    r.cx = std::uint16_t(x_), r.dx = std::uint16_t(y_);
+    r.si = std::uint16_t(std::int16_t(std::clamp(mickeys_x_, -32768, 32767)));
+    r.di = std::uint16_t(std::int16_t(std::clamp(mickeys_y_, -32768, 32767)));
+    pending_ = 0;
+    return r;
 }
 
 void MouseDriver::call(Registers& r, Machine& m) {
@@ -169,6 +191,11 @@ void MouseDriver::call(Registers& r, Machine& m) {
             r.cx = std::uint16_t(std::int16_t(std::clamp(mickeys_x_, -32768, 32767)));
             r.dx = std::uint16_t(std::int16_t(std::clamp(mickeys_y_, -32768, 32767)));
             mickeys_x_ = mickeys_y_ = 0;
+            break;
+        case 0x0C:  // the program's routine for the events of CX, at ES:DX
+            routine_ = reinterpret_cast<EventRoutine>(r.far_ptr);
+            event_mask_ = routine_ ? std::uint16_t(r.cx & 0x7F) : 0;
+            pending_ = 0;
             break;
         case 0x0F:  // mickeys per 8 pixels
             if (std::int16_t(r.cx) > 0) mickeys_per_8_x_ = std::int16_t(r.cx);

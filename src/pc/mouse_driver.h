@@ -55,6 +55,23 @@ public:
     // Calls counted for tests: how often each function was raised.
     std::array<std::uint32_t, 0x20> calls{};
 
+    // Function 0Ch: a routine of the program's own, called for the events
+    // of its mask (bit 0 a move; bits 1 and 2 the left button pressed and
+    // released, 3 and 4 the right's, 5 and 6 the middle's).
+    using EventRoutine = void (*)();
+    EventRoutine event_routine() const { return routine_; }
+    // The events of the mask since the routine last ran.
+    std::uint16_t pending_events() const { return pending_; }
+    // The registers the routine is called with (AX the events, BX the
+    // buttons, CX and DX the position, SI and DI the motion counters, in
+    // mickeys); the events are taken.
+    Registers take_events();
+    // How a routine of the program's own is given those registers: the
+    // interface that gives programs their registers sets it.
+    using RegisterSink = void (*)(const Registers&);
+    static void set_register_sink(RegisterSink sink);
+    static RegisterSink register_sink();
+
     // Functions that only read what the mouse did (and may consume counts):
     // position and buttons, press and release counts, motion counters.
     static bool reads_state(std::uint16_t fn) { return fn == 0x03 || fn == 0x05 || fn == 0x06 || fn == 0x0B; }
@@ -85,6 +102,8 @@ private:
     int mickeys_x_ = 0, mickeys_y_ = 0;
     int mickeys_per_8_x_ = 8, mickeys_per_8_y_ = 16;  // function 0Fh
     int sensitivity_[3] = {50, 50, 50};               // functions 1Ah and 1Bh
+    EventRoutine routine_ = nullptr;                  // function 0Ch
+    std::uint16_t event_mask_ = 0, pending_ = 0;
 };
 
 }  // namespace pc

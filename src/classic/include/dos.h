@@ -189,6 +189,17 @@ inline void _dos_setvect(unsigned interruptno, void (*isr)()) { setvect(int(inte
 inline void _chain_intr(void (*target)(...)) { brix_chain_intr(target); }
 inline void _chain_intr(void (*target)()) { brix_chain_intr(reinterpret_cast<void (*)(...)>(target)); }
 
+/* A routine's address as well, for a service that calls it (the mouse
+ * driver's function 0Ch). */
+template <class R, class... A>
+inline unsigned FP_SEG(R (*f)(A...)) { return FP_SEG(reinterpret_cast<const volatile void*>(f)); }
+template <class R, class... A>
+inline unsigned FP_OFF(R (*f)(A...)) { return FP_OFF(reinterpret_cast<const volatile void*>(f)); }
+template <class R, class... A>
+inline unsigned FP_SEG(R (*f)(A..., ...)) { return FP_SEG(reinterpret_cast<const volatile void*>(f)); }
+template <class R, class... A>
+inline unsigned FP_OFF(R (*f)(A..., ...)) { return FP_OFF(reinterpret_cast<const volatile void*>(f)); }
+
 /* MK_FP's pointer goes into a pointer of any type, as a far pointer did. */
 struct brix_far_pointer {
     void* p;
