@@ -21,9 +21,10 @@ public:
     // A key pressed and let go at once, for a host that sees no releases.
     void key_stroke(std::uint8_t scan_code, bool extended = false);
     // A key already decoded: its BIOS word (scan code high, character low),
-    // sent as a stroke of its key. False, and nothing sent, when the BIOS
-    // buffer has no room for it.
-    bool type(std::uint16_t bios_word);
+    // sent as a stroke of its key, or only as its going down for a host
+    // that reports the key's release itself (`released_later`: key_up).
+    // False, and nothing sent, when the BIOS buffer has no room for it.
+    bool type(std::uint16_t bios_word, bool released_later = false);
     // The BIOS buffer holds all it can, with the keys still on their way to
     // it: a host with more keys keeps them.
     bool buffer_full() const;

@@ -18,7 +18,9 @@ void HostInput::key_up(std::uint8_t scan_code, bool extended) { m_->key_event(sc
 
 void HostInput::key_stroke(std::uint8_t scan_code, bool extended) { m_->key_stroke(scan_code, extended); }
 
-bool HostInput::type(std::uint16_t bios_word) { return m_->typed_key(bios_word); }
+bool HostInput::type(std::uint16_t bios_word, bool released_later) {
+    return m_->typed_key(bios_word, !released_later);
+}
 
 bool HostInput::buffer_full() const { return m_->key_buffer_full(); }
 

@@ -35,7 +35,7 @@ void Machine::key_stroke(std::uint8_t scan_code, bool extended) {
     reschedule();
 }
 
-bool Machine::typed_key(std::uint16_t bios_word) {
+bool Machine::typed_key(std::uint16_t bios_word, bool stroke) {
     if (key_buffer_full()) return false;
     activity();
     keys_due_now();
@@ -55,8 +55,10 @@ bool Machine::typed_key(std::uint16_t bios_word) {
     const Nanos due = now_ + kMillisecond;
     if (extended) key_bytes_.push_back({0xE0, 0});
     key_bytes_.push_back({scan_code, bios_word});
-    if (extended) key_bytes_.push_back({0xE0, 0, due});
-    key_bytes_.push_back({std::uint8_t(scan_code | 0x80), 0, due});
+    if (stroke) {
+        if (extended) key_bytes_.push_back({0xE0, 0, due});
+        key_bytes_.push_back({std::uint8_t(scan_code | 0x80), 0, due});
+    }
     deliver_keys();
     return true;
 }

@@ -95,9 +95,10 @@ public:
     // sees both), or at once when the host's next key comes first.
     void key_stroke(std::uint8_t scan_code, bool extended);
     // A key already decoded (a host's typed character), sent as a stroke of
-    // its key; the BIOS's handler stores `bios_word` for its make code.
+    // its key (or, `stroke` false, its make code alone: the host sends the
+    // release); the BIOS's handler stores `bios_word` for its make code.
     // False, and nothing sent, when the BIOS buffer has no room for it.
-    bool typed_key(std::uint16_t bios_word);
+    bool typed_key(std::uint16_t bios_word, bool stroke = true);
     // Shift states a host sets itself, in their place among the keys it sent.
     void host_shift(std::uint8_t bits, bool down);
     // The keys on their way would fill the BIOS buffer (when the handler on

@@ -135,6 +135,19 @@ TEST_F(KeyFeederTest, WithoutKeyUpEventsAKeyGoesUpAgainAMomentLater) {
     EXPECT_EQ(typed(), std::vector<std::uint16_t>{0x4D00});
 }
 
+// With key-up events a typed character's key stays down until its release
+// comes, as a game that reads the keyboard's port needs it.
+TEST_F(KeyFeederTest, WithKeyUpEventsATypedKeyStaysDownUntilItsRelease) {
+    feeder.set_key_up_events(true);
+    feeder.key(pc::HostInput(m), C('w'), 0);
+    m.wait_until(m.now() + 2 * pc::kMillisecond);
+    EXPECT_EQ(m.in(0x60), 0x11) << "still down";
+    feeder.key(pc::HostInput(m), C('w', 0, KeyAction::Repeat), 0);
+    feeder.key(pc::HostInput(m), C('w', 0, KeyAction::Release), 0);
+    EXPECT_EQ(m.in(0x60), 0x91);
+    EXPECT_EQ(typed(), (std::vector<std::uint16_t>{0x1177, 0x1177})) << "the repeat types it again";
+}
+
 // The CTRL lent to a key holds for that key even when its bytes wait for
 // the program to let IRQ1 in.
 TEST_F(KeyFeederTest, ALentCtrlHoldsForAKeyThatWaits) {

@@ -51,7 +51,8 @@ void KeyFeeder::key(pc::HostInput kb, const KeyEvent& e, pc::Nanos now) {
 void KeyFeeder::type(pc::HostInput kb, const KeyEvent& e) {
     if (e.key == Key::Char && !(e.mods & (mod::kCtrl | mod::kAlt))) {
         // The character the terminal typed, whatever its layout.
-        if (std::uint16_t w = bios_word(e)) kb.type(w);
+        // With key-up events its release comes as one.
+        if (std::uint16_t w = bios_word(e)) kb.type(w, key_up_events_);
         return;
     }
     if (auto k = pc_key(e)) {
