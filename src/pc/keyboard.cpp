@@ -92,6 +92,25 @@ void Keyboard::reset() {
     mem_.set_bda_word(bda::kKeyBufEndPtr, bda::kKeyBufferEnd);
     mem_.set_bda_byte(bda::kShiftState, 0);
     mem_.set_bda_byte(bda::kShiftState2, 0);
+    mem_.set_bda_byte(bda::kKeyboardStatus, 0);
+}
+
+namespace {
+// Keys held, in the second shift byte and the keyboard status byte.
+constexpr std::uint8_t kLeftCtrlHeld = 0x01, kLeftAltHeld = 0x02, kSysReqHeld = 0x04;
+constexpr std::uint8_t kScrollHeld = 0x10, kNumHeld = 0x20, kCapsHeld = 0x40, kInsertHeld = 0x80;
+constexpr std::uint8_t kRightCtrlHeld = 0x04, kRightAltHeld = 0x08;
+}  // namespace
+
+void Keyboard::set_held(std::uint16_t field, std::uint8_t bits, bool down) {
+    const std::uint8_t v = mem_.bda_byte(field);
+    mem_.set_bda_byte(field, std::uint8_t(down ? (v | bits) : (v & ~bits)));
+}
+
+std::uint8_t Keyboard::extended_shift_state() const {
+    const std::uint8_t held = mem_.bda_byte(bda::kShiftState2), status = mem_.bda_byte(bda::kKeyboardStatus);
+    return std::uint8_t((held & (kLeftCtrlHeld | kLeftAltHeld)) | (status & (kRightCtrlHeld | kRightAltHeld)) |
+                        (held & (kScrollHeld | kNumHeld | kCapsHeld)) | ((held & kSysReqHeld) ? 0x80 : 0));
 }
 
 std::uint16_t Keyboard::translate(std::uint8_t sc, bool extended, std::uint8_t st) {
@@ -139,28 +158,62 @@ std::uint16_t Keyboard::translate(std::uint8_t sc, bool extended, std::uint8_t s
 }
 
 bool Keyboard::press(std::uint8_t sc, bool extended) {
+    // A lock key toggles once however long it is held (its repeats do not).
+    const auto lock = [this](std::uint8_t held, std::uint8_t state) {
+        if (!(mem_.bda_byte(bda::kShiftState2) & held))
+            mem_.set_bda_byte(bda::kShiftState, shift_state() ^ state);
+        set_held(bda::kShiftState2, held, true);
+    };
     switch (sc) {
         case scan::kLShift: set_shift_bits(shift::kLShift, true); return false;
         case scan::kRShift: set_shift_bits(shift::kRShift, true); return false;
-        case scan::kCtrl: set_shift_bits(shift::kCtrl, true); return false;
-        case scan::kAlt: set_shift_bits(shift::kAlt, true); return false;
-        case scan::kCapsLock: mem_.set_bda_byte(bda::kShiftState, shift_state() ^ shift::kCaps); return false;
-        case scan::kNumLock: mem_.set_bda_byte(bda::kShiftState, shift_state() ^ shift::kNum); return false;
-        case scan::kScrollLock: mem_.set_bda_byte(bda::kShiftState, shift_state() ^ shift::kScroll); return false;
+        case scan::kCtrl:
+            if (extended)
+                set_held(bda::kKeyboardStatus, kRightCtrlHeld, true);
+            else
+                set_held(bda::kShiftState2, kLeftCtrlHeld, true);
+            set_held(bda::kShiftState, shift::kCtrl, true);
+            return false;
+        case scan::kAlt:
+            if (extended)
+                set_held(bda::kKeyboardStatus, kRightAltHeld, true);
+            else
+                set_held(bda::kShiftState2, kLeftAltHeld, true);
+            set_held(bda::kShiftState, shift::kAlt, true);
+            return false;
+        case scan::kCapsLock: lock(kCapsHeld, shift::kCaps); return false;
+        case scan::kNumLock: lock(kNumHeld, shift::kNum); return false;
+        case scan::kScrollLock: lock(kScrollHeld, shift::kScroll); return false;
         default: break;
     }
-    if (sc == scan::kIns && !(shift_state() & (shift::kCtrl | shift::kAlt)))
-        mem_.set_bda_byte(bda::kShiftState, shift_state() ^ shift::kInsert);
+    if (sc == scan::kIns) {
+        if (!(mem_.bda_byte(bda::kShiftState2) & kInsertHeld) && !(shift_state() & (shift::kCtrl | shift::kAlt)))
+            mem_.set_bda_byte(bda::kShiftState, shift_state() ^ shift::kInsert);
+        set_held(bda::kShiftState2, kInsertHeld, true);
+    }
     std::uint16_t w = translate(sc, extended, shift_state());
     return w != 0 && push(w);
 }
 
-void Keyboard::release(std::uint8_t sc, bool) {
+void Keyboard::release(std::uint8_t sc, bool extended) {
+    // CTRL and ALT stay down while the key of the other side is held.
+    const auto one_side = [this, extended](std::uint8_t left, std::uint8_t right, std::uint8_t state) {
+        if (extended)
+            set_held(bda::kKeyboardStatus, right, false);
+        else
+            set_held(bda::kShiftState2, left, false);
+        const bool other = extended ? mem_.bda_byte(bda::kShiftState2) & left : mem_.bda_byte(bda::kKeyboardStatus) & right;
+        if (!other) set_held(bda::kShiftState, state, false);
+    };
     switch (sc) {
         case scan::kLShift: set_shift_bits(shift::kLShift, false); break;
         case scan::kRShift: set_shift_bits(shift::kRShift, false); break;
-        case scan::kCtrl: set_shift_bits(shift::kCtrl, false); break;
-        case scan::kAlt: set_shift_bits(shift::kAlt, false); break;
+        case scan::kCtrl: one_side(kLeftCtrlHeld, kRightCtrlHeld, shift::kCtrl); break;
+        case scan::kAlt: one_side(kLeftAltHeld, kRightAltHeld, shift::kAlt); break;
+        case scan::kCapsLock: set_held(bda::kShiftState2, kCapsHeld, false); break;
+        case scan::kNumLock: set_held(bda::kShiftState2, kNumHeld, false); break;
+        case scan::kScrollLock: set_held(bda::kShiftState2, kScrollHeld, false); break;
+        case scan::kIns: set_held(bda::kShiftState2, kInsertHeld, false); break;
         default: break;
     }
 }
@@ -203,6 +256,11 @@ std::uint8_t Keyboard::shift_state() const { return mem_.bda_byte(bda::kShiftSta
 void Keyboard::set_shift_bits(std::uint8_t bits, bool down) {
     std::uint8_t s = shift_state();
     mem_.set_bda_byte(bda::kShiftState, down ? (s | bits) : (s & ~bits));
+    // CTRL and ALT without a side are the left ones; let go, both are.
+    const std::uint8_t left = std::uint8_t(((bits & shift::kCtrl) ? kLeftCtrlHeld : 0) | ((bits & shift::kAlt) ? kLeftAltHeld : 0));
+    const std::uint8_t right = std::uint8_t(((bits & shift::kCtrl) ? kRightCtrlHeld : 0) | ((bits & shift::kAlt) ? kRightAltHeld : 0));
+    set_held(bda::kShiftState2, left, down);
+    if (!down) set_held(bda::kKeyboardStatus, right, false);
 }
 
 }  // namespace pc

@@ -56,9 +56,16 @@ public:
     std::uint16_t pop();         // 0 when empty
 
     std::uint8_t shift_state() const;
+    // The enhanced keyboard's second shift byte (interrupt 16h function
+    // 12h's AH): left CTRL, left ALT, right CTRL, right ALT held, then
+    // SCROLL LOCK, NUM LOCK and CAPS LOCK held, and SYSREQ.
+    std::uint8_t extended_shift_state() const;
+    // Shift states set without a key (a host's): CTRL and ALT as the left ones.
     void set_shift_bits(std::uint8_t bits, bool down);
 
 private:
+    void set_held(std::uint16_t field, std::uint8_t bits, bool down);
+
     Memory& mem_;
 };
 

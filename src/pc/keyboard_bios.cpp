@@ -52,9 +52,10 @@ void keyboard_bios(Machine& m, Registers& r) {
             r.flags = waiting ? (r.flags & ~0x40) : (r.flags | 0x40);  // ZF set: no key
             break;
         }
-        case 0x02:
+        case 0x02: r.set_al(m.shift_state()); break;
         case 0x12:
             r.set_al(m.shift_state());
+            r.ax = std::uint16_t(m.keyboard.extended_shift_state() << 8 | r.al());
             break;
         case 0x05:  // a key put in the buffer as if typed (CH scan code, CL character): AL 1 when full
             m.activity();

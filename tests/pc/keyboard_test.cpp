@@ -122,4 +122,27 @@ TEST_F(KeyboardTest, Int16hFunction05hStoresAKey) {
     EXPECT_EQ(stored, 15) << "then AL 1: full";
 }
 
+// Function 12h: AL the shift states, AH the keys held by side and the locks
+// held; CTRL stays down while the key of either side is.
+TEST_F(KeyboardTest, Int16hFunction12hTellsTheSidesApart) {
+    Keyboard& k = m().keyboard;
+    EXPECT_EQ(int16(0x12), 0x0000);
+    k.press(scan::kCtrl, true);
+    EXPECT_EQ(int16(0x12), 0x0404) << "right CTRL";
+    k.press(scan::kCtrl);
+    k.release(scan::kCtrl, true);
+    EXPECT_EQ(int16(0x12), 0x0104) << "left CTRL, still CTRL";
+    k.release(scan::kCtrl);
+    k.press(scan::kAlt, true);
+    k.press(scan::kCapsLock);
+    k.press(scan::kCapsLock);  // a repeat while held toggles nothing
+    EXPECT_EQ(int16(0x12), 0x4848) << "right ALT, CAPS LOCK held and on";
+    k.release(scan::kCapsLock);
+    k.release(scan::kAlt, true);
+    EXPECT_EQ(int16(0x12), 0x0040);
+    k.press(scan::kCapsLock);
+    EXPECT_EQ(int16(0x12) & 0xFF, 0x00) << "a second press turns it off";
+    EXPECT_EQ(int16(0x02) & 0xFF, 0x00);
+}
+
 }  // namespace
