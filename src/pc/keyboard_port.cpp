@@ -29,7 +29,7 @@ void Machine::key_event(std::uint8_t scan_code, bool extended, bool down) {
 
 void Machine::key_stroke(std::uint8_t scan_code, bool extended) {
     key_event(scan_code, extended, true);
-    const Nanos due = now_ + kMillisecond;
+    const Nanos due = now_ + kStrokeHold;
     if (extended) key_bytes_.push_back({0xE0, 0, due});
     key_bytes_.push_back({std::uint8_t(scan_code | 0x80), 0, due});
     reschedule();
@@ -52,7 +52,7 @@ bool Machine::typed_key(std::uint16_t bios_word, bool stroke) {
         deliver_keys();
         return true;
     }
-    const Nanos due = now_ + kMillisecond;
+    const Nanos due = now_ + kStrokeHold;
     if (extended) key_bytes_.push_back({0xE0, 0});
     key_bytes_.push_back({scan_code, bios_word});
     if (stroke) {

@@ -90,9 +90,13 @@ public:
     //
     // A key went down or up.
     void key_event(std::uint8_t scan_code, bool extended, bool down);
+    // How long a key stays down when the host sees no release: about as
+    // long as a finger rests on a key, so that a program that looks at its
+    // table of held keys once a frame (or a timer tick) sees it held.
+    static constexpr Nanos kStrokeHold = 100 * kMillisecond;
     // A key pressed and let go, from a host that sees no releases: its break
-    // code follows a millisecond later (so that a program polling port 60h
-    // sees both), or at once when the host's next key comes first.
+    // code follows kStrokeHold later, or at once when the host's next key
+    // comes first.
     void key_stroke(std::uint8_t scan_code, bool extended);
     // A key already decoded (a host's typed character), sent as a stroke of
     // its key (or, `stroke` false, its make code alone: the host sends the

@@ -90,7 +90,7 @@ TEST_F(IdleWakeTest, ATypedKeysBreakCodeWakesTheWaitingPcOnce) {
     EXPECT_LE(log.waits.size(), 2u);
     EXPECT_EQ(log.waits.back(), pc::kNever) << "nothing but a key could wake it";
     if (log.waits.size() == 2) {
-        EXPECT_LE(log.waits[0], kMillisecond) << "woken for the break code";
+        EXPECT_LE(log.waits[0], pc::Machine::kStrokeHold) << "woken for the break code";
     }
 }
 

@@ -37,7 +37,7 @@ protected:
     KeyboardPortTest() { port_bytes.clear(); }
     HostInput in{m()};
     // The next poll points, a millisecond and a little of PC time.
-    void a_moment() { m().wait_until(m().now() + 2 * kMillisecond); }
+    void a_moment() { m().wait_until(m().now() + pc::Machine::kStrokeHold + kMillisecond); }
 };
 
 // Each byte a key sends reaches port 60h with IRQ1: make, break (bit 7),

@@ -126,11 +126,14 @@ TEST_F(KeyFeederTest, KittyKeyEventsMendALostModifier) {
 }
 
 // A plain terminal sends no key-up: each key goes up again a moment after
-// it went down, for a program that reads the keyboard's port itself.
+// it went down, for a program that reads the keyboard's port itself, and
+// stays down long enough for one that looks once a timer tick.
 TEST_F(KeyFeederTest, WithoutKeyUpEventsAKeyGoesUpAgainAMomentLater) {
     feeder.key(pc::HostInput(m), K(Key::Right), 0);
     EXPECT_EQ(m.in(0x60), 0x4D);
-    m.wait_until(m.now() + 2 * pc::kMillisecond);
+    m.wait_until(m.now() + 60 * pc::kMillisecond);
+    EXPECT_EQ(m.in(0x60), 0x4D) << "still down a tick later";
+    m.wait_until(m.now() + pc::Machine::kStrokeHold);
     EXPECT_EQ(m.in(0x60), 0xCD);
     EXPECT_EQ(typed(), std::vector<std::uint16_t>{0x4D00});
 }
