@@ -282,15 +282,17 @@ private:
     Host default_host_;
     Host* host_;
 
-    Nanos now_ = 0;
+    // What every poll point reads and writes, together on one cache line.
+    alignas(64) Nanos now_ = 0;
     Nanos next_event_ = 0;
-    Nanos next_irq0_ = 0;
+    std::atomic<Nanos> progress_{0};
     static_assert(kSpinLimit <= 255, "quiet_polls counts up to kSpinLimit");
     ActivityFlags flags_;
     int busy_polls_ = 0;
     int sync_interval_ = kSyncInterval;  // polls (and activities) between two looks at the host clock
-    Nanos last_pace_ = 0;                // host time at the last look
     bool real_time_ = false;
+    Nanos next_irq0_ = 0;
+    Nanos last_pace_ = 0;                // host time at the last look
     std::uint8_t pic_mask_ = 0;
     std::uint8_t dac_index_ = 0;
     int dac_component_ = 0;
@@ -328,7 +330,6 @@ private:
     std::uint32_t last_ticks_ = 0;
     std::uint8_t last_shift_ = 0;
     std::array<std::uint8_t, 256> bda_seen_{};  // the live fields as peek last read them
-    std::atomic<Nanos> progress_{0};
     std::chrono::steady_clock::time_point real_start_;
     Nanos real_offset_ = 0;
     int year_ = 0, month_ = 0, day_ = 0;
