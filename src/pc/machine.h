@@ -144,8 +144,7 @@ public:
         progress_.store(now_, std::memory_order_relaxed);
         if (flags_.in_irq0) {
         } else if (changed) {
-            flags_.quiet_polls = 0;
-            flags_.quiet_input = flags_.waiting_for_input = false;
+            flags_.end_quiet_run();
         } else {
             flags_.quiet_input |= input;
             if (++flags_.quiet_polls >= kSpinLimit) idle();
@@ -178,10 +177,7 @@ public:
         // nothing to do.
         if (!flags_.any()) [[likely]] return;
         if (flags_.in_irq0) return;
-        if (flags_.quiet_polls || flags_.quiet_input || flags_.waiting_for_input) {
-            flags_.quiet_polls = 0;
-            flags_.quiet_input = flags_.waiting_for_input = false;
-        }
+        flags_.end_quiet_run();
         if (flags_.fast_timer && !in_events_ && ++busy_polls_ >= sync_interval_) keep_pace(false);
     }
 
