@@ -177,7 +177,7 @@ public:
         // nothing to do.
         if (!flags_.any()) [[likely]] return;
         if (flags_.in_irq0) return;
-        flags_.end_quiet_run();
+        if (flags_.quiet_polls || flags_.quiet_input || flags_.waiting_for_input) flags_.end_quiet_run();
         if (flags_.fast_timer && !in_events_ && ++busy_polls_ >= sync_interval_) keep_pace(false);
     }
 

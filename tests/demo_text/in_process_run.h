@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "demo/demo.h"
 #include "host/headless/headless_host.h"
 #include "host/headless/script.h"
 #include "pc/machine.h"
@@ -71,6 +72,15 @@ public:
     int cursor_x = 0, cursor_y = 0;  // 1-based
     int cursor_start = 0, cursor_end = 0;
 };
+
+// A program of one screen of the demo alone, after the mouse check the
+// demo starts with.
+template <void (*Screen)()>
+int screen_alone() {
+    mouse_check();
+    Screen();
+    return 0;
+}
 
 class InProcessRun : public ::testing::Test {
 protected:

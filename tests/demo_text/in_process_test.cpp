@@ -13,30 +13,10 @@
 
 namespace {
 
-int welcome_alone() {
-    mouse_check();
-    welcome_screen();
-    return 0;
-}
-
-int tutorial_alone() {
-    mouse_check();
-    window_tutorial();
-    return 0;
-}
-
-int menu_alone() {
-    mouse_check();
-    menu_screen();
-    return 0;
-}
-
-int vidbios_alone() {
-    mouse_check();
-    vidbios_demo();
-    return 0;
-}
-
+constexpr auto welcome_alone = screen_alone<welcome_screen>;
+constexpr auto tutorial_alone = screen_alone<window_tutorial>;
+constexpr auto menu_alone = screen_alone<menu_screen>;
+constexpr auto vidbios_alone = screen_alone<vidbios_demo>;
 TEST_F(InProcessRun, EscWhereItIsAWayOutClearsTheScreen) {
     std::string stars = script_to_the_stars();
     for (int i = 0; i < 20; ++i) stars += "key ESC\nwait 100ms\n";

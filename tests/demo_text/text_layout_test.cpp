@@ -29,47 +29,22 @@ protected:
     }
 };
 
-int welcome_alone() {
-    mouse_check();
-    welcome_screen();
-    return 0;
-}
-int tutorial_alone() {
-    mouse_check();
-    window_tutorial();
-    return 0;
-}
-int menu_alone() {
-    mouse_check();
-    menu_screen();
-    return 0;
-}
-int summary_alone() {
-    mouse_check();
-    text_summary();
-    return 0;
-}
+constexpr auto welcome_alone = screen_alone<welcome_screen>;
+constexpr auto tutorial_alone = screen_alone<window_tutorial>;
+constexpr auto menu_alone = screen_alone<menu_screen>;
+constexpr auto summary_alone = screen_alone<text_summary>;
+
 int features_alone() {
     mouse_check();
     ungetch(13);  // the ENTER the welcome screen leaves
     features_screen();
     return 0;
 }
-int strings_alone() {
-    mouse_check();
-    strings_screen();
-    return 0;
-}
-int buttons_alone() {
-    mouse_check();
-    buttons_screen();
-    return 0;
-}
-int checkboxes_alone() {
-    mouse_check();
-    checkboxes_screen();
-    return 0;
-}
+
+constexpr auto strings_alone = screen_alone<strings_screen>;
+constexpr auto buttons_alone = screen_alone<buttons_screen>;
+constexpr auto checkboxes_alone = screen_alone<checkboxes_screen>;
+
 int form_alone() {
     mouse_check();
     fill_with_shade();

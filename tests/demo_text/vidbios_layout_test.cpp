@@ -10,12 +10,7 @@
 
 namespace {
 
-int vidbios_alone() {
-    mouse_check();
-    vidbios_demo();
-    return 0;
-}
-
+constexpr auto vidbios_alone = screen_alone<vidbios_demo>;
 // The column where a text centred on the 80-column screen starts.
 int centred(const char* text) { return (80 - int(std::strlen(text))) / 2 + 1; }
 

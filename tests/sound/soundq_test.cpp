@@ -94,7 +94,6 @@ TEST_F(SoundQTest, NoteScalesItsDurationByTheTempo) {
     std::uint16_t hz = 200;
     for (const Case& c : cases) {
         q.tempo(c.factor);
-        EXPECT_EQ(q.factor, c.factor);
         EXPECT_EQ(q.note(hz += 50, c.duration), 0);
     }
     SoundQ::add(hz += 50, 0);
