@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "activity_flags.h"
+#include "pc/activity_flags.h"
 #include "config.h"
 #include "host.h"
 #include "interrupts.h"
@@ -20,7 +20,7 @@
 #include "pit.h"
 #include "power_on.h"
 #include "speaker.h"
-#include "types.h"
+#include "pc/types.h"
 #include "vga.h"
 
 namespace pc {
