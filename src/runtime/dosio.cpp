@@ -14,31 +14,9 @@
 
 #include "pc/machine.h"
 #include "runtime/dos.h"
+#include "runtime/dos_text_output.h"
 
 namespace {
-
-int write_raw(int handle, const char* bytes, std::size_t n) {
-    REGS r{};
-    r.h.ah = 0x40;
-    r.x.bx = std::uint16_t(handle);
-    r.x.cx = std::uint16_t(n);
-    SREGS s{};
-    int86x(0x21, &r, &r, &s, const_cast<char*>(bytes));
-    return int(n);
-}
-
-// The C run time's text mode: a newline goes out as CR LF.
-int write_handle(int handle, const char* bytes, std::size_t n) {
-    std::string out;
-    out.reserve(n + 8);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (bytes[i] == '\n') out += '\r';
-        out += bytes[i];
-    }
-    for (std::size_t at = 0; at < out.size(); at += 0xFFFF)
-        write_raw(handle, out.data() + at, std::min<std::size_t>(0xFFFF, out.size() - at));
-    return int(n);
-}
 
 // A DOS name is one or more components of letters, digits and the usual
 // punctuation, separated by '\' or '/'; nothing may climb out of the drive's
@@ -102,11 +80,11 @@ int dos_vprintf(const char* format, std::va_list args) {
     char small[512];
     int n = std::vsnprintf(small, sizeof small, format, args);
     if (n >= 0 && std::size_t(n) < sizeof small) {
-        write_handle(1, small, std::size_t(n));
+        dos_write_text(1, small, std::size_t(n));
     } else if (n >= 0) {
         std::vector<char> big(std::size_t(n) + 1);
         std::vsnprintf(big.data(), big.size(), format, again);
-        write_handle(1, big.data(), std::size_t(n));
+        dos_write_text(1, big.data(), std::size_t(n));
     }
     va_end(again);
     return n;
@@ -121,14 +99,14 @@ int dos_printf(const char* format, ...) {
 }
 
 int dos_puts(const char* s) {
-    write_handle(1, s, std::strlen(s));
-    write_handle(1, "\n", 1);
+    dos_write_text(1, s, std::strlen(s));
+    dos_write_text(1, "\n", 1);
     return 1;
 }
 
 int dos_putchar(int c) {
     char ch = char(c);
-    write_handle(1, &ch, 1);
+    dos_write_text(1, &ch, 1);
     return c & 0xFF;
 }
 
