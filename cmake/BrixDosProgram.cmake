@@ -11,8 +11,10 @@ function(brix_add_dos_program name)
   target_link_libraries(${name} PRIVATE brixtanola::classic_main)
   target_compile_options(${name} PRIVATE
     "SHELL:-include brix_classic.h"
-    # A program's own y1 or index is its own, whatever GCC knows of them.
-    -Wno-builtin-declaration-mismatch
+    # A program's own y1 or index is its own, whatever the compiler knows
+    # of functions of those names.
+    -fno-builtin-index -fno-builtin-rindex -fno-builtin-j0 -fno-builtin-j1 -fno-builtin-jn
+    -fno-builtin-y0 -fno-builtin-y1 -fno-builtin-yn
     # C of the period: one definition of a global may stand in several
     # files; the PC's ending of a run passes through its frames; exit()
     # called with no argument and no stdlib.h is a call as any other.
