@@ -9,8 +9,9 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <string>
 
-#include "activity_flags.h"
+#include "pc/activity_flags.h"
 #include "config.h"
 #include "host.h"
 #include "interrupts.h"
@@ -20,7 +21,7 @@
 #include "pit.h"
 #include "power_on.h"
 #include "speaker.h"
-#include "types.h"
+#include "pc/types.h"
 #include "vga.h"
 
 namespace pc {
@@ -211,6 +212,10 @@ public:
     void notify_mode_change();
     void output(int handle, std::string_view bytes) { host_->on_output(handle, bytes); }
     [[noreturn]] void exit_program(int code);
+    // Ends the run of a program that did what would have crashed a PC (an
+    // interrupt whose vector is no routine, handlers nested without end):
+    // `what` says what it did, for the message the run ends with.
+    [[noreturn]] void program_fault(std::string what);
 
     // Time of day at power-on, in seconds after midnight, and the date.
     int start_year() const { return year_; }
