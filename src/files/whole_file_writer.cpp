@@ -136,6 +136,13 @@ void WholeFileWriter::open_stream() {
 
 void WholeFileWriter::open_temporary(const std::string& folder, const Original* old) {
     fd_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    struct stat st {};
+    if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
+        // A system that took the flags for something else.
+        ::close(fd_);
+        fd_ = -1;
+        errno = EOPNOTSUPP;
+    }
     if (fd_ < 0) {
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return fail(from_errno(errno));
         std::string name = temporary_name(folder);
