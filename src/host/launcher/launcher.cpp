@@ -172,6 +172,8 @@ int run_with_options(int argc, char** argv, ProgramMain program, const char* nam
             watchdog.emplace(machine, o.max_time, [&] {
                 report_time_limit(name, o.max_time);
                 trace.exit(machine.progress(), exit_status::kTimeLimit);
+                std::string ignored;
+                trace.close(ignored);
                 std::fflush(nullptr);
                 if (recording) recording->abandon();
                 std::_Exit(exit_status::kTimeLimit);
