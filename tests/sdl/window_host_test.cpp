@@ -36,7 +36,7 @@ protected:
         host::HostOptions options;
         options.scale = 1;
         options.mute = true;
-        host_ = host::SdlWindowHost::open(options, error);
+        host_ = host::SdlWindowHost::open(options, 1.0, error);
         ASSERT_TRUE(host_) << error;
         host_->set_clock([this] { return clock_ns_.load(); });
         pc::Config config;
@@ -293,6 +293,18 @@ TEST_F(WindowHost, PointerFollowsTheMouseInDriverCoordinates) {
     host_->service(*m_);
     EXPECT_EQ(m_->mouse.x(), 100);
     EXPECT_EQ(m_->mouse.y(), 50);
+}
+
+TEST_F(WindowHost, AClickWhosePressAndReleaseComeTogetherIsSeen) {
+    const host::Rect p = host_->layout().picture.w ? host_->layout().picture : host::Rect{8, 8, 720, 400};
+    push_button(SDL_BUTTON_RIGHT, true, p.x + 40, p.y + 40);
+    push_button(SDL_BUTTON_RIGHT, false, p.x + 40, p.y + 40);
+    host_->service(*m_);
+    EXPECT_EQ(m_->mouse.buttons(), 0);
+    pc::Registers r;
+    r.ax = 3;
+    m_->mouse.call(r, *m_);
+    EXPECT_EQ(r.bx, 2) << "a program that polls sees the press";
 }
 
 TEST_F(WindowHost, FullScreenLetterboxesThePictureAndKeepsThePointerTrue) {
