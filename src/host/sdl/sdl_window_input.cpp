@@ -182,7 +182,7 @@ void SdlWindowInput::schedule(pc::HostPort port) {
         due_at_ = pc::kNever;
         return;
     }
-    const double wait = std::max(0.0, double(*next - clock_()) * speed_);
+    const double wait = std::max(0.0, double(*next - clock_()) * port.speed());
     due_at_ = port.real_now() + pc::Nanos(wait);
 }
 

@@ -30,7 +30,7 @@ public:
     // how long a lone ALT is held back.
     using Clock = std::function<std::int64_t()>;
 
-    SdlWindowInput(SdlPresenter& presenter, double speed) : presenter_(presenter), speed_(speed) {}
+    explicit SdlWindowInput(SdlPresenter& presenter) : presenter_(presenter) {}
     void set_clock(Clock clock) { clock_ = std::move(clock); }
 
     WindowRequest handle(const SDL_Event& e, pc::HostPort port);
@@ -70,7 +70,6 @@ private:
     void move_pointer(int window_x, int window_y, pc::HostPort port);
 
     SdlPresenter& presenter_;
-    double speed_;
     Clock clock_;
     bool paused_ = false;
     Typematic typematic_;
