@@ -210,7 +210,7 @@ std::uint8_t Machine::dac_read() {
 
 void Machine::update_speaker() {
     bool gate = (port61_ & 3) == 3;
-    if (speaker.update(now_, gate, pit.divisor(2))) host_->on_speaker(speaker.log().back());
+    if (speaker.update(now_, gate, pit.divisor(2))) host_->on_speaker(speaker.last_change());
 }
 
 // ---- interrupts --------------------------------------------------------------
