@@ -1,10 +1,15 @@
-// PNG files through libpng's simplified interface, which keeps libpng's
-// error handling (longjmp) inside libpng.
+// PNG files: written through the one encoder, read through libpng's
+// simplified interface, which keeps libpng's error handling (longjmp)
+// inside libpng.
 #include "host/render/png.h"
 
 #include <png.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+
+#include "host/render/png_encoder.h"
 
 namespace host {
 namespace {
@@ -15,29 +20,16 @@ constexpr png_uint_32 kMaxSide = 16384;
 }  // namespace
 
 bool write_png(const std::string& path, const Image& img, std::string& error) {
-    if (img.width <= 0 || img.height <= 0 || img.pixels.size() != std::size_t(img.width) * img.height) {
+    const std::vector<std::uint8_t> bytes = encode_png(img);
+    if (bytes.empty()) {
         error = path + ": no picture to write";
         return false;
     }
-    std::vector<std::uint8_t> rgb(img.pixels.size() * 3);
-    for (std::size_t i = 0; i < img.pixels.size(); ++i) {
-        const std::uint32_t p = img.pixels[i];
-        rgb[3 * i] = std::uint8_t(p >> 16);
-        rgb[3 * i + 1] = std::uint8_t(p >> 8);
-        rgb[3 * i + 2] = std::uint8_t(p);
-    }
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    png.width = png_uint_32(img.width);
-    png.height = png_uint_32(img.height);
-    png.format = PNG_FORMAT_RGB;
-    if (!png_image_write_to_file(&png, path.c_str(), 0, rgb.data(), 0, nullptr)) {
-        error = path + ": " + (png.message[0] ? png.message : "cannot write the PNG file");
-        png_image_free(&png);
-        return false;
-    }
-    return true;
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (f) ok = std::fclose(f) == 0 && ok;
+    if (!ok) error = path + ": " + std::strerror(errno ? errno : EIO);
+    return ok;
 }
 
 bool read_png(const std::string& path, Image& img, std::string& error) {
