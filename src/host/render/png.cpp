@@ -1,15 +1,10 @@
-// PNG files: written through the one encoder, read through libpng's
-// simplified interface, which keeps libpng's error handling (longjmp)
-// inside libpng.
+// Reading PNG files, through libpng's simplified interface, which keeps
+// libpng's error handling (longjmp) inside libpng.
 #include "host/render/png.h"
 
 #include <png.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-
-#include "host/render/png_encoder.h"
 
 namespace host {
 namespace {
@@ -18,19 +13,6 @@ namespace {
 constexpr png_uint_32 kMaxSide = 16384;
 
 }  // namespace
-
-bool write_png(const std::string& path, const Image& img, std::string& error) {
-    const std::vector<std::uint8_t> bytes = encode_png(img);
-    if (bytes.empty()) {
-        error = path + ": no picture to write";
-        return false;
-    }
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    if (f) ok = std::fclose(f) == 0 && ok;
-    if (!ok) error = path + ": " + std::strerror(errno ? errno : EIO);
-    return ok;
-}
 
 bool read_png(const std::string& path, Image& img, std::string& error) {
     png_image png;

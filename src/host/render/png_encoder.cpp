@@ -1,13 +1,21 @@
 #include "host/render/png_encoder.h"
 
-#include <zlib.h>
-
 #include <array>
 #include <cstring>
 #include <string_view>
 
 namespace host {
 namespace {
+
+constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        t[n] = c;
+    }
+    return t;
+}();
 
 class PngBytes {
 public:
@@ -18,7 +26,9 @@ public:
         const std::size_t from = out_.size();
         out_.insert(out_.end(), type.begin(), type.end());
         out_.insert(out_.end(), data.begin(), data.end());
-        big32(std::uint32_t(crc32(0, out_.data() + from, uInt(out_.size() - from))));
+        std::uint32_t crc = 0xFFFFFFFFu;
+        for (std::size_t i = from; i < out_.size(); ++i) crc = kCrcTable[(crc ^ out_[i]) & 0xFF] ^ (crc >> 8);
+        big32(crc ^ 0xFFFFFFFFu);
     }
     std::vector<std::uint8_t> take() { return std::move(out_); }
 
@@ -41,27 +51,10 @@ std::array<std::uint8_t, 13> header(int width, int height, int depth, int colour
     return h;
 }
 
-// The rows (each with its filter byte, 0) as one zlib stream, at the
-// fastest level: a screen's long runs and repeated glyphs still shrink it
-// severalfold.
-std::vector<std::uint8_t> compress(const std::vector<std::uint8_t>& raw) {
-    z_stream z{};
-    std::vector<std::uint8_t> out;
-    if (raw.size() > 0xFFFFFFFFu / 2 || deflateInit(&z, 1) != Z_OK) return out;
-    out.resize(deflateBound(&z, uLong(raw.size())));
-    z.next_in = const_cast<Bytef*>(raw.data());
-    z.avail_in = uInt(raw.size());
-    z.next_out = out.data();
-    z.avail_out = uInt(out.size());
-    const bool whole = deflate(&z, Z_FINISH) == Z_STREAM_END;
-    out.resize(whole ? z.total_out : 0);
-    deflateEnd(&z);
-    return out;
-}
-
 std::vector<std::uint8_t> finish(int width, int height, int depth, int colour_type,
-                                 std::span<const std::uint32_t> palette, const std::vector<std::uint8_t>& raw) {
-    const std::vector<std::uint8_t> data = compress(raw);
+                                 std::span<const std::uint32_t> palette, const std::vector<std::uint8_t>& raw,
+                                 Deflate how) {
+    const std::vector<std::uint8_t> data = zlib_stream(raw, how);
     if (data.empty()) return {};
     PngBytes png;
     png.chunk("IHDR", header(width, height, depth, colour_type));
@@ -147,23 +140,23 @@ private:
 
 }  // namespace
 
-std::vector<std::uint8_t> encode_png(const PalettePicture& p) {
+std::vector<std::uint8_t> encode_png(const PalettePicture& p, Deflate how) {
     if (p.width <= 0 || p.height <= 0 || p.colours.empty() || p.colours.size() > 256 ||
         p.indices.size() != std::size_t(p.width) * std::size_t(p.height))
         return {};
     for (std::uint8_t i : p.indices)
         if (i >= p.colours.size()) return {};
     const int depth = bits_for(p.colours.size());
-    return finish(p.width, p.height, depth, 3, p.colours, packed_rows(p.indices.data(), p.width, p.height, depth));
+    return finish(p.width, p.height, depth, 3, p.colours, packed_rows(p.indices.data(), p.width, p.height, depth), how);
 }
 
-std::vector<std::uint8_t> encode_png(const Image& img) {
+std::vector<std::uint8_t> encode_png(const Image& img, Deflate how) {
     if (img.width <= 0 || img.height <= 0 || img.pixels.size() != std::size_t(img.width) * std::size_t(img.height))
         return {};
     std::vector<std::uint8_t> indices;
     Palette palette;
     if (palette.number(img, indices))
-        return encode_png(PalettePicture{img.width, img.height, indices, palette.colours()});
+        return encode_png(PalettePicture{img.width, img.height, indices, palette.colours()}, how);
     std::vector<std::uint8_t> raw(std::size_t(img.height) * (1 + std::size_t(img.width) * 3), 0);
     std::uint8_t* out = raw.data();
     for (int y = 0; y < img.height; ++y) {
@@ -175,7 +168,7 @@ std::vector<std::uint8_t> encode_png(const Image& img) {
             *out++ = std::uint8_t(c);
         }
     }
-    return finish(img.width, img.height, 8, 2, {}, raw);
+    return finish(img.width, img.height, 8, 2, {}, raw, how);
 }
 
 }  // namespace host

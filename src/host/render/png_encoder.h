@@ -1,12 +1,14 @@
 // The one PNG writer: pictures of the screen and of image files, encoded in
-// memory for speed (rows unfiltered, the fastest compression), as the
-// smallest palette picture that holds their colours.
+// memory for speed (rows unfiltered, zlib's fastest level, or stored in a
+// build without zlib), as the smallest palette picture that holds their
+// colours.
 #pragma once
 #include <cstdint>
 #include <span>
 #include <vector>
 
 #include "host/render/image.h"
+#include "host/render/png_deflate.h"
 
 namespace host {
 
@@ -20,10 +22,10 @@ struct PalettePicture {
 
 // The PNG file of `picture`: 1, 2, 4 or 8 bits a pixel, the fewest that
 // number its colours. Empty when the picture is empty or inconsistent.
-std::vector<std::uint8_t> encode_png(const PalettePicture& picture);
+std::vector<std::uint8_t> encode_png(const PalettePicture& picture, Deflate how = Deflate::fastest);
 
 // The PNG file of `img`: a palette picture when it has at most 256 colours
 // (every screen of the PC), else 8-bit RGB. Empty when `img` is empty.
-std::vector<std::uint8_t> encode_png(const Image& img);
+std::vector<std::uint8_t> encode_png(const Image& img, Deflate how = Deflate::fastest);
 
 }  // namespace host
