@@ -4,17 +4,32 @@
 #include <string>
 
 #include "pc/machine.h"
+#include "pc/text_pages.h"
 
 namespace pc {
 namespace {
 
+// The column of the teletype's cursor: the page on show's in text modes.
+int teletype_column(const Machine& m) {
+    const int page = m.vga.text_mode() ? active_text_page(m.memory) : 0;
+    return m.memory.bda_byte(std::uint16_t(bda::kCursorPos + page * 2));
+}
+
+// DOS writes the console by the BIOS teletype, itself moving a TAB on to
+// the next column that is a multiple of 8 (with spaces, as the teletype
+// has no TAB of its own; at the line's end the spaces wrap the line).
 void write_out(Machine& m, int handle, const char* bytes, std::size_t n) {
     if (handle == 1 || handle == 2) {
         Registers tty;
         tty.bx = 0x0007;  // page 0; in graphics modes, colour 7
         for (std::size_t i = 0; i < n; ++i) {
-            tty.ax = 0x0E00 | std::uint8_t(bytes[i]);
+            const bool tab = bytes[i] == '\t';
+            tty.ax = std::uint16_t(0x0E00 | (tab ? ' ' : std::uint8_t(bytes[i])));
             video_bios(m, tty);
+            for (int more = tab ? 7 : 0; more > 0 && teletype_column(m) % 8 != 0; --more) {
+                tty.ax = 0x0E00 | ' ';
+                video_bios(m, tty);
+            }
         }
     }
     // The host's own text files end lines with LF alone.

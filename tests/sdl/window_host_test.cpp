@@ -36,7 +36,7 @@ protected:
         host::HostOptions options;
         options.scale = 1;
         options.mute = true;
-        host_ = host::SdlWindowHost::open(options, error);
+        host_ = host::SdlWindowHost::open(options, 1.0, error);
         ASSERT_TRUE(host_) << error;
         host_->set_clock([this] { return clock_ns_.load(); });
         pc::Config config;

@@ -119,7 +119,7 @@ std::optional<LaunchOptions> parse_options(int argc, char** argv, std::string& e
             double v;
             if (!parse_decimal(value, v) || v < kMinSpeed || v > kMaxSpeed)
                 return bad("a decimal factor from 0.01 to 100, such as 0.5 or 4");
-            o.host_options.speed = o.pc.speed = v;
+            o.pc.speed = v;
         } else if (name == "--scale") {
             int v;
             if (!parse_whole(value, v) || v < 1 || v > 16) return bad("a whole number 1-16");

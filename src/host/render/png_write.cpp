@@ -1,8 +1,6 @@
-// Writing PNG files, through the one encoder.
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
+// Writing PNG files: through the one encoder, then whole or not at all, so
+// that a snapshot or a screenshot is never left half made.
+#include "files/whole_file_writer.h"
 #include "host/render/png.h"
 #include "host/render/png_encoder.h"
 
@@ -14,11 +12,10 @@ bool write_png(const std::string& path, const Image& img, std::string& error) {
         error = path + ": no picture to write";
         return false;
     }
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    if (f) ok = std::fclose(f) == 0 && ok;
-    if (!ok) error = path + ": " + std::strerror(errno ? errno : EIO);
-    return ok;
+    files::FileError e;
+    if (files::write_whole_file(path, bytes.data(), bytes.size(), e)) return true;
+    error = "cannot write " + path + ": " + files::describe(e);
+    return false;
 }
 
 }  // namespace host

@@ -86,7 +86,8 @@ bool shows_on_a_screen(const char* driver) {
 
 SdlWindowHost::SdlWindowHost(const HostOptions& options) : options_(options) {}
 
-std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const HostOptions& options, std::string& error) {
+std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const HostOptions& options, double pc_speed,
+                                                   std::string& error) {
     SdlStartup startup;
     std::unique_ptr<SdlWindowHost> host(new SdlWindowHost(options));
     if (options.script_runner) {
@@ -162,7 +163,7 @@ std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const HostOptions& options, s
     SDL_StopTextInput();          // keys come as key-down and key-up only
 
     std::string why;
-    host->audio_ = SpeakerAudio::open({options.volume, options.mute, options.speed}, why);
+    host->audio_ = SpeakerAudio::open({options.volume, options.mute, pc_speed}, why);
     if (!host->audio_) std::fprintf(stderr, "%s: no sound: %s\n", options.program_name.c_str(), why.c_str());
     return host;
 }
@@ -226,7 +227,7 @@ void SdlWindowHost::idle(pc::HostPort port, pc::Nanos until) {
 // Sleeps in SDL's event wait until PC time `until`, or until an event
 // comes (true: it was handled, with any others waiting).
 bool SdlWindowHost::wait_event(pc::HostPort port, pc::Nanos until) {
-    const double speed = options_.speed > 0 ? options_.speed : 1.0;
+    const double speed = port.speed();
     for (;;) {
         const pc::Nanos now = port.real_now();
         if (now >= until) return false;
@@ -253,7 +254,7 @@ void SdlWindowHost::schedule_repeat(pc::HostPort port) {
         repeat_at_ = pc::kNever;
         return;
     }
-    const double wait = std::max(0.0, double(*next - clock_()) * options_.speed);
+    const double wait = std::max(0.0, double(*next - clock_()) * port.speed());
     repeat_at_ = port.real_now() + pc::Nanos(wait);
 }
 
@@ -557,8 +558,8 @@ void SdlWindowHost::write_picture(const pc::DisplayView& d) {
         std::fprintf(stderr, "%s: %s\n", options_.program_name.c_str(), error.c_str());
 }
 
-std::unique_ptr<pc::Host> make_sdl_host(const HostOptions& options, std::string& error) {
-    return SdlWindowHost::open(options, error);
+std::unique_ptr<pc::Host> make_sdl_host(const HostOptions& options, double pc_speed, std::string& error) {
+    return SdlWindowHost::open(options, pc_speed, error);
 }
 
 }  // namespace host

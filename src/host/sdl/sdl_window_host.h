@@ -33,7 +33,7 @@ namespace host {
 
 class SdlWindowHost final : public pc::Host {
 public:
-    static std::unique_ptr<SdlWindowHost> open(const HostOptions& options, std::string& error);
+    static std::unique_ptr<SdlWindowHost> open(const HostOptions& options, double pc_speed, std::string& error);
     ~SdlWindowHost() override;
 
     pc::Nanos next_service() const override;

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "page_marks.h"
-#include "types.h"
+#include "pc/page_marks.h"
+#include "pc/types.h"
 
 namespace pc {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "types.h"
+#include "pc/types.h"
 
 namespace pc {
 

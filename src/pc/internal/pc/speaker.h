@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "types.h"
+#include "pc/types.h"
 
 namespace pc {
 

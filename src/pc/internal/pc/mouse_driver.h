@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "types.h"
+#include "pc/types.h"
 
 namespace pc {
 

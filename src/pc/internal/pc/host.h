@@ -8,7 +8,7 @@
 
 #include "host_port.h"
 #include "speaker.h"
-#include "types.h"
+#include "pc/types.h"
 
 namespace pc {
 

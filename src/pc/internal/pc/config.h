@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "types.h"
+#include "pc/types.h"
 
 namespace pc {
 

@@ -5,7 +5,7 @@
 
 #include "display_view.h"
 #include "host_input.h"
-#include "types.h"
+#include "pc/types.h"
 
 namespace pc {
 

@@ -11,7 +11,7 @@
 #include <deque>
 #include <string>
 
-#include "activity_flags.h"
+#include "pc/activity_flags.h"
 #include "config.h"
 #include "host.h"
 #include "interrupts.h"
@@ -21,7 +21,7 @@
 #include "pit.h"
 #include "power_on.h"
 #include "speaker.h"
-#include "types.h"
+#include "pc/types.h"
 #include "vga.h"
 
 namespace pc {

@@ -11,7 +11,7 @@
 #include "memory.h"
 #include "mouse_driver.h"
 #include "text_pages.h"
-#include "types.h"
+#include "pc/types.h"
 #include "vga.h"
 
 namespace pc {
