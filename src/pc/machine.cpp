@@ -242,8 +242,7 @@ void Machine::interrupt(std::uint8_t n, Registers& r) {
         default: {
             // A program's own handler, or an IRET.
             activity();
-            InterruptHandler h = vectors.get(n);
-            if (h) h();
+            call_vector(n);
             return;
         }
     }
@@ -315,8 +314,7 @@ void Machine::deliver_irq0() {
     interrupts_enabled_ = false;
     {
         EventGuard handler(flags_.in_irq0);
-        InterruptHandler h = vectors.get(0x08);
-        if (h) h();
+        call_vector(0x08);
     }
     interrupts_enabled_ = true;  // IRET restores the flag
 }
@@ -380,8 +378,7 @@ void Machine::sleep_to(Nanos target) {
 }
 
 bool Machine::quiet_timer() const {
-    InterruptHandler user = vectors.get(0x1C);
-    return vectors.get(0x08) == bios_timer_handler && (!user || user == iret_handler);
+    return vectors.get(0x08) == bios_timer_handler && vectors.get(0x1C) == iret_handler;
 }
 
 bool Machine::ticks_wake() const {
@@ -470,6 +467,14 @@ void Machine::idle() {
 
 void Machine::wait_until(Nanos t) {
     activity();
+    if (in_events_) {
+        // A wait inside an interrupt handler (or a tidy-up): a calibrated
+        // loop with the interrupts held off, as in a handler on a PC, so
+        // nothing comes meanwhile and the time goes by all the same.
+        now_ = std::max(now_, t);
+        progress_.store(now_, std::memory_order_relaxed);
+        return;
+    }
     while (now_ < t) {
         sleep_to(std::min(t, next_event_time()));
         run_due_events();
