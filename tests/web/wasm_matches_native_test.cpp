@@ -1,7 +1,7 @@
 // The whole demonstration, compiled to WebAssembly and run under node,
 // gives the native build's trace, standard output, text snapshots and WAV
 // byte for byte, and its pictures pixel for pixel (the web build writes its
-// PNG files uncompressed, as it has no zlib).
+// PNG files uncompressed, as it has no zlib), all with the same file modes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -66,6 +66,9 @@ TEST(WebBuild, WholeDemoUnderNodeGivesTheNativeRun) {
     int pictures = 0;
     for (const std::string& name : names) {
         const std::string a = native.dir + "/" + name, b = web.dir + "/" + name;
+        // Written with the mode a native program gives them (emscripten's
+        // own mask would leave them unreadable).
+        EXPECT_EQ(fs::status(b).permissions(), fs::status(a).permissions()) << name;
         if (fs::path(name).extension() != ".png") {
             EXPECT_TRUE(read_file(a) == read_file(b)) << name << " differs";
             continue;

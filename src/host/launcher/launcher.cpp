@@ -64,7 +64,7 @@ std::unique_ptr<pc::Host> make_host(const LaunchOptions& o, HostKind kind, const
 #endif
         case HostKind::Web:
 #ifdef BRIX_WEB_HOST
-            return make_page_host(o.host_options, error);
+            return make_page_host(o.host_options, o.pc.speed, error);
 #else
             error = "the page host (--host=web) is part of the web build only";
             return nullptr;

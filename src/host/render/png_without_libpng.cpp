@@ -13,9 +13,11 @@ bool write_png(const std::string& path, const Image& img, std::string& error) {
     }
     const std::vector<std::uint8_t> bytes = stored_png(img);
     files::FileError e;
-    if (files::write_whole_file(path, bytes.data(), bytes.size(), e)) return true;
-    error = "cannot write " + path + ": " + files::describe(e);
-    return false;
+    if (!files::write_whole_file(path, bytes.data(), bytes.size(), e)) {
+        error = "cannot write " + path + ": " + files::describe(e);
+        return false;
+    }
+    return true;
 }
 
 bool read_png(const std::string& path, Image&, std::string& error) {

@@ -84,8 +84,14 @@ async function open(program, script, args = '') {
 }
 
 async function waitForFile(page, name, timeout = 30000) {
-  await page.waitForFunction((n) => typeof brix !== 'undefined' && brix.exitCode === null &&
-                             Module.FS && brix.files('/drive').includes(n), name, { timeout });
+  // (Until the program starts, the page has no /drive yet.)
+  await page.waitForFunction((n) => {
+    try {
+      return brix.files('/drive').includes(n);
+    } catch {
+      return false;
+    }
+  }, name, { timeout });
 }
 
 test('keys typed in the page reach the program, and its text snapshots read back', async () => {

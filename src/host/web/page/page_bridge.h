@@ -27,6 +27,8 @@ extern "C" {
 // 1 in a page that has the page script (0 under node).
 int brix_page_here();
 double brix_page_now_ms();
+// The mask for new files' modes: node's own, 022 in a page.
+int brix_page_file_mask();
 // Sleeps `ms` (or, -1, until an event), ending early at an input event or,
 // with `wake_on_frame`, at the next animation frame.
 void brix_page_wait(int ms, int wake_on_frame);

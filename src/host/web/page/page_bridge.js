@@ -6,6 +6,9 @@ mergeInto(LibraryManager.library, {
     return typeof BrixPage !== 'undefined' && typeof document !== 'undefined' ? 1 : 0;
   },
   brix_page_now_ms: function() { return performance.now(); },
+  brix_page_file_mask: function() {
+    return typeof process !== 'undefined' && typeof process.umask === 'function' ? process.umask() : 18;  // 022
+  },
   brix_page_wait: function(ms, wakeOnFrame) {
     return Asyncify.handleSleep(function(wakeUp) { BrixPage.sleep(ms, wakeOnFrame !== 0, wakeUp); });
   },

@@ -18,23 +18,29 @@ constexpr double kAudioAheadMs = 120;     // queued ahead of what is heard
 constexpr std::int64_t kAudioTail = 250'000'000;  // a silence still sent after a tone, host ns
 constexpr pc::Nanos kAudioFeed = 40 * pc::kMillisecond;  // a waiting program wakes this often while sounding
 
+// Emscripten's C library starts with a file mode mask of 0777, which leaves
+// every file a program writes unreadable: a web build starts with the mask
+// of the node process that runs it, or 022 in a page.
+const bool kFileMaskSet = [] {
+    ::umask(mode_t(brix_page_file_mask()));
+    return true;
+}();
+
 }  // namespace
 
 bool PageHost::in_a_page() { return brix_page_here() != 0; }
 
 std::int64_t PageHost::clock() { return std::int64_t(brix_page_now_ms() * 1e6); }
 
-PageHost::PageHost(const HostOptions& options) : options_(options), script_(options.script_runner) {}
+PageHost::PageHost(const HostOptions& options, double pc_speed)
+    : options_(options), speed_(pc_speed), script_(options.script_runner) {}
 
-std::unique_ptr<PageHost> PageHost::open(const HostOptions& options, std::string& error) {
+std::unique_ptr<PageHost> PageHost::open(const HostOptions& options, double pc_speed, std::string& error) {
     if (!in_a_page()) {
         error = "the page host (--host=web) runs in a web page only";
         return nullptr;
     }
-    // The page's file system starts with a mask that leaves files written
-    // unreadable; the program's files are to be read back (by the page too).
-    ::umask(022);
-    std::unique_ptr<PageHost> host(new PageHost(options));
+    std::unique_ptr<PageHost> host(new PageHost(options, pc_speed));
     host->pacing_.turn_given(clock());
     return host;
 }
@@ -57,7 +63,7 @@ void PageHost::service(pc::HostPort port) {
     feed_audio();
     // A busy program: the browser's turn every slice of host time.
     if (pacing_.turn_due(clock())) give_turn(port, 0, false);
-    next_turn_ = port.real_now() + pc::Nanos(double(PagePacing::kBusySlice) * options_.speed);
+    next_turn_ = port.real_now() + pc::Nanos(double(PagePacing::kBusySlice) * speed_);
 }
 
 void PageHost::idle(pc::HostPort port, pc::Nanos until) {
@@ -67,7 +73,7 @@ void PageHost::idle(pc::HostPort port, pc::Nanos until) {
     else dirty_ = dirty_ || watch_.changed(d);
     if (dirty_) until = std::min(until, next_frame_);
     if (audio_wanted()) until = std::min(until, now + kAudioFeed);
-    const double speed = options_.speed > 0 ? options_.speed : 1.0;
+    const double speed = speed_ > 0 ? speed_ : 1.0;
     const std::int64_t wait = until == pc::kNever ? -1 : std::int64_t(double(until - now) / speed);
     // A picture that waits for the browser's next frame wakes with it.
     give_turn(port, PagePacing::sleep_ms(wait), dirty_);
@@ -80,7 +86,7 @@ void PageHost::give_turn(pc::HostPort port, int ms, bool wake_on_frame) {
     else
         brix_page_wait(ms, wake_on_frame ? 1 : 0);
     pacing_.turn_given(clock());
-    next_turn_ = port.real_now() + pc::Nanos(double(PagePacing::kBusySlice) * options_.speed);
+    next_turn_ = port.real_now() + pc::Nanos(double(PagePacing::kBusySlice) * speed_);
 }
 
 void PageHost::take_events(pc::HostPort port) {
@@ -147,7 +153,7 @@ void PageHost::schedule_repeat(pc::HostPort port) {
         repeat_at_ = pc::kNever;
         return;
     }
-    const double wait = std::max(0.0, double(*next - clock()) * options_.speed);
+    const double wait = std::max(0.0, double(*next - clock()) * speed_);
     repeat_at_ = port.real_now() + pc::Nanos(wait);
 }
 
@@ -190,7 +196,7 @@ void PageHost::on_speaker(const pc::SpeakerChange& change) {
     if (!audio_) {
         const int rate = brix_page_audio_rate();
         if (rate <= 0 || options_.mute) return;  // no sound before the first input
-        audio_ = std::make_unique<SpeakerStream>(rate, kAudioChunk, options_.speed);
+        audio_ = std::make_unique<SpeakerStream>(rate, kAudioChunk, speed_);
         audio_->set_volume(options_.volume);
         chunk_.resize(kAudioChunk);
     }
@@ -210,8 +216,8 @@ void PageHost::feed_audio() {
     }
 }
 
-std::unique_ptr<pc::Host> make_page_host(const HostOptions& options, std::string& error) {
-    return PageHost::open(options, error);
+std::unique_ptr<pc::Host> make_page_host(const HostOptions& options, double pc_speed, std::string& error) {
+    return PageHost::open(options, pc_speed, error);
 }
 
 }  // namespace host

@@ -31,7 +31,8 @@ class PageHost final : public pc::Host {
 public:
     // True in a page with the page script (not under node).
     static bool in_a_page();
-    static std::unique_ptr<PageHost> open(const HostOptions& options, std::string& error);
+    // `pc_speed`: PC seconds a host second (--speed).
+    static std::unique_ptr<PageHost> open(const HostOptions& options, double pc_speed, std::string& error);
 
     pc::Nanos next_service() const override;
     pc::Nanos next_wake() const override;
@@ -41,7 +42,7 @@ public:
     void on_video_mode(pc::Nanos at, std::uint8_t mode) override { place_pending_ = true; }
 
 private:
-    explicit PageHost(const HostOptions& options);
+    PageHost(const HostOptions& options, double pc_speed);
 
     static std::int64_t clock();  // host nanoseconds
     void take_events(pc::HostPort port);
@@ -58,6 +59,7 @@ private:
     void give_turn(pc::HostPort port, int ms, bool wake_on_frame);
 
     HostOptions options_;
+    double speed_;
     ScriptRunner* script_ = nullptr;  // the launcher's
     PagePacing pacing_;
     pc::Nanos next_turn_ = 0;  // PC time of the next busy turn
@@ -87,6 +89,6 @@ private:
 namespace host {
 
 // For the launcher.
-std::unique_ptr<pc::Host> make_page_host(const HostOptions& options, std::string& error);
+std::unique_ptr<pc::Host> make_page_host(const HostOptions& options, double pc_speed, std::string& error);
 
 }  // namespace host
