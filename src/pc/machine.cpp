@@ -32,14 +32,20 @@ Machine::Machine(const Config& config, Host* host)
       config_(config),
       host_(host ? host : &default_host_),
       real_time_(config.time == TimeMode::Real) {
-    previous_ = current_;
+    older_ = current_;
+    if (older_) older_->younger_ = this;
     current_ = this;
     vga.map_window(memory.at(0xA0000));
     power_on();
 }
 
 Machine::~Machine() {
-    current_ = previous_;
+    if (older_) older_->younger_ = younger_;
+    if (younger_) {
+        younger_->older_ = older_;  // the youngest still runs its program
+        return;
+    }
+    current_ = older_;
     // The program's state went with this machine; the one before it, current
     // again, starts its program's state afresh.
     if (current_) run_power_on_resets();
@@ -204,7 +210,7 @@ std::uint8_t Machine::dac_read() {
 
 void Machine::update_speaker() {
     bool gate = (port61_ & 3) == 3;
-    if (speaker.update(now_, gate, pit.divisor(2))) host_->on_speaker(speaker.log().back());
+    if (speaker.update(now_, gate, pit.divisor(2))) host_->on_speaker(speaker.last_change());
 }
 
 // ---- interrupts --------------------------------------------------------------

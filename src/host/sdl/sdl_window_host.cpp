@@ -171,6 +171,8 @@ void SdlWindowHost::pump(pc::HostPort port) {
 }
 
 void SdlWindowHost::handle(const SDL_Event& e, pc::HostPort port) {
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_RESIZED)
+        presenter_->window_resized(e.window.data1, e.window.data2);
     switch (input_->handle(e, port)) {
         case WindowRequest::None: break;
         case WindowRequest::Closed: throw pc::ProgramExit{exit_status::kWindowClosed};

@@ -33,7 +33,8 @@ public:
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;
 
-    // The machine the program runs on (the last one constructed and alive).
+    // The machine the program runs on: the youngest of those alive, in
+    // whatever order the others are destroyed.
     static Machine& current() { return *current_; }
     static bool exists() { return current_ != nullptr; }
 
@@ -286,8 +287,10 @@ private:
     }
     bool video_bios_unchanged(const Registers& r) const;
 
+    // The machines alive, oldest to youngest (current_).
     static Machine* current_;
-    Machine* previous_ = nullptr;
+    Machine* older_ = nullptr;
+    Machine* younger_ = nullptr;
 
     Config config_;
     Host default_host_;
