@@ -45,7 +45,7 @@ void graphics_closing() {
     around.show();
     for (const Line& line : kThanks) heading(line.y, line.text);
 
-    while (!kbhit() && the_mouse.rightpressed() != 1) {
+    while (!kbhit() && !right_button_asked()) {
     }
     flushkeys();
 }

@@ -13,6 +13,9 @@ constexpr int kCyan = 3;
 constexpr int kLineSpacing = 15;
 // The status strip's 40 rows at the bottom stay as the title screen drew them.
 constexpr int kStatusRows = 40;
+// A right button held this long (about half a second, the keyboard's
+// repeat delay) ends every screen from then on as soon as it is drawn.
+constexpr uint32_t kRunThroughTicks = 9;
 }  // namespace
 
 void heading(int16_t y, const char* text) {
@@ -33,13 +36,29 @@ void clear_work_area() {
     bar(0, 0, getmaxx(), getmaxy() - kStatusRows);
 }
 
+bool right_button_asked() {
+    static bool counted = false;  // this press has already ended a screen
+    static uint32_t pressed_at = 0;
+    if (the_mouse.rightpressed() != 1) {
+        counted = false;
+        return false;
+    }
+    const uint32_t now = getticks();
+    if (!counted) {
+        counted = true;
+        pressed_at = now;
+        return true;
+    }
+    return now - pressed_at >= kRunThroughTicks;
+}
+
 bool continue_asked() {
     if (kbhit()) {
         if (getch() == kEsc) quit_graphics();
         flushkeys();
         return true;
     }
-    return the_mouse.rightpressed() == 1;
+    return right_button_asked();
 }
 
 void continue_wait() {

@@ -83,7 +83,7 @@ void animated_icon_screen() {
     while (!continue_asked()) {
         if (!the_mouse.leftpressed() || !icon.inside()) continue;
         // Alive until the right button or a key; that key is not ESC's way out.
-        while (the_mouse.rightpressed() != 1 && !kbhit()) icon.bounce(2);
+        while (!right_button_asked() && !kbhit()) icon.bounce(2);
         flushkeys();
         return;
     }

@@ -16,7 +16,7 @@ void pointers_screen() {
     the_mouse.show();
 
     int16_t shape = 1;
-    while (the_mouse.rightpressed() != 1) {
+    while (!right_button_asked()) {
         if (!the_mouse.leftpressed()) continue;
         shape = int16_t(shape % kShapes + 1);
         the_mouse.setshape(shape);

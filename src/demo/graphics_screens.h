@@ -9,10 +9,14 @@ class Tframe;
 // The waits of the graphics screens. continue_wait() waits for a key or the
 // right mouse button; a key is read (ESC leaves the demonstration through
 // quit_graphics()) and every other waiting key discarded. The right button
-// is not waited for: while it stays down every later wait ends at once.
+// is not waited for, and works as a held key does: a press ends one screen;
+// held for half a second, it ends every later screen as soon as it is drawn,
+// until it is let go.
 void continue_wait();
 // The same test once, without waiting: true when the screen is to end.
 bool continue_asked();
+// The right button's part of that test alone.
+bool right_button_asked();
 
 // The screen above the status strip cleared to cyan, the pointer hidden.
 void clear_work_area();

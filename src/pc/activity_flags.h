@@ -3,8 +3,9 @@
 // a drawing call pays one test for it (and may skip the call then).
 #pragma once
 #include <array>
-#include <bit>
 #include <cstdint>
+
+#include "portable/bit_cast.h"
 
 namespace pc {
 
@@ -15,13 +16,13 @@ struct ActivityFlags {
     bool waiting_for_input = false;  // the last idle was a wait for input
     bool fast_timer = false;         // real time, timer 0 faster than the BIOS's 18.2 Hz
     std::uint8_t spare[3] = {};      // never set by the machine
-    bool any() const { return std::bit_cast<std::uint64_t>(*this) != 0; }
+    bool any() const { return portable::bit_cast<std::uint64_t>(*this) != 0; }
     // Ends a quiet run (quiet_polls, quiet_input and waiting_for_input
     // cleared) in one write of the word, so that the next look at any of
     // it, or at the word, reads what was written whole.
     void end_quiet_run() {
-        constexpr auto kQuiet = std::bit_cast<std::uint64_t>(std::array<std::uint8_t, 8>{0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0});
-        *this = std::bit_cast<ActivityFlags>(std::bit_cast<std::uint64_t>(*this) & ~kQuiet);
+        constexpr auto kQuiet = portable::bit_cast<std::uint64_t>(std::array<std::uint8_t, 8>{0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0});
+        *this = portable::bit_cast<ActivityFlags>(portable::bit_cast<std::uint64_t>(*this) & ~kQuiet);
     }
 };
 static_assert(sizeof(ActivityFlags) == sizeof(std::uint64_t));

@@ -37,7 +37,7 @@ bool HostInput::move_mouse(int x, int y) {
 }
 
 bool HostInput::set_buttons(int mask) {
-    const bool changed = m_->mouse.host_buttons(mask);
+    const bool changed = m_->mouse.host_buttons(mask, m_->now());
     if (changed) m_->activity(), m_->deliver_mouse_events();
     return changed;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <utility>
 
 namespace pc {
 
@@ -481,6 +482,8 @@ void Machine::notify_mode_change() {
 }
 
 void Machine::exit_program(int code) { throw ProgramExit{code, true}; }
+
+void Machine::program_fault(std::string what) { throw ProgramExit{0, false, std::move(what)}; }
 
 void iret_handler() {}
 

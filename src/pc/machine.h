@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <string>
 
 #include "activity_flags.h"
 #include "config.h"
@@ -211,6 +212,10 @@ public:
     void notify_mode_change();
     void output(int handle, std::string_view bytes) { host_->on_output(handle, bytes); }
     [[noreturn]] void exit_program(int code);
+    // Ends the run of a program that did what would have crashed a PC (an
+    // interrupt whose vector is no routine, handlers nested without end):
+    // `what` says what it did, for the message the run ends with.
+    [[noreturn]] void program_fault(std::string what);
 
     // Time of day at power-on, in seconds after midnight, and the date.
     int start_year() const { return year_; }

@@ -33,6 +33,7 @@ void MouseDriver::mode_changed(bool text, int width, int height) {
 void MouseDriver::reset_state() {
     counter_ = -1;
     buttons_ = 0;
+    unread_ = held_ = held_seen_ = 0;
     min_x_ = 0, max_x_ = extent_.width - 1, min_y_ = 0, max_y_ = extent_.height - 1;
     x_ = extent_.width / 2;
     y_ = extent_.height / 2;
@@ -77,7 +78,7 @@ bool MouseDriver::host_move(int x, int y) {
     return moved;
 }
 
-bool MouseDriver::host_buttons(int mask) {
+bool MouseDriver::host_buttons(int mask, Nanos now) {
     mask &= 7;
     for (int b = 0; b < 3; ++b) {
         const int bit = 1 << b;
@@ -87,9 +88,23 @@ bool MouseDriver::host_buttons(int mask) {
         e.x = x_, e.y = y_;
         pending_ |= event_mask_ & (1 << (1 + 2 * b + ((mask & bit) ? 0 : 1)));
     }
-    bool changed = mask != buttons_;
+    const int pressed = mask & ~buttons_, released = buttons_ & ~mask;
+    for (int b = 0; b < 3; ++b)
+        if (pressed & (1 << b)) pressed_at_[b] = now;
+    held_ = (held_ & ~pressed) | (released & unread_);
+    held_seen_ &= ~pressed;
+    unread_ |= pressed;
+    const bool changed = mask != buttons_;
     buttons_ = mask;
     return changed;
+}
+
+int MouseDriver::read_buttons(Nanos now) {
+    for (int i = 0; i < 3; ++i)
+        if ((held_seen_ & (1 << i)) && now - pressed_at_[i] >= kShortestPress) held_ &= ~(1 << i);
+    held_seen_ |= held_;
+    unread_ = 0;
+    return buttons_ | held_;
 }
 
 namespace {
@@ -127,7 +142,7 @@ void MouseDriver::call(Registers& r, Machine& m) {
             --counter_;
             break;
         case 0x03:
-            r.bx = std::uint16_t(buttons_);
+            r.bx = std::uint16_t(read_buttons(m.now()));
             r.cx = std::uint16_t(x_);
             r.dx = std::uint16_t(y_);
             break;
@@ -175,7 +190,7 @@ void MouseDriver::call(Registers& r, Machine& m) {
         case 0x05:    // press information of one button
         case 0x06: {  // release information
             std::uint16_t b = r.bx;
-            r.ax = std::uint16_t(buttons_);
+            r.ax = std::uint16_t(read_buttons(m.now()));
             if (b > 2) {
                 r.bx = r.cx = r.dx = 0;
                 break;
@@ -227,7 +242,6 @@ void MouseDriver::call(Registers& r, Machine& m) {
         default:
             break;  // functions no program of ours needs change nothing
     }
-    (void)m;
 }
 
 }  // namespace pc

@@ -47,7 +47,11 @@ public:
     // Host input, in driver coordinates; the position is kept in range.
     // Return true when anything changed.
     bool host_move(int x, int y);
-    bool host_buttons(int mask);
+    // A press let go before the program read the buttons (a tap, a remote
+    // desktop's click: both at once) still reads as down, at the first read
+    // and at every read until kShortestPress after the press.
+    bool host_buttons(int mask, Nanos now = 0);
+    static constexpr Nanos kShortestPress = 50 * kMillisecond;
 
     // The video BIOS tells the driver of every mode set.
     void mode_changed(bool text, int width, int height);
@@ -78,6 +82,8 @@ public:
 
 private:
     void reset_state();
+    // The buttons as a program reads them at `now` (see host_buttons).
+    int read_buttons(Nanos now);
     void reset_counts();
     void clamp();
     void check_hide_region();
@@ -86,6 +92,10 @@ private:
     int counter_ = -1;  // pointer shown while 0
     int x_ = 0, y_ = 0;
     int buttons_ = 0;
+    int unread_ = 0;      // pressed since the program last read the buttons
+    int held_ = 0;        // let go before a read, still read as down
+    int held_seen_ = 0;   // of those, the ones a read has reported
+    std::array<Nanos, 3> pressed_at_{};
     int min_x_ = 0, max_x_ = 639, min_y_ = 0, max_y_ = 199;
     bool region_active_ = false;
     int rx1_ = 0, ry1_ = 0, rx2_ = 0, ry2_ = 0;

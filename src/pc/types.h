@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace pc {
 
@@ -47,6 +48,9 @@ struct Registers {
 struct ProgramExit {
     int code;
     bool by_program = false;  // the program's own end, not a host's
+    // What the program did that a PC would have crashed on, when that is
+    // why it ends (Machine::program_fault); the launcher reports it.
+    std::string fault = {};
 };
 
 }  // namespace pc

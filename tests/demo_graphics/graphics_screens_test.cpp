@@ -110,6 +110,19 @@ TEST(PointersScreen, EachClickShowsTheNextOfSixteenShapesAndWraps) {
     EXPECT_EQ(r.colour("shape0", 5, 470), 7);
 }
 
+TEST(PointersScreen, APressAndReleaseThatComeTogetherAreStillAClick) {
+    // As a touchpad's tap or a remote desktop sends them: no time between.
+    std::string script = "wait 1300ms\nmouse " + at(320, 240) + "\nwait 100ms\nsnap tap0\n";
+    for (int tap = 1; tap <= 3; ++tap)
+        script += "press left\nrelease left\nwait 100ms\nsnap tap" + std::to_string(tap) + "\n";
+    script += "press right\nrelease right\nuntil exit within 1s\n";
+    const GraphicsRun r = run_graphics("g_pointers", script);
+    EXPECT_TRUE(r.returned()) << "the right button's tap ended the screen";
+    for (int tap = 1; tap <= 3; ++tap)
+        EXPECT_FALSE(r.same("tap" + std::to_string(tap - 1), "tap" + std::to_string(tap), 300, 220, 340, 260))
+            << "tap " << tap << " showed no new shape";
+}
+
 TEST(ClosingScreen, TheInterludeInTextThenTheThanksInGraphicsUntilAKey) {
     const GraphicsRun r = run_graphics(
         "g_closing", "until text \"That's not all...\"\nuntil text \"Press any key...\"\nsnap more\nkey ENTER\n"

@@ -101,6 +101,22 @@ TEST(WholeDemoGraphics, DataDirNamesAnotherFolderForThePictures) {
     EXPECT_EQ(r.out, "\aThank you for previewing the Brixtanola library from\nTamberlyn\n");
 }
 
+TEST(WholeDemoGraphics, AClickOfTheRightButtonMovesOneScreenAsAKeyDoes) {
+    // Drawing a screen takes no time: only how long the button stays down
+    // tells a click from a hold.
+    const std::string to_title = "wait 2s\n", after = "wait 3s\nsnap next\nkey ESC\n";
+    const GraphicsRun keyed = run_graphics("graphics", to_title + "key ENTER\n" + after);
+    ASSERT_EQ(keyed.pictures.count("next"), 1u);
+    EXPECT_GT(keyed.count("next", 7, 150, 230, 190, 240), 100);  // the text buttons' screen
+    for (int ms : {1, 50, 120, 400}) {
+        const std::string click = "press right\nwait " + std::to_string(ms) + "ms\nrelease right\n";
+        const GraphicsRun r = run_graphics("graphics", to_title + click + after);
+        EXPECT_EQ(r.status, 0) << ms << " ms";
+        ASSERT_EQ(r.pictures.count("next"), 1u) << ms << " ms";
+        EXPECT_TRUE(r.pictures.at("next").pixels == keyed.pictures.at("next").pixels) << ms << " ms";
+    }
+}
+
 TEST(WholeDemoGraphics, HoldingTheRightButtonRunsThroughToTheEnd) {
     // Held from the title screen on: only the name fields and the text-mode
     // interlude want keys; every other screen ends as soon as it is drawn.

@@ -45,6 +45,30 @@ TEST_F(MouseCountersTest, PressesAndReleasesAreCountedPerButtonWithWhereTheLastH
     EXPECT_EQ(call(5, 7).x.bx, 0) << "no such button";
 }
 
+TEST_F(MouseCountersTest, APressLetGoBeforeTheProgramLooksIsStillSeen) {
+    auto& mouse = m().mouse;
+    mouse.host_buttons(2, m().now());
+    mouse.host_buttons(0, m().now());  // right pressed and let go before any read
+    EXPECT_EQ(call(3).x.bx, 2) << "the first read sees the press";
+    EXPECT_EQ(call(3).x.bx, 2) << "and every read for the shortest press";
+    EXPECT_EQ(call(5, 1).x.ax, 2) << "the press counts' read as well";
+    delay(60);
+    EXPECT_EQ(call(3).x.bx, 0) << "then the button is up";
+
+    mouse.host_buttons(1, m().now());
+    mouse.host_buttons(0, m().now());
+    delay(1000);  // a program that looks late still sees it once
+    EXPECT_EQ(call(3).x.bx, 1);
+    EXPECT_EQ(call(3).x.bx, 0);
+
+    mouse.host_buttons(1, m().now());
+    EXPECT_EQ(call(3).x.bx, 1);
+    delay(60);
+    mouse.host_buttons(0, m().now());  // a press held longer is let go at once
+    EXPECT_EQ(call(3).x.bx, 0);
+    EXPECT_EQ(mouse.buttons(), 0) << "the host draws what is true";
+}
+
 TEST_F(MouseCountersTest, MotionIsReportedInMickeysSinceTheLastCall) {
     auto& mouse = m().mouse;
     mouse.host_move(320, 100);

@@ -1,9 +1,8 @@
-// SDL keys as PC scan codes, and the keyboard's own repeat.
+// SDL keys as PC scan codes.
 #include <SDL_keyboard.h>
 #include <gtest/gtest.h>
 
 #include "host/sdl/key_map.h"
-#include "host/sdl/typematic.h"
 
 namespace {
 
@@ -30,35 +29,6 @@ TEST(KeyMap, PhysicalKeysGiveSetOneScanCodes) {
     EXPECT_FALSE(host::pc_key_for(SDL_SCANCODE_UNKNOWN));
     EXPECT_FALSE(host::pc_key_for(-1));
     EXPECT_FALSE(host::pc_key_for(100000));
-}
-
-constexpr std::int64_t ms = 1'000'000;
-constexpr PcKey kA{0x1E, false}, kB{0x30, false}, kShift{0x2A, false};
-
-TEST(Typematic, RepeatsTheLastKeyAfterTheDelayAtTheRate) {
-    host::Typematic t;
-    t.pressed(kA, 0);
-    EXPECT_FALSE(t.due(499 * ms));
-    EXPECT_EQ(t.due(500 * ms), kA);
-    EXPECT_FALSE(t.due(500 * ms));
-    EXPECT_FALSE(t.due(591 * ms));
-    EXPECT_EQ(t.due(592 * ms), kA);  // 10.9 a second
-    t.pressed(kShift, 600 * ms);     // a shift key does not take over
-    EXPECT_EQ(t.due(684 * ms), kA);
-    t.pressed(kB, 700 * ms);         // a new key does, after a new delay
-    EXPECT_FALSE(t.due(1100 * ms));
-    t.released(kA);                  // releasing another key changes nothing
-    EXPECT_EQ(t.due(1200 * ms), kB);
-    t.released(kB);
-    EXPECT_FALSE(t.due(5000 * ms));
-}
-
-TEST(Typematic, AStalledHostGetsOneRepeatNotABurst) {
-    host::Typematic t;
-    t.pressed(kA, 0);
-    EXPECT_EQ(t.due(10'000 * ms), kA);
-    EXPECT_FALSE(t.due(10'000 * ms));
-    EXPECT_EQ(t.due(10'092 * ms), kA);
 }
 
 }  // namespace

@@ -295,6 +295,18 @@ TEST_F(WindowHost, PointerFollowsTheMouseInDriverCoordinates) {
     EXPECT_EQ(m_->mouse.y(), 50);
 }
 
+TEST_F(WindowHost, AClickWhosePressAndReleaseComeTogetherIsSeen) {
+    const host::Rect p = host_->layout().picture.w ? host_->layout().picture : host::Rect{8, 8, 720, 400};
+    push_button(SDL_BUTTON_RIGHT, true, p.x + 40, p.y + 40);
+    push_button(SDL_BUTTON_RIGHT, false, p.x + 40, p.y + 40);
+    host_->service(*m_);
+    EXPECT_EQ(m_->mouse.buttons(), 0);
+    pc::Registers r;
+    r.ax = 3;
+    m_->mouse.call(r, *m_);
+    EXPECT_EQ(r.bx, 2) << "a program that polls sees the press";
+}
+
 TEST_F(WindowHost, FullScreenLetterboxesThePictureAndKeepsThePointerTrue) {
     push_key(SDL_SCANCODE_LCTRL, true);
     push_key(SDL_SCANCODE_LALT, true, KMOD_LCTRL);

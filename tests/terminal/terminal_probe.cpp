@@ -1,7 +1,8 @@
 // A small DOS program on the terminal host, for the tests that drive a real
 // terminal (tmux): it shows the keys and the mouse it is given, and ends on
 // ESC (exit 0), on 'x' (exit 3 through DOS), or crashes on 'q'; 'g' shows a
-// graphics page and 't' comes back to text; 'u' throws an exception nobody
+// graphics page and 't' comes back to text; the left button's presses are
+// counted as a program that polls the buttons sees them; 'u' throws an exception nobody
 // catches; 'e' calls exit(5) past everything.
 #include <csignal>
 #include <cstdio>
@@ -18,10 +19,13 @@
 namespace {
 
 void show_mouse_state() {
+    static int presses = 0, last = 0;
     REGS r{};
     r.x.ax = 3;
     int86(0x33, &r, &r);
-    printfxy(1, 8, 15, 1, "mouse %3d %3d buttons %d   ", r.x.cx, r.x.dx, r.x.bx);
+    presses += (r.x.bx & 1) && !(last & 1);
+    last = r.x.bx;
+    printfxy(1, 8, 15, 1, "mouse %3d %3d buttons %d presses %d   ", r.x.cx, r.x.dx, r.x.bx, presses);
     printfxy(1, 9, 15, 1, "alt %d ctrl %d   ", altdown(), ctrldown());
 }
 

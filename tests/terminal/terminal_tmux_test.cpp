@@ -98,7 +98,15 @@ TEST_F(ProbeInTmux, MouseReportsMoveThePointer) {
     tmux_->send_bytes("\x1b[<0;11;4M");  // left button down at column 11, row 4
     EXPECT_TRUE(tmux_->wait_for_text("mouse  80  24 buttons 1", 5s)) << line(7);
     tmux_->send_bytes("\x1b[<32;21;6M\x1b[<0;21;6m");  // dragged, then up
-    EXPECT_TRUE(tmux_->wait_for_text("mouse 160  40 buttons 0", 5s)) << line(7);
+    EXPECT_TRUE(tmux_->wait_for_text("mouse 160  40 buttons 0 presses 1", 5s)) << line(7);
+}
+
+TEST_F(ProbeInTmux, AClickWhosePressAndReleaseComeTogetherIsSeen) {
+    start();
+    for (int i = 1; i <= 3; ++i) {
+        tmux_->send_bytes("\x1b[<0;11;4M\x1b[<0;11;4m");  // one write, as a tap sends it
+        EXPECT_TRUE(tmux_->wait_for_text("buttons 0 presses " + std::to_string(i), 5s)) << line(7);
+    }
 }
 
 TEST_F(ProbeInTmux, AltKeyHoldsAltForAMoment) {

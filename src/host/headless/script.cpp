@@ -13,6 +13,7 @@
 #include "host/render/cp437.h"
 #include "pc/keyboard.h"
 #include "pc/pit.h"
+#include "portable/decimal.h"
 
 namespace host {
 namespace {
@@ -274,13 +275,12 @@ std::optional<Command> parse_line(const std::vector<std::string>& w, const std::
 
 std::optional<pc::Nanos> parse_duration(const std::string& s, bool allow_minutes) {
     // Digits with at most one point, then the unit: no signs, exponents or
-    // hexadecimal, which from_chars alone would take.
+    // hexadecimal.
     const std::size_t unit_at = s.find_first_not_of("0123456789.");
     const std::string_view number(s.data(), std::min(unit_at, s.size()));
     if (number.empty() || number.size() > 12 || number.find('.') != number.rfind('.')) return std::nullopt;
     double v = 0;
-    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), v);
-    if (ec != std::errc() || end != number.data() + number.size()) return std::nullopt;
+    if (!portable::parse_decimal(number, v)) return std::nullopt;
     const std::string_view unit = std::string_view(s).substr(number.size());
     double ns;
     if (unit == "ms") ns = v * 1e6;

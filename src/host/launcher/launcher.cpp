@@ -181,6 +181,10 @@ int run_with_options(int argc, char** argv, ProgramMain program, const char* nam
         } catch (const pc::ProgramExit& e) {
             code = e.code;
             by_program = e.by_program;
+            if (!e.fault.empty()) {
+                std::fprintf(stderr, "%s: %s\n", name, e.fault.c_str());
+                code = exit_status::kProgramFault;
+            }
         }
         // The program has ended: what follows is the run's own tidy-up (the
         // recording written out), which a loaded host may take a while over

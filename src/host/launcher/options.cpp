@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "host/headless/script.h"
+#include "portable/decimal.h"
 
 namespace host {
 namespace {
@@ -12,11 +13,7 @@ namespace {
 // A plain decimal number, "2", "0.5" or "16.25": no sign, exponent,
 // hexadecimal, infinity or spaces.
 bool parse_decimal(std::string_view s, double& out) {
-    if (s.empty() || s.size() > 16 || s.find_first_not_of("0123456789.") != std::string_view::npos ||
-        s.find('.') != s.rfind('.') || s == ".")
-        return false;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size();
+    return s.size() <= 16 && portable::parse_decimal(s, out);
 }
 
 // A whole number in decimal, no sign.

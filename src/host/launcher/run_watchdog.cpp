@@ -1,13 +1,21 @@
 #include "host/launcher/run_watchdog.h"
 
 #include <chrono>
+#include <system_error>
 
 #include "pc/machine.h"
 
 namespace host {
 
 RunWatchdog::RunWatchdog(const pc::Machine& m, pc::Nanos limit, std::function<void()> expire, pc::Nanos look)
-    : machine_(m), expire_(std::move(expire)), thread_([this, limit, look] { watch(limit, look); }) {}
+    : machine_(m), expire_(std::move(expire)) {
+    // Where there are no threads (WebAssembly without them) the limit is
+    // kept at poll points alone.
+    try {
+        thread_ = std::thread([this, limit, look] { watch(limit, look); });
+    } catch (const std::system_error&) {
+    }
+}
 
 RunWatchdog::~RunWatchdog() {
     {
@@ -15,7 +23,7 @@ RunWatchdog::~RunWatchdog() {
         stopping_ = true;
     }
     stop_.notify_one();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void RunWatchdog::watch(pc::Nanos limit, pc::Nanos look) {

@@ -4,8 +4,6 @@
 
 #include <array>
 
-#include "pc/keyboard.h"
-
 namespace host {
 namespace {
 
@@ -72,17 +70,6 @@ std::optional<PcKey> pc_key_for(int sdl_scancode) {
     const PcKey k = kTable[std::size_t(sdl_scancode)];
     if (k.scan == 0) return std::nullopt;
     return k;
-}
-
-bool is_shift_or_lock(PcKey key) {
-    switch (key.scan) {
-        case pc::scan::kCtrl: case pc::scan::kLShift: case pc::scan::kRShift: case pc::scan::kAlt:
-        case pc::scan::kCapsLock: case pc::scan::kNumLock: case pc::scan::kScrollLock:
-        case pc::scan::kIns:  // the BIOS toggles its insert state on each make code
-            return true;
-        default:
-            return false;
-    }
 }
 
 }  // namespace host

@@ -18,8 +18,8 @@
 #include "host/render/incremental_renderer.h"
 #include "host/sdl/key_map.h"
 #include "host/audio/device/speaker_audio.h"
-#include "host/sdl/typematic.h"
-#include "host/sdl/window_layout.h"
+#include "host/window/typematic.h"
+#include "host/window/window_layout.h"
 #include "pc/host.h"
 
 struct SDL_Rect;

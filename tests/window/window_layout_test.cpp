@@ -1,6 +1,6 @@
 // Where the picture goes in the window, and window points as driver
 // coordinates.
-#include "host/sdl/window_layout.h"
+#include "host/window/window_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "host/sdl/key_map.h"
+#include "host/window/pc_key.h"
 
 namespace host {
 
