@@ -1,5 +1,7 @@
 #include "pc/far_literals.h"
 
+#include "pc/address_sanitizer.h"
+
 #include <algorithm>
 #include <array>
 
@@ -8,13 +10,6 @@
 #define BRIX_FAR_LITERALS 1
 #endif
 
-#if defined(__SANITIZE_ADDRESS__)
-#define BRIX_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BRIX_ADDRESS_SANITIZER 1
-#endif
-#endif
 
 namespace pc {
 namespace {
@@ -26,18 +21,16 @@ constexpr std::uintptr_t kLowest = 0x10000;    // what no process maps below (no
 
 std::uintptr_t host_of(int chunk) { return std::uintptr_t(chunk) << 24; }
 
-#ifdef BRIX_ADDRESS_SANITIZER
+#ifdef BRIX_ASAN_X86_64
 // The address sanitizer keeps the shadow of the low addresses at
 // 7FFF8000h-8FFF6FFFh (segments 8000h-8F00h: never ours) and keeps the span
 // after it, its gap, unmapped. A segment's mapping may go in the gap, with
 // a shadow page of its own that says its bytes may be read and written, so
 // that instrumented code reaches it. (The sanitizer's checks of whole
 // ranges, memset and fread among them, still take the gap for no memory.)
-constexpr std::uintptr_t kShadowOffset = 0x7FFF8000;
-constexpr std::uintptr_t kLowShadowBegin = 0x7FFF7000;
-constexpr std::uintptr_t kGapBegin = 0x8FFF7000;
-bool in_sanitizer_shadow(std::uintptr_t host) { return host + kSegmentBytes > kLowShadowBegin && host < kGapBegin; }
-bool in_sanitizer_gap(std::uintptr_t host) { return host >= kGapBegin; }
+using asan::kShadowOffset;
+bool in_sanitizer_shadow(std::uintptr_t host) { return host + kSegmentBytes > asan::kLowShadowBegin && host < asan::kGapBegin; }
+bool in_sanitizer_gap(std::uintptr_t host) { return host >= asan::kGapBegin; }
 #else
 bool in_sanitizer_shadow(std::uintptr_t) { return false; }
 bool in_sanitizer_gap(std::uintptr_t) { return false; }
@@ -97,7 +90,7 @@ bool map_segment(int k, const Memory& memory) {
         munmap(reinterpret_cast<void*>(at), below_top);
         return false;
     }
-#ifdef BRIX_ADDRESS_SANITIZER
+#ifdef BRIX_ASAN_X86_64
     if (in_sanitizer_gap(at))
         map_fixed((at >> 3) + kShadowOffset, kSegmentBytes >> 3, prot, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED);
 #endif
@@ -108,7 +101,7 @@ void unmap_segment(int k) {
     const std::uintptr_t at = host_of(k);
     if (span.reserved[std::size_t(k)] || in_sanitizer_gap(at)) {
         keep_clear(at, kSegmentBytes, true);
-#ifdef BRIX_ADDRESS_SANITIZER
+#ifdef BRIX_ASAN_X86_64
         if (in_sanitizer_gap(at)) keep_clear((at >> 3) + kShadowOffset, kSegmentBytes >> 3, true);
 #endif
     } else {

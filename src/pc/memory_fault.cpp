@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "pc/address_sanitizer.h"
 #include "pc/far_literals.h"
 #include "pc/machine.h"
 
@@ -39,15 +40,15 @@ private:
 
 const char* access(bool write) { return write ? "wrote to " : "read from "; }
 
-#if (defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))) && defined(__x86_64__)
+#ifdef BRIX_ASAN_X86_64
 // Code built for the address sanitizer looks at an address's shadow first:
 // a far literal that names no mapped segment faults there, at its shadow.
 const volatile void* unshadowed(const volatile void* p) {
-    constexpr std::uintptr_t kShadowOffset = 0x7FFF8000;
+    using asan::kShadowOffset;
     const auto host = reinterpret_cast<std::uintptr_t>(p);
     const std::uintptr_t first = (std::uintptr_t(0x10000) >> 3) + kShadowOffset;
     const std::uintptr_t last = (std::uintptr_t(1) << 29) + kShadowOffset;
-    if (host >= 0x8FFF7000 && host >= first && host < last) return reinterpret_cast<const volatile void*>((host - kShadowOffset) << 3);
+    if (host >= asan::kGapBegin && host >= first && host < last) return reinterpret_cast<const volatile void*>((host - kShadowOffset) << 3);
     return p;
 }
 #else

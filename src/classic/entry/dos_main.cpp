@@ -13,12 +13,17 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
 
 #include "classic/internal/dos_streams.h"
+#include "classic/internal/program_faults.h"
+#include "host/exit_status.h"
 #include "host/launcher/launcher.h"
+#include "pc/far_literals.h"
 #include "pc/machine.h"
 #include "runtime/dos.h"
 #include "runtime/dosio.h"
@@ -79,6 +84,16 @@ int run_dos_main() {
             run.running = false;
         }
     } end;
+    // Far pointers written as numbers reach the PC's memory; one that
+    // reaches no memory ends the run here, with what the program did.
+    pc::FarLiterals far_literals(pc::machine().memory);
+    static sigjmp_buf faulted;
+    classic::ProgramFaults faults(faulted);
+    if (sigsetjmp(faulted, 1)) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s: %s\n", run.name.c_str(), classic::ProgramFaults::message());
+        throw pc::ProgramExit{host::exit_status::kProgramFault, false};
+    }
     if (setjmp(run.ended)) return run.exit_code;  // exit() was called
     int code = call_main();
     if (&brix_dos_main_is_void && brix_dos_main_is_void) code = 0;
