@@ -2,7 +2,6 @@
 
 #include <pthread.h>
 #include <signal.h>
-#include <ucontext.h>
 
 #include "pc/memory_fault.h"
 
@@ -17,19 +16,9 @@ struct Faults {
 };
 Faults faults;
 
-bool was_write(const void* context) {
-#if defined(__x86_64__)
-    // The page-fault error code: bit 1 set for a write.
-    return static_cast<const ucontext_t*>(context)->uc_mcontext.gregs[REG_ERR] & 2;
-#else
-    (void)context;
-    return true;
-#endif
-}
-
-void on_fault(int signal, siginfo_t* info, void* context) {
+void on_fault(int signal, siginfo_t* info, void*) {
     if (faults.landing && pthread_equal(pthread_self(), faults.thread) &&
-        pc::describe_memory_fault(info->si_addr, was_write(context), faults.message, sizeof faults.message)) {
+        pc::describe_memory_fault(info->si_addr, faults.message, sizeof faults.message)) {
         sigjmp_buf* landing = faults.landing;
         faults.landing = nullptr;
         siglongjmp(*landing, 1);

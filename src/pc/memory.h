@@ -71,13 +71,24 @@ public:
 
     std::uint8_t byte(std::uint32_t addr) const { return *at(addr); }
     void set_byte(std::uint32_t addr, std::uint8_t v) { *at(addr) = v; }
-    std::uint16_t word(std::uint32_t addr) const { return byte(addr) | (byte(addr + 1) << 8); }
+    // Words and double words whole where they lie within the megabyte (for
+    // an address the compiler knows, the test goes), else byte by byte,
+    // wrapping past the top.
+    std::uint16_t word(std::uint32_t addr) const {
+        if (within(addr, 2)) return load<std::uint16_t>(addr);
+        return byte(addr) | (byte(addr + 1) << 8);
+    }
     void set_word(std::uint32_t addr, std::uint16_t v) {
+        if (within(addr, 2)) return store(addr, v);
         set_byte(addr, v & 0xFF);
         set_byte(addr + 1, v >> 8);
     }
-    std::uint32_t dword(std::uint32_t addr) const { return word(addr) | (std::uint32_t(word(addr + 2)) << 16); }
+    std::uint32_t dword(std::uint32_t addr) const {
+        if (within(addr, 4)) return load<std::uint32_t>(addr);
+        return word(addr) | (std::uint32_t(word(addr + 2)) << 16);
+    }
     void set_dword(std::uint32_t addr, std::uint32_t v) {
+        if (within(addr, 4)) return store(addr, v);
         set_word(addr, v & 0xFFFF);
         set_word(addr + 2, v >> 16);
     }
@@ -104,6 +115,19 @@ public:
     }
 
 private:
+    static bool within(std::uint32_t addr, std::uint32_t n) { return (addr & (kSize - 1)) <= kSize - n; }
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the PC is little-endian, as its host must be");
+    template <class T>
+    T load(std::uint32_t addr) const {
+        T v;
+        std::memcpy(&v, at(addr), sizeof v);
+        return v;
+    }
+    template <class T>
+    void store(std::uint32_t addr, T v) {
+        std::memcpy(at(addr), &v, sizeof v);
+    }
+
     std::uint8_t* bytes_ = nullptr;
     std::uint8_t* reserved_ = nullptr;  // the whole mapping, guard pages and all
     std::size_t reserved_size_ = 0;

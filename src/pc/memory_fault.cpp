@@ -38,8 +38,6 @@ private:
     std::size_t used_ = 0;
 };
 
-const char* access(bool write) { return write ? "wrote to " : "read from "; }
-
 #ifdef BRIX_ASAN_X86_64
 // Code built for the address sanitizer looks at an address's shadow first:
 // a far literal that names no mapped segment faults there, at its shadow.
@@ -57,28 +55,28 @@ const volatile void* unshadowed(const volatile void* p) { return p; }
 
 }  // namespace
 
-bool describe_memory_fault(const volatile void* p, bool write, char* out, std::size_t size) {
+bool describe_memory_fault(const volatile void* p, char* out, std::size_t size) {
     Text text(out, size);
     if (Machine::exists()) {
         const Memory& memory = Machine::current().memory;
         if (memory.in_guard(p)) {
             const std::ptrdiff_t at = memory.offset_of(p);
             if (at < 0)
-                text.put("the program ").put(access(write)).put("memory ").hex(std::uint64_t(-at), 1)
-                    .put("h bytes below 0000:0000, where a far pointer walked back from the start of the PC's memory");
+                text.put("the program used a far pointer to ").hex(std::uint64_t(-at), 1)
+                    .put("h bytes below 0000:0000, the start of the PC's memory");
             else
-                text.put("the program ").put(access(write)).put("linear address ").hex(std::uint64_t(at), 1)
-                    .put("h, past FFFF:FFFF, where a far pointer walked on past the end of the PC's memory");
+                text.put("the program used a far pointer to linear address ").hex(std::uint64_t(at), 1)
+                    .put("h, past FFFF:FFFF, the end of the PC's memory");
             return true;
         }
     }
     if (!FarLiterals::memory()) return false;
     const auto a = FarLiterals::spelled(unshadowed(p));
     if (!a) return false;
-    text.put("the program ").put(access(write)).far(a->seg, a->off)
-        .put(" through a far pointer that reaches no memory: a far pointer written as a number reaches the PC's "
-             "memory within the 64 KB of a segment that is a multiple of 100h (A000:0000, B800:0000, ...); "
-             "MK_FP, peek and poke reach any");
+    text.put("the program used a far pointer to ").far(a->seg, a->off)
+        .put(", which leads to no memory: a far pointer written as a number reaches the PC's memory only within "
+             "the 64 KB of a segment that is a multiple of 100h (A000:0000, B800:0000, ...); MK_FP, peek and poke "
+             "reach any segment");
     return true;
 }
 

@@ -7,10 +7,10 @@
 
 namespace pc {
 
-// Writes the message for an access (`write`: a write, else a read) at host
-// address p into `out` (always ended with a 0), and returns true, when p is
-// such an address; else returns false. Safe in a signal handler: it only
+// Writes the message for an access at host address p into `out` (always
+// ended with a 0), and returns true, when p is such an address; else
+// returns false. Safe in a signal handler: it only
 // reads, and formats by hand.
-bool describe_memory_fault(const volatile void* p, bool write, char* out, std::size_t size);
+bool describe_memory_fault(const volatile void* p, char* out, std::size_t size);
 
 }  // namespace pc

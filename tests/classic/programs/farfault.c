@@ -4,7 +4,7 @@
 #include <dos.h>
 #include <stdio.h>
 
-unsigned long far *ticks = (unsigned long far *)0x0040006CL;
+unsigned far *ticks = (unsigned far *)0x0040006CL;
 
 int main(void)
 {
@@ -13,6 +13,6 @@ int main(void)
    delay(200);
    printf("ticks through peek: %s\n", peek(0x40, 0x6C) != before ? "moving" : "still");
    fflush(stdout);
-   printf("ticks through the literal: %lu\n", *ticks);
+   printf("ticks through the literal: %u\n", *ticks);
    return 0;
 }
