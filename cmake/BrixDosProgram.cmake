@@ -11,9 +11,14 @@ function(brix_add_dos_program name)
   target_link_libraries(${name} PRIVATE brixtanola::classic_main)
   target_compile_options(${name} PRIVATE
     "SHELL:-include brix_classic.h"
+    # A program's own y1 or index is its own, whatever the compiler knows
+    # of functions of those names.
+    -fno-builtin-index -fno-builtin-rindex -fno-builtin-j0 -fno-builtin-j1 -fno-builtin-jn
+    -fno-builtin-y0 -fno-builtin-y1 -fno-builtin-yn
     # C of the period: one definition of a global may stand in several
-    # files; the PC's ending of a run passes through its frames.
-    $<$<COMPILE_LANGUAGE:C>:-fcommon -fexceptions>
+    # files; the PC's ending of a run passes through its frames; exit()
+    # called with no argument and no stdlib.h is a call as any other.
+    $<$<COMPILE_LANGUAGE:C>:-fcommon -fexceptions -fno-builtin-exit>
     # C++ of the period: what compilers then let pass is a warning; its
     # casts and shadowed names are its own style, not faults.
     $<$<COMPILE_LANGUAGE:CXX>:-fpermissive -Wno-write-strings -Wno-narrowing -Wno-volatile -Wno-old-style-cast -Wno-shadow>)

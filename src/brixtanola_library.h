@@ -7,6 +7,7 @@
 #include "runtime/dos.h"
 #include "runtime/conio.h"
 #include "runtime/dosio.h"
+#include "runtime/farheap.h"
 #include "console/console.h"
 #include "mouse/tmouse.h"
 #include "bgi/graphics.h"

@@ -96,7 +96,8 @@ int getcolor() {
 void setlinestyle(int linestyle, unsigned upattern, int thickness) {
     static const std::uint16_t kPatterns[] = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};
     bgi::State& st = state();
-    if (linestyle < SOLID_LINE || linestyle > USERBIT_LINE || (thickness != NORM_WIDTH && thickness != THICK_WIDTH)) {
+    // A thickness other than THICK_WIDTH draws lines of normal width.
+    if (linestyle < SOLID_LINE || linestyle > USERBIT_LINE) {
         st.result = grError;
         return;
     }

@@ -29,14 +29,28 @@ namespace {
 // at the cursor in the text colour.
 bool graphics_mode() { return !pc::machine().vga.text_mode(); }
 
+int bios_column() {
+    REGS r{};
+    r.h.ah = 0x03;
+    int86(0x10, &r, &r);
+    return r.h.dl;
+}
+
+// A TAB moves on to the next column that is a multiple of 8, over spaces.
 int bios_putch(int ch) {
     text_info t;
     ::gettextinfo(&t);
     REGS r{};
     r.h.ah = 0x0E;
-    r.h.al = std::uint8_t(ch);
+    r.h.al = std::uint8_t(ch == '\t' ? ' ' : ch);
     r.h.bl = t.attribute & 0x0F;
     int86(0x10, &r, &r);
+    for (int more = ch == '\t' ? 7 : 0; more > 0 && bios_column() % 8 != 0; --more) {
+        r.h.ah = 0x0E;
+        r.h.al = ' ';
+        r.h.bl = t.attribute & 0x0F;
+        int86(0x10, &r, &r);
+    }
     return ch & 0xFF;
 }
 

@@ -5,6 +5,7 @@
 // Before and after the run they are the C library's.
 #include <fcntl.h>
 #include <unistd.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdarg>
@@ -109,4 +110,9 @@ std::string brix_stream_path(const char* name) {
     if (!name) return "";
     if (!on_the_drive()) return name;
     return dos_path(name);
+}
+
+bool brix_stream_file_exists(const char* path) {
+    struct stat st{};
+    return path && ::stat(path, &st) == 0;
 }

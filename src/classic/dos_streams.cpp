@@ -11,6 +11,7 @@
 #include "pc/machine.h"
 #include "runtime/conio.h"
 #include "runtime/dos.h"
+#include "runtime/dos_text_output.h"
 
 namespace classic {
 namespace {
@@ -31,15 +32,24 @@ struct Streams {
     __gnu_cxx::stdio_sync_filebuf<char>* cout_buf = nullptr;
     __gnu_cxx::stdio_sync_filebuf<char>* cerr_buf = nullptr;
     __gnu_cxx::stdio_sync_filebuf<char>* cin_buf = nullptr;
-    std::string line;        // the typed line not yet read
-    std::size_t line_at = 0;
+    std::FILE* cin_file = nullptr;
 };
 Streams streams;
 
-// DOS function 40h on handle 1 or 2. The host's side of DOS output writes
-// to the process's stdout and stderr, so those are the host's own streams
-// while DOS works.
-void dos_write_raw(int handle, const char* bytes, std::size_t n) {
+// What is left of the line a reader took from DOS. The C library's stdin and
+// the stream cin keep one each, as the period's run time did: a line typed
+// for cin >> x leaves its end to cin, and gets() then waits for a new line.
+struct TypedLine {
+    std::string text;
+    std::size_t at = 0;
+};
+TypedLine c_line, cin_line;
+
+// The cookie of each output stream is its DOS handle. The host's side of DOS
+// output writes to the process's stdout and stderr, so those are the host's
+// own streams while DOS works.
+ssize_t write_handle(void* cookie, const char* buf, std::size_t n) {
+    const int handle = int(reinterpret_cast<std::intptr_t>(cookie));
     std::FILE* mine_out = stdout;
     std::FILE* mine_err = stderr;
     stdout = streams.host_stdout;
@@ -48,26 +58,7 @@ void dos_write_raw(int handle, const char* bytes, std::size_t n) {
         std::FILE *out, *err;
         ~Back() { stdout = out, stderr = err; }
     } back{mine_out, mine_err};
-    REGS r{};
-    r.h.ah = 0x40;
-    r.x.bx = std::uint16_t(handle);
-    r.x.cx = std::uint16_t(n);
-    SREGS s{};
-    int86x(0x21, &r, &r, &s, const_cast<char*>(bytes));
-}
-
-// The C run time's text mode: a newline goes out as CR LF.
-// The cookie of each output stream is its DOS handle.
-ssize_t write_handle(void* cookie, const char* buf, std::size_t n) {
-    const int handle = int(reinterpret_cast<std::intptr_t>(cookie));
-    std::string out;
-    out.reserve(n + 16);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (buf[i] == '\n') out += '\r';
-        out += buf[i];
-    }
-    for (std::size_t at = 0; at < out.size(); at += 0x8000)
-        dos_write_raw(handle, out.data() + at, std::min<std::size_t>(0x8000, out.size() - at));
+    dos_write_text(handle, buf, n);
     return ssize_t(n);
 }
 
@@ -90,17 +81,18 @@ bool read_line(std::string& line) {
     return true;
 }
 
-ssize_t read_stdin(void*, char* buf, std::size_t size) {
-    if (streams.line_at >= streams.line.size()) {
-        streams.line_at = 0;
-        if (!read_line(streams.line)) {
-            streams.line.clear();
+ssize_t read_typed(void* cookie, char* buf, std::size_t size) {
+    TypedLine& line = *static_cast<TypedLine*>(cookie);
+    if (line.at >= line.text.size()) {
+        line.at = 0;
+        if (!read_line(line.text)) {
+            line.text.clear();
             return 0;
         }
     }
-    std::size_t n = std::min(size, streams.line.size() - streams.line_at);
-    std::memcpy(buf, streams.line.data() + streams.line_at, n);
-    streams.line_at += n;
+    std::size_t n = std::min(size, line.text.size() - line.at);
+    std::memcpy(buf, line.text.data() + line.at, n);
+    line.at += n;
     return ssize_t(n);
 }
 
@@ -111,14 +103,14 @@ void install_dos_streams() {
     std::fflush(stdout);
     std::fflush(stderr);
     cookie_io_functions_t out_io{nullptr, write_handle, nullptr, nullptr};
-    cookie_io_functions_t in_io{read_stdin, nullptr, nullptr, nullptr};
+    cookie_io_functions_t in_io{read_typed, nullptr, nullptr, nullptr};
     std::FILE* out = fopencookie(reinterpret_cast<void*>(std::intptr_t(1)), "w", out_io);
     std::FILE* err = fopencookie(reinterpret_cast<void*>(std::intptr_t(2)), "w", out_io);
-    std::FILE* in = fopencookie(nullptr, "r", in_io);
-    if (!out || !err || !in) {
-        if (out) std::fclose(out);
-        if (err) std::fclose(err);
-        if (in) std::fclose(in);
+    std::FILE* in = fopencookie(&c_line, "r", in_io);
+    std::FILE* cin_in = fopencookie(&cin_line, "r", in_io);
+    if (!out || !err || !in || !cin_in) {
+        for (std::FILE* f : {out, err, in, cin_in})
+            if (f) std::fclose(f);
         return;  // the host's streams stay
     }
     // Unbuffered, as a DOS console is: what is printed is on the screen
@@ -131,11 +123,12 @@ void install_dos_streams() {
     streams.dos_stdout = stdout = out;
     streams.dos_stderr = stderr = err;
     streams.dos_stdin = stdin = in;
-    streams.line.clear();
-    streams.line_at = 0;
+    streams.cin_file = cin_in;
+    c_line = {};
+    cin_line = {};
     streams.cout_buf = new __gnu_cxx::stdio_sync_filebuf<char>(out);
     streams.cerr_buf = new __gnu_cxx::stdio_sync_filebuf<char>(err);
-    streams.cin_buf = new __gnu_cxx::stdio_sync_filebuf<char>(in);
+    streams.cin_buf = new __gnu_cxx::stdio_sync_filebuf<char>(cin_in);
     streams.host_cout = std::cout.rdbuf(streams.cout_buf);
     streams.host_cerr = std::cerr.rdbuf(streams.cerr_buf);
     streams.host_cin = std::cin.rdbuf(streams.cin_buf);
@@ -163,7 +156,8 @@ void remove_dos_streams() {
     std::fclose(streams.dos_stdout);
     std::fclose(streams.dos_stderr);
     std::fclose(streams.dos_stdin);
-    streams.dos_stdout = streams.dos_stderr = streams.dos_stdin = nullptr;
+    std::fclose(streams.cin_file);
+    streams.dos_stdout = streams.dos_stderr = streams.dos_stdin = streams.cin_file = nullptr;
 }
 
 }  // namespace classic

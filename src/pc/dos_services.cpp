@@ -3,18 +3,34 @@
 #include <ctime>
 #include <string>
 
+#include "pc/host_code.h"
 #include "pc/machine.h"
+#include "pc/text_pages.h"
 
 namespace pc {
 namespace {
 
+// The column of the teletype's cursor: the page on show's in text modes.
+int teletype_column(const Machine& m) {
+    const int page = m.vga.text_mode() ? active_text_page(m.memory) : 0;
+    return m.memory.bda_byte(std::uint16_t(bda::kCursorPos + page * 2));
+}
+
+// DOS writes the console by the BIOS teletype, itself moving a TAB on to
+// the next column that is a multiple of 8 (with spaces, as the teletype
+// has no TAB of its own; at the line's end the spaces wrap the line).
 void write_out(Machine& m, int handle, const char* bytes, std::size_t n) {
     if (handle == 1 || handle == 2) {
         Registers tty;
         tty.bx = 0x0007;  // page 0; in graphics modes, colour 7
         for (std::size_t i = 0; i < n; ++i) {
-            tty.ax = 0x0E00 | std::uint8_t(bytes[i]);
+            const bool tab = bytes[i] == '\t';
+            tty.ax = std::uint16_t(0x0E00 | (tab ? ' ' : std::uint8_t(bytes[i])));
             video_bios(m, tty);
+            for (int more = tab ? 7 : 0; more > 0 && teletype_column(m) % 8 != 0; --more) {
+                tty.ax = 0x0E00 | ' ';
+                video_bios(m, tty);
+            }
         }
     }
     // The host's own text files end lines with LF alone.
@@ -170,6 +186,19 @@ bool fail_unserved(Registers& r) {
     return true;
 }
 
+// Function 25h: vector AL gets DS:DX. A routine of the program's own comes
+// as its host address; anything else goes into the table as the address it
+// is (what function 35h or a peek gave, B800:0000, the program's data), so
+// that it reads back the same, and what is no routine is never called.
+void set_vector(Machine& m, const Registers& r) {
+    const void* p = r.far_ptr;
+    const bool pc_pointer = p && in_pc_memory(m.memory, p);
+    if (is_routine(m.memory, p) || (pc_pointer && p != m.memory.at(r.ds, r.dx)))
+        m.vectors.set_pointer(r.al(), p);  // a caller that gave the pointer alone
+    else
+        m.vectors.set_address(r.al(), std::uint32_t(r.ds) << 16 | r.dx);
+}
+
 }  // namespace
 
 void dos_services(Machine& m, Registers& r) {
@@ -201,9 +230,7 @@ void dos_services(Machine& m, Registers& r) {
             if (s) write_out(m, 1, s, std::strcspn(s, "$"));
             break;
         }
-        case 0x25:
-            m.vectors.set(r.al(), reinterpret_cast<InterruptHandler>(r.far_ptr));
-            break;
+        case 0x25: set_vector(m, r); break;
         case 0x35: {
             std::uint32_t v = m.memory.dword(r.al() * 4u);
             r.bx = std::uint16_t(v & 0xFFFF);

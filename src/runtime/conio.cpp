@@ -214,6 +214,12 @@ int putch(int ch) {
             int86(0x10, &r, &r);
             return ch;
         }
+        case '\t':
+            // On to the next column of the window that is a multiple of 8,
+            // over spaces in the text colour, as DOS moves a TAB.
+            do putch(' ');
+            while ((wherex() - 1) % 8 != 0);
+            return ch;
         case '\b': if (x > c.left) --x; break;
         case '\r': x = c.left; break;
         case '\n': ++y; break;

@@ -114,6 +114,33 @@ TEST_F(DosStreams, ALineHoldsWhatDosLetsOneTypeAndCtrlZEndsTheInput) {
     EXPECT_EQ(end, EOF);
 }
 
+TEST_F(DosStreams, CinAndTheCLibraryEachKeepWhatIsLeftOfTheirLine) {
+    type("5 rest\r");
+    int n = 0;
+    std::cin >> n;
+    type("a new line\r");
+    char line[64] = {};
+    char* got = std::fgets(line, sizeof line, stdin);  // waits for a line of its own
+    std::string word;
+    std::cin >> word;  // what cin left of its line
+    done();
+    EXPECT_EQ(n, 5);
+    ASSERT_TRUE(got);
+    EXPECT_STREQ(line, "a new line\n");
+    EXPECT_EQ(word, "rest");
+}
+
+TEST_F(DosStreams, ATabMovesOnToTheNextColumnThatIsAMultipleOfEight) {
+    std::printf("ab\tc\t\td\n");
+    std::cout << "1234567\tx" << std::flush;
+    std::printf("\n%s\t|", std::string(76, '-').c_str());  // at the end of the line it wraps
+    done();
+    EXPECT_EQ(row(1, 1, 25), "ab      c               d");
+    EXPECT_EQ(row(2, 1, 10), "1234567 x ");
+    EXPECT_EQ(row(4, 1, 2), "| ");
+    EXPECT_EQ(host.out.substr(0, 8), "ab\tc\t\td\n") << "the host gets the TAB itself";
+}
+
 TEST_F(DosStreams, TheHostsStreamsComeBack) {
     std::FILE* dos_out = stdout;
     done();

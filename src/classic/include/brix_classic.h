@@ -8,10 +8,16 @@
 #ifndef BRIX_CLASSIC_H
 #define BRIX_CLASSIC_H
 
-#include <fcntl.h>
-#include <stdlib.h>
+/* Only what the period's compilers gave a program without a header of its
+ * own: a C program that calls exit() with no stdlib.h included gets no
+ * prototype for it, and a program's own pause() or sync() meets none of
+ * ours. (The C library's headers, when a program includes them, are seen
+ * through stdio.h, stdlib.h, ... beside this one.) */
+#include <stdio.h>
 #include <time.h>
-#include <unistd.h>
+#ifdef __cplusplus
+#include <stdlib.h>
+#endif
 
 #include "brix_files.h"
 

@@ -34,6 +34,9 @@ using ::brix_rename;
 }
 /* The host path of a file stream's name ("" when it is refused). */
 std::string brix_stream_path(const char* name);
+/* Whether there is a file at that host path (a stream's nocreate and
+ * noreplace). */
+bool brix_stream_file_exists(const char* path);
 #endif
 
 #endif

@@ -18,10 +18,16 @@ public:
     explicit brix_file_stream(const char* name, std::ios_base::openmode mode = Default) { open(name, mode); }
     void open(const char* name, std::ios_base::openmode mode = Default) {
         const std::string path = brix_stream_path(name);
-        if (path.empty())
+        if (path.empty() || !may_open(path, mode))
             this->setstate(std::ios_base::failbit);
         else
-            Stream::open(path.c_str(), mode);
+            Stream::open(path.c_str(), mode & ~(ios::nocreate | ios::noreplace));
+    }
+
+private:
+    static bool may_open(const std::string& path, std::ios_base::openmode mode) {
+        const bool there = brix_stream_file_exists(path.c_str());
+        return !((mode & ios::nocreate) && !there) && !((mode & ios::noreplace) && there);
     }
 };
 

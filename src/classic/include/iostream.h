@@ -17,12 +17,23 @@ using std::endl;
 using std::ends;
 using std::flush;
 using std::hex;
-using std::ios;
 using std::iostream;
 using std::istream;
 using std::oct;
 using std::ostream;
 using std::streambuf;
 using std::ws;
+
+/* The stream base as the period's programs named it, with its two opening
+ * modes of a file that the standard has not: nocreate (only a file that is
+ * there) and noreplace (only a file that is not). */
+class ios : public std::ios {
+public:
+    static constexpr std::ios_base::openmode nocreate = std::ios_base::openmode(0x1000);
+    static constexpr std::ios_base::openmode noreplace = std::ios_base::openmode(0x2000);
+
+private:
+    ios();
+};
 
 #endif

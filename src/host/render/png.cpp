@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "files/whole_file_writer.h"
+
 namespace host {
 namespace {
 
@@ -32,9 +34,23 @@ bool write_png(const std::string& path, const Image& img, std::string& error) {
     png.width = png_uint_32(img.width);
     png.height = png_uint_32(img.height);
     png.format = PNG_FORMAT_RGB;
-    if (!png_image_write_to_file(&png, path.c_str(), 0, rgb.data(), 0, nullptr)) {
-        error = path + ": " + (png.message[0] ? png.message : "cannot write the PNG file");
+    // Encoded in memory, then written whole: a snapshot or a screenshot is
+    // never left half made.
+    png_alloc_size_t size = 0;
+    std::vector<std::uint8_t> bytes;
+    bool made = png_image_write_to_memory(&png, nullptr, &size, 0, rgb.data(), 0, nullptr);
+    if (made) {
+        bytes.resize(size);
+        made = png_image_write_to_memory(&png, bytes.data(), &size, 0, rgb.data(), 0, nullptr);
+    }
+    if (!made) {
+        error = path + ": " + (png.message[0] ? png.message : "cannot make the PNG picture");
         png_image_free(&png);
+        return false;
+    }
+    files::FileError e;
+    if (!files::write_whole_file(path, bytes.data(), size, e)) {
+        error = "cannot write " + path + ": " + files::describe(e);
         return false;
     }
     return true;

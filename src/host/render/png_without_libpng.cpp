@@ -1,9 +1,6 @@
 // PNG files where libpng is not there (the web page's build): snapshots are
 // written uncompressed; reading PNG files needs libpng.
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
+#include "files/whole_file_writer.h"
 #include "host/render/png.h"
 #include "host/render/stored_png.h"
 
@@ -15,17 +12,10 @@ bool write_png(const std::string& path, const Image& img, std::string& error) {
         return false;
     }
     const std::vector<std::uint8_t> bytes = stored_png(img);
-    // Whole or not at all: the name is taken once every byte is there.
-    const std::string temp = path + ".part";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    if (f) ok = std::fclose(f) == 0 && ok;
-    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        error = path + ": " + std::strerror(errno ? errno : EIO);
-        if (f) std::remove(temp.c_str());
-    }
-    return ok;
+    files::FileError e;
+    if (files::write_whole_file(path, bytes.data(), bytes.size(), e)) return true;
+    error = "cannot write " + path + ": " + files::describe(e);
+    return false;
 }
 
 bool read_png(const std::string& path, Image&, std::string& error) {

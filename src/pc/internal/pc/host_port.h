@@ -1,0 +1,36 @@
+// All that a host is given of the PC when it is served: the display to show,
+// the input to feed, and the clock.
+#pragma once
+#include <chrono>
+
+#include "display_view.h"
+#include "host_input.h"
+#include "pc/types.h"
+
+namespace pc {
+
+class Machine;
+
+class HostPort {
+public:
+    // Implicit: a machine can be served to a host directly.
+    HostPort(Machine& m) : m_(&m) {}  // NOLINT(google-explicit-constructor)
+
+    DisplayView display() const;
+    HostInput input() const { return HostInput(*m_); }
+
+    // PC time now.
+    Nanos now() const;
+    // Host time in PC nanoseconds (real time only; see Machine::real_now).
+    Nanos real_now() const;
+    // How many PC seconds pass in one host second (--speed).
+    double speed() const;
+    // Real time: the PC's clock stood still for host time `d` (a paused
+    // window), so that the program does not see the pause.
+    void hold_real_clock(std::chrono::nanoseconds d);
+
+private:
+    Machine* m_;
+};
+
+}  // namespace pc
