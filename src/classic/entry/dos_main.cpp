@@ -14,14 +14,12 @@
 
 #include <cerrno>
 #include <csetjmp>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
 
 #include "classic/internal/dos_streams.h"
 #include "classic/internal/program_faults.h"
-#include "host/exit_status.h"
 #include "host/launcher/launcher.h"
 #include "pc/far_literals.h"
 #include "pc/machine.h"
@@ -89,11 +87,7 @@ int run_dos_main() {
     pc::FarLiterals far_literals(pc::machine().memory);
     static sigjmp_buf faulted;
     classic::ProgramFaults faults(faulted);
-    if (sigsetjmp(faulted, 1)) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "%s: %s\n", run.name.c_str(), classic::ProgramFaults::message());
-        throw pc::ProgramExit{host::exit_status::kProgramFault, false};
-    }
+    if (sigsetjmp(faulted, 1)) pc::machine().program_fault(classic::ProgramFaults::message());
     if (setjmp(run.ended)) return run.exit_code;  // exit() was called
     int code = call_main();
     if (&brix_dos_main_is_void && brix_dos_main_is_void) code = 0;
