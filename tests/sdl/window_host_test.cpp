@@ -396,6 +396,34 @@ TEST_F(WindowHost, FullScreenLetterboxesThePictureAndKeepsThePointerTrue) {
     EXPECT_TRUE(m_->keyboard.empty());
 }
 
+TEST_F(WindowHost, ASizeTheUserGaveTheWindowIsKeptAcrossModes) {
+    set_mode(0x12);  // the window follows the mode while nobody has sized it
+    SDL_SetWindowSize(host_->window(), 1000, 700);  // as a window manager does for the user
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_RESIZED;
+    e.window.data1 = 1000, e.window.data2 = 700;
+    SDL_PushEvent(&e);
+    host_->service(*m_);
+    for (std::uint8_t mode : {0x03, 0x13, 0x12}) {
+        pc::Registers r;
+        r.ax = mode;
+        m_->interrupt(0x10, r);
+        host::Image window;
+        std::string error;
+        for (int i = 0; i < 20; ++i) {
+            host_->service(*m_);
+            ASSERT_TRUE(host_->read_window(*m_, window, error)) << error;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_EQ(window.width, 1000) << "mode " << int(mode);
+        EXPECT_EQ(window.height, 700) << "mode " << int(mode);
+        const host::PictureSize d = host::display_size(host::picture_size(m_->vga.mode()), false);
+        EXPECT_EQ(host_->layout().picture.w, d.width) << "mode " << int(mode) << ": the largest whole scale in it";
+        EXPECT_EQ(host_->layout().picture.x, (1000 - d.width) / 2) << "mode " << int(mode);
+    }
+}
+
 TEST_F(WindowHost, ClosingTheWindowEndsTheProgramWith130) {
     SDL_Event e{};
     e.type = SDL_QUIT;
@@ -406,6 +434,26 @@ TEST_F(WindowHost, ClosingTheWindowEndsTheProgramWith130) {
     } catch (const pc::ProgramExit& exit) {
         EXPECT_EQ(exit.code, 130);
     }
+}
+
+TEST_F(WindowHost, AtTheEndTheLastScreenStaysUntilAKeyOrTheWindowCloses) {
+    m_->memory.text_screen()[0] = 'Z';
+    push_key(SDL_SCANCODE_LSHIFT, true);  // a shift key alone does not end it
+    push_key(SDL_SCANCODE_Q, true);
+    host_->show_end(*m_);
+    EXPECT_EQ(std::string(SDL_GetWindowTitle(host_->window())), host::HostOptions().program_name + " has ended - press a key or close");
+    host::Image window, picture;
+    std::string error;
+    ASSERT_TRUE(host_->capture_window(*m_, window, error)) << error;
+    host::render_screen(*m_, picture);
+    EXPECT_EQ(window.pixels, picture.pixels) << "the last screen";
+
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_CLOSE;
+    SDL_PushEvent(&e);
+    host_->show_end(*m_);  // returns: the window was closed
+    EXPECT_TRUE(m_->keyboard.empty()) << "the keys were not the program's";
 }
 
 TEST_F(WindowHost, CtrlAltSWritesThePictureAndIsNotAKeyOfThePc) {

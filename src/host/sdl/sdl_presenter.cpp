@@ -56,21 +56,16 @@ std::unique_ptr<SdlPresenter> SdlPresenter::open(const HostOptions& options, std
     }
 
     p->display_ = display_size({720, 400}, options.aspect);
-    if (options.scale > 0) {
-        p->scale_ = options.scale;
-    } else {
-        SDL_Rect usable{0, 0, 1024, 768};
-        SDL_GetDisplayUsableBounds(0, &usable);
-        // Leave room for the window's frame and title bar.
-        p->scale_ = largest_scale(p->display_, usable.w - 16, usable.h - 48);
-    }
-    const int w = (p->display_.width + 2 * kBorder) * p->scale_;
-    const int h = (p->display_.height + 2 * kBorder) * p->scale_;
+    SDL_Rect usable{0, 0, 1024, 768};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    // Leave room for the window's title bar.
+    p->room_w_ = usable.w, p->room_h_ = usable.h - kTitleRoom;
+    const Size size = p->window_size();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     p->fullscreen_ = options.fullscreen;
-    p->window_ = SDL_CreateWindow(options.program_name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                  flags);
+    p->window_ = SDL_CreateWindow(options.program_name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  size.w, size.h, flags);
     if (!p->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -152,8 +147,8 @@ SdlPresenter::Drawn SdlPresenter::draw(const pc::DisplayView& d) {
                           frame_.width * 4);
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    // --scale sizes the window; a window made larger (or full screen)
-    // shows the picture at the largest whole scale that fits.
+    // The picture at the largest whole scale that fits the window (as
+    // opened, made larger or smaller by hand, or full screen).
     const Layout layout = fit_display(ow, oh, display_);
     const std::uint32_t border = border_rgb(d);
     if (layout != layout_ || border != shown_border_) whole_ = true;
@@ -205,15 +200,36 @@ void SdlPresenter::fill_around(const SDL_Rect& outer, const SDL_Rect& inner, std
         if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
 }
 
-// A new mode may show at another size: the window follows, unless full screen.
+// The window for the display: at --scale, or at the largest whole scale at
+// which the picture fits the screen, with what room is left of the border.
+SdlPresenter::Size SdlPresenter::window_size() {
+    scale_ = options_.scale > 0 ? options_.scale : largest_scale(display_, room_w_, room_h_);
+    const int band = options_.scale > 0 ? kBorder * scale_ : border_band(display_, scale_, room_w_, room_h_);
+    const Size size{display_.width * scale_ + 2 * band, display_.height * scale_ + 2 * band};
+    if (std::find(asked_.begin(), asked_.end(), size) == asked_.end()) asked_.push_back(size);
+    return size;
+}
+
+void SdlPresenter::resize_window() {
+    const Size size = window_size();
+    SDL_SetWindowSize(window_, size.w, size.h);
+}
+
+// A new mode may show at another size: the window follows, unless it is
+// full screen or the user gave it a size of their own, which the picture
+// then fits into.
 void SdlPresenter::fit_window(const pc::DisplayView& d) {
     resize_pending_ = false;
     const PictureSize size = display_size(picture_size(d.mode()), options_.aspect);
     if (size.width == display_.width && size.height == display_.height) return;
     display_ = size;
-    if (!fullscreen_)
-        SDL_SetWindowSize(window_, (size.width + 2 * kBorder) * scale_, (size.height + 2 * kBorder) * scale_);
+    if (!fullscreen_ && !user_sized_) resize_window();
     redraw_all();
+}
+
+void SdlPresenter::window_resized(int w, int h) {
+    if (fullscreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) return;
+    if (std::find(asked_.begin(), asked_.end(), Size{w, h}) == asked_.end()) user_sized_ = true;
 }
 
 bool SdlPresenter::read_window(const pc::DisplayView& d, Image& out, std::string& error) {
@@ -260,6 +276,9 @@ bool SdlPresenter::capture_window(const pc::DisplayView& d, Image& out, std::str
 void SdlPresenter::toggle_fullscreen() {
     fullscreen_ = !fullscreen_;
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Back in a window: the size for the mode shown now (it may have
+    // changed while full screen), or the user's own.
+    if (!fullscreen_ && !user_sized_) resize_window();
     redraw_all();
 }
 

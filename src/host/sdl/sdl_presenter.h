@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/render/display_watch.h"
 #include "host/render/host_options.h"
@@ -48,6 +49,9 @@ public:
     void mode_changed() { resize_pending_ = true; }
 
     void toggle_fullscreen();
+    // The window took this size (SDL_WINDOWEVENT_RESIZED): one the user
+    // chose is kept from then on.
+    void window_resized(int w, int h);
     void set_title(const std::string& title);
 
     // A point of the window (in window coordinates) as the mouse driver's,
@@ -76,6 +80,12 @@ private:
     Drawn draw(const pc::DisplayView& d);
     void fill_around(const SDL_Rect& outer, const SDL_Rect& inner, std::uint32_t rgb);
     void fit_window(const pc::DisplayView& d);
+    struct Size {
+        int w, h;
+        bool operator==(const Size&) const = default;
+    };
+    Size window_size();
+    void resize_window();
 
     HostOptions options_;
     bool video_started_ = false;
@@ -90,6 +100,12 @@ private:
     std::uint32_t shown_border_ = 0;
 
     int scale_ = 1;
+    // The screen's room for the window, and the sizes the window was given
+    // (any other is the user's).
+    static constexpr int kTitleRoom = 40;
+    int room_w_ = 1024, room_h_ = 768 - kTitleRoom;
+    std::vector<Size> asked_;
+    bool user_sized_ = false;
     bool fullscreen_ = false;
     bool resize_pending_ = true;
     PictureSize display_{0, 0};
