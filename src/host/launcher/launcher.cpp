@@ -208,6 +208,10 @@ int run_with_options(int argc, char** argv, ProgramMain program, const char* nam
         watchdog.reset();
         dos_shutdown();  // what the program left hooked goes back (a SoundQ's timer)
         traced.on_exit(machine.now(), code);
+#ifdef BRIX_SDL_HOST
+        // A person who started the program from a desktop sees how it ended.
+        if (kind == HostKind::Sdl && by_program && !o.exit_at_end && !script) show_end_in_window(*host, machine);
+#endif
         if (recording && !recording->finish(machine.now(), error)) {
             std::fprintf(stderr, "%s: %s\n", name, error.c_str());
             code = exit_status::kCannotWrite;

@@ -52,6 +52,8 @@ std::string usage(const std::string& p) {
            "  --aspect                show every mode at 4:3, as a monitor of the day did (640x480\n"
            "                          stays, 720x400 text and 640x350 become 720x540 and 640x480)\n"
            "  --fullscreen            start full screen\n"
+           "  --exit-at-end           close the window when the program ends (without it, and\n"
+           "                          without --script, the last screen stays until a key)\n"
            "  --volume=0-100, --mute  the speaker's loudness, or none\n"
            "  --help, --version\n"
            "\n"
@@ -84,6 +86,7 @@ std::optional<LaunchOptions> parse_options(int argc, char** argv, std::string& e
         else if (name == "--no-graphics" && flag()) o.pc.graphics_available = false;
         else if (name == "--aspect" && flag()) o.host_options.aspect = true;
         else if (name == "--fullscreen" && flag()) o.host_options.fullscreen = true;
+        else if (name == "--exit-at-end" && flag()) o.exit_at_end = true;
         else if (name == "--mute" && flag()) o.host_options.mute = true;
         else if (!has_value) {
             error = "unknown option '" + arg + "'";
