@@ -1,6 +1,7 @@
 #include "host/headless/snapshot.h"
 
 #include "files/whole_file_writer.h"
+#include "host/headless/screen_search.h"
 #include "host/render/cp437.h"
 #include "pc/display_view.h"
 
@@ -27,13 +28,7 @@ std::string text_snapshot(const pc::DisplayView& d) {
     return out;
 }
 
-bool screen_shows(const pc::DisplayView& d, const std::string& needle) {
-    if (!d.text_mode()) return false;
-    std::u32string want = decode_utf8(needle);
-    for (int row = 0; row < d.mode().rows; ++row)
-        if (screen_row(d, row).find(want) != std::u32string::npos) return true;
-    return false;
-}
+bool screen_shows(const pc::DisplayView& d, const std::string& needle) { return ScreenSearch(needle).shown(d); }
 
 bool write_snapshot(const pc::DisplayView& d, const std::string& dir, const std::string& name, std::string& error) {
     std::string base = (dir.empty() ? std::string(".") : dir) + "/" + name;

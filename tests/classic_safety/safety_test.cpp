@@ -1,0 +1,129 @@
+// Classic programs that do what would have crashed a PC, or lean on DOS as
+// programs of the period did, run headless case by case: each case is a key
+// typed at the program's "Case?", the script lines after it, the status the
+// run ends with, and what it writes on standard output and standard error.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/run_demo.h"
+#include "support/trace_reader.h"
+
+namespace {
+
+struct Case {
+    const char* key;
+    int status;
+    std::string out;        // standard output after the "Case? k" line
+    std::string err;        // standard error, its lines' ends left out ("{name}" for the program's)
+    std::string script{};  // what the person does after typing the key
+};
+
+struct Build {
+    const char* lang;
+    const char* path;
+};
+
+std::string base_name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// Runs every case on each build; `check` looks further at a run (its folder).
+template <class Check>
+void run_cases(const std::vector<Build>& builds, const std::vector<Case>& cases, const std::vector<std::string>& extra,
+               Check check) {
+    for (const Build& b : builds)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(base_name(b.path) + ", case " + c.key);
+            const std::string script =
+                std::string("until text \"Case?\"\ntype \"") + c.key + "\"\n" + c.script + "until exit\n";
+            const DemoRun run = run_program_script(b.path, {}, script, extra);
+            EXPECT_EQ(run.status, c.status) << run.err;
+            EXPECT_EQ(run.out, std::string("Case? ") + c.key + "\n" + c.out);
+            std::string err = c.err;
+            for (std::size_t at; (at = err.find("{name}")) != std::string::npos;) err.replace(at, 6, base_name(b.path));
+            EXPECT_EQ(run.err, err.empty() ? "" : err + "\n");
+            check(c, run);
+        }
+}
+
+void run_cases(const std::vector<Build>& builds, const std::vector<Case>& cases) {
+    run_cases(builds, cases, {}, [](const Case&, const DemoRun&) {});
+}
+
+constexpr int kFault = 70;
+// What a run that ends at a program's fault writes on standard error.
+std::string fault(const std::string& what) { return "{name}: " + what + ": the run ends here"; }
+const std::vector<Build> kVectors = {{"C", SAFETY_vectors_C}, {"C++", SAFETY_vectors_CPP}};
+
+TEST(ClassicSafety, VectorsRoundTripWhicheverWayTheyAreReadAndSet) {
+    run_cases(kVectors, {
+                            {"r", 0, "vector 1Ch: 9 of 9 round trips\nvector 08h: 9 of 9 round trips\n", ""},
+                            {"c", 0, "own handler 5 times, BIOS counted 5\n", ""},
+                            {"k", 0, "click\n2 clicks\n", "", "click 8 8\nclick 8 8\n"},
+                        });
+}
+
+TEST(ClassicSafety, AVectorThatIsNoRoutineEndsTheRunWhenItsInterruptComes) {
+    run_cases(kVectors,
+              {
+                  {"b", kFault, "", fault("interrupt 1Ch came, and its vector B800:0000 is no routine")},
+                  {"z", kFault, "", fault("interrupt 1Ch came, and its vector 0000:0000 is no routine")},
+                  {"d", kFault, "vector 60h is FE000000\n",
+                   fault("interrupt 60h came, and its vector FE00:0000 is no routine")},
+                  {"s", kFault, "vector 61h is B8000000\n",
+                   fault("the program called B800:0000 (vector 60h as it read it), which is no routine")},
+                  {"m", kFault, "click\n",
+                   fault("the mouse driver had an event for the routine at B800:0000 (function 0Ch), which is no "
+                         "routine"),
+                   "click 8 8\n"},
+                  {"n", kFault, "",
+                   fault("interrupt 60h came inside 64 interrupt handlers running one inside another (a handler "
+                         "that raises its own interrupt?)")},
+              });
+}
+
+TEST(ClassicSafety, WaitsInsideAHandlerTakeTheirTimeOnThePcClock) {
+    run_cases(kVectors,
+              {
+                  {"t", 0, "the beep took 100 ms\n", ""},
+                  {"w", 0,
+                   "press a key\nsleep(1) in the handler took 1000 ms\nclick\ndelay(20) in the mouse routine took 20 "
+                   "ms\n",
+                   "", "until text \"press a key\"\nkey a\nuntil text \"click\"\nclick 8 8\n"},
+              },
+              {"--trace=trace.json"}, [](const Case& c, const DemoRun& run) {
+                  if (std::string(c.key) != "t") return;
+                  // The beep sounds its 100 ms, from the handler, on the PC's clock.
+                  std::vector<TraceEvent> tones;
+                  for (const TraceEvent& e : read_trace(run.dir + "/trace.json"))
+                      if (e.event == "speaker") tones.push_back(e);
+                  ASSERT_EQ(tones.size(), 2u);
+                  EXPECT_EQ(tones[0].value, 880);
+                  EXPECT_EQ(tones[1].value, 0);
+                  EXPECT_NEAR(tones[1].t_ms - tones[0].t_ms, 100, 0.1);
+              });
+}
+
+}  // namespace
+
+const std::vector<Build> kStreams = {{"C", SAFETY_streams_C}, {"C++", SAFETY_streams_CPP}};
+
+TEST(ClassicSafety, StandardStreamsReopenedClosedAndWrittenByHandle) {
+    run_cases(kStreams,
+              {
+                  {"f", 0,
+                   "freopen of stdout onto ..\\OUT.TXT: refused\nfreopen of a file onto A*B.TXT: refused\n", ""},
+                  // Binary output: a line feed alone moves down a row, not back to the left.
+                  {"b", 0, "one\ntwo\n\nthree\n5 bytes, CR LF at the end: yes\n", "",
+                   "until text \"   two\"\ntype \"abc\"\nkey ENTER\n"},
+                  {"r", 0, "on the screen again\nFIRST.TXT: first file\nSECOND.TXT: second file\n", ""},
+                  {"c", 0, "closing stdout\n", "closed"},
+              });
+}
+
+TEST(ClassicSafety, FilenoOfTheStandardStreamsWorksWithWriteAndRead) {
+    run_cases({{"C", SAFETY_streams_C}},
+              {{"w", 0, "fileno: 0 1 2\nwritten\nwrite gave 8\nread gave 4\n", "to standard error",
+                "until text \"write gave\"\ntype \"abc\"\nkey ENTER\n"}});
+    run_cases({{"C++", SAFETY_streams_CPP}}, {{"w", 0, "fileno: 0 1 2\n", ""}});
+}
