@@ -134,6 +134,39 @@ void BM_FloodFill200x100(benchmark::State& state) {
 }
 BENCHMARK(BM_FloodFill200x100);
 
+// Circles, ellipses, arcs and pie slices in the middle of the screen.
+void BM_Circle100(benchmark::State& state) {
+    Screen s;
+    for (auto _ : state) circle(320, 240, 100);
+}
+BENCHMARK(BM_Circle100);
+
+void BM_EllipseOutline100x60(benchmark::State& state) {
+    Screen s;
+    for (auto _ : state) ellipse(320, 240, 0, 360, 100, 60);
+}
+BENCHMARK(BM_EllipseOutline100x60);
+
+void BM_Arc30To300(benchmark::State& state) {
+    Screen s;
+    for (auto _ : state) arc(320, 240, 30, 300, 100);
+}
+BENCHMARK(BM_Arc30To300);
+
+void BM_Pieslice30To300(benchmark::State& state) {
+    Screen s;
+    setfillstyle(SOLID_FILL, RED);
+    for (auto _ : state) pieslice(320, 240, 30, 300, 100);
+}
+BENCHMARK(BM_Pieslice30To300);
+
+void BM_FillEllipse100x60(benchmark::State& state) {
+    Screen s;
+    setfillstyle(HATCH_FILL, RED);
+    for (auto _ : state) fillellipse(320, 240, 100, 60);
+}
+BENCHMARK(BM_FillEllipse100x60);
+
 }  // namespace
 
 BENCHMARK_MAIN();

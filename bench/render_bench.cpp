@@ -153,6 +153,26 @@ void BM_GraphicsFrameOneScanline(benchmark::State& state) {
 }
 BENCHMARK(BM_GraphicsFrameOneScanline)->Unit(benchmark::kMicrosecond);
 
+// Many lines drawn again, spread over the screen, before each frame: the
+// frame costs no more than drawing the whole picture (Arg 0: the renderer
+// told to draw it all, every frame).
+void BM_GraphicsFrameManyLines(benchmark::State& state) {
+    GraphicsScreen s;
+    const int lines = int(state.range(0));
+    int colour = 0;
+    for (auto _ : state) {
+        colour = (colour + 1) % 16;
+        setcolor(colour);
+        for (int i = 0; i < (lines ? lines : 480); ++i) {
+            const int y = lines ? i * 480 / lines : i;
+            line(0, y, 639, y);
+        }
+        if (!lines) s.renderer.invalidate();
+        s.frame();
+    }
+}
+BENCHMARK(BM_GraphicsFrameManyLines)->Arg(0)->Arg(120)->Arg(170)->Arg(240)->Arg(360)->Arg(480)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

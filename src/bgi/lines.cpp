@@ -99,9 +99,30 @@ void walk_reciprocal(bool xor_mode, bool patterned, std::uint8_t* p, std::int64_
 
 }  // namespace
 
+void raster_line_inside(const Surface& s, int x1, int y1, int x2, int y2, std::uint8_t color) {
+    const int dx = x2 - x1, dy = y2 - y1;
+    const bool x_major = std::abs(dx) >= std::abs(dy);
+    const int da = x_major ? dx : dy, db = x_major ? dy : dx;
+    const int sa = da < 0 ? -1 : 1, sb = db < 0 ? -1 : 1;
+    const std::int64_t n = std::abs(da), dm = std::abs(db);
+    std::uint8_t* p = s.row(y1) + x1;
+    if (dy == 0) {
+        std::memset(sa > 0 ? p : p - n, color, std::size_t(n + 1));
+        return;
+    }
+    const std::ptrdiff_t step_x = x_major ? sa : sb, step_y = std::ptrdiff_t(x_major ? sb : sa) * s.width;
+    // Pixel i at q(i) = (2*i*dm + half) div 2n along the minor axis, as raster_line has it.
+    walk<false, false>(p, 0, n, x_major ? step_x : step_y, x_major ? step_y : step_x, sa > 0 ? n : n - 1, 2 * dm,
+                       2 * n, color, 0xFFFF);
+}
+
 void raster_line(const Surface& s, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                  std::uint8_t color, std::uint16_t pattern, bool xor_mode) {
     if (s.clip_left > s.clip_right || s.clip_top > s.clip_bottom || pattern == 0) return;
+    // Both ends beyond one edge of the clip: no pixel between them is in it.
+    if ((x1 < s.clip_left && x2 < s.clip_left) || (x1 > s.clip_right && x2 > s.clip_right) ||
+        (y1 < s.clip_top && y2 < s.clip_top) || (y1 > s.clip_bottom && y2 > s.clip_bottom))
+        return;
     std::int64_t dx = x2 - x1, dy = y2 - y1;
     bool x_major = std::llabs(dx) >= std::llabs(dy);
     // Major axis a, minor axis b, each with its start, sign and clip range.

@@ -77,6 +77,11 @@ bool read_glyph(Reader& r, StrokeGlyph& g) {
             pen_up = false;
         }
     }
+    for (std::size_t i = 0; i < g.points.size(); ++i) {
+        const StrokeGlyph::Point& p = g.points[i];
+        g.min_x = i ? std::min(g.min_x, p.x) : p.x, g.max_x = i ? std::max(g.max_x, p.x) : p.x;
+        g.min_y = i ? std::min(g.min_y, p.y) : p.y, g.max_y = i ? std::max(g.max_y, p.y) : p.y;
+    }
     // Whatever follows the last pair on its line is not part of the record.
     while (!r.at_line_end()) r.take();
     return true;

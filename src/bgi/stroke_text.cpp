@@ -109,6 +109,7 @@ Ratio scale_y(const StrokeFont&) {
 
 // Glyph units to pixels, rounded to the nearest.
 long long scaled(long long units, Ratio r) {
+    if (r.div == 1) return units * r.mult;  // the fonts' own size and its multiples: nothing to round
     long long num = 2 * units * r.mult + r.div, den = 2 * r.div;
     return num >= 0 ? num / den : -((-num + den - 1) / den);
 }
@@ -121,6 +122,7 @@ long long advance_units(const StrokeFont& f, const char* text) {
 }
 
 int clamp_int(long long v) { return int(std::clamp<long long>(v, 0, INT_MAX)); }
+
 
 }  // namespace
 
@@ -172,32 +174,49 @@ void draw_stroked(const StrokeFont& f, int x, int y, const char* text) {
     long long left = st.horiz == CENTER_TEXT ? px - wide / 2 : st.horiz == RIGHT_TEXT ? px - wide + 1 : px;
     long long top = st.vert == CENTER_TEXT ? py - across / 2 : st.vert == BOTTOM_TEXT ? py - across + 1 : py;
     long long bottom = top + across - 1;
-    // A glyph point (along the text, down from the font's top) on the screen.
-    auto at = [&](long long along, long long down, std::int64_t& sx_out, std::int64_t& sy_out) {
-        if (vertical) {
-            sx_out = left + scaled(down, sy);
-            sy_out = bottom - scaled(along, sx);
-        } else {
-            sx_out = left + scaled(along, sx);
-            sy_out = top + scaled(down, sy);
-        }
+    // A glyph point (along the text, down from the font's top) on the
+    // screen; at the fonts' own size and its multiples (nothing to round) by
+    // a multiplication alone.
+    const bool whole = sx.div == 1 && sy.div == 1;
+    auto along_at = [&](long long units) { return whole ? units * sx.mult : scaled(units, sx); };
+    auto down_at = [&](long long units) { return whole ? units * sy.mult : scaled(units, sy); };
+    auto screen_point = [&](long long along_units, long long down_units, std::int64_t& sx_out, std::int64_t& sy_out) {
+        const std::int64_t along = along_at(along_units), down = down_at(down_units);
+        sx_out = vertical ? left + down : left + along;
+        sy_out = vertical ? bottom - along : top + down;
     };
+    // Glyphs wholly within the clip are drawn without clipping, their rows
+    // marked once at the end (nothing looks at the page before this call
+    // returns); glyphs wholly outside it are passed over.
+    std::int64_t top_row = INT64_MAX, bottom_row = INT64_MIN;
     long long pen = 0;  // glyph units along the text
     for (const char* c = text; *c; ++c) {
         const StrokeGlyph* g = f.glyph(static_cast<unsigned char>(*c));
         if (!g) continue;
+        const long long origin = pen - g->left;
+        pen += g->advance();
+        if (g->points.empty()) continue;
+        std::int64_t x1, y1, x2, y2;
+        screen_point(origin + g->min_x, g->min_y - f.top, x1, y1);
+        screen_point(origin + g->max_x, g->max_y - f.top, x2, y2);
+        const std::int64_t box_left = std::min(x1, x2), box_right = std::max(x1, x2);
+        const std::int64_t box_top = std::min(y1, y2), box_bottom = std::max(y1, y2);
+        if (box_right < s.clip_left || box_left > s.clip_right || box_bottom < s.clip_top || box_top > s.clip_bottom)
+            continue;
+        const bool inside = s.inside(box_left, box_top) && s.inside(box_right, box_bottom);
+        if (inside) top_row = std::min(top_row, box_top), bottom_row = std::max(bottom_row, box_bottom);
         std::int64_t x0 = 0, y0 = 0;
         for (const StrokeGlyph::Point& p : g->points) {
-            std::int64_t x1, y1;
-            at(pen + p.x - g->left, p.y - f.top, x1, y1);
-            if (p.pen_up)
-                raster_line(s, x1, y1, x1, y1, color, 0xFFFF, false);
+            screen_point(origin + p.x, p.y - f.top, x1, y1);
+            if (p.pen_up) x0 = x1, y0 = y1;  // a dot where the pen comes down
+            if (inside)
+                raster_line_inside(s, int(x0), int(y0), int(x1), int(y1), color);
             else
                 raster_line(s, x0, y0, x1, y1, color, 0xFFFF, false);
             x0 = x1, y0 = y1;
         }
-        pen += g->advance();
     }
+    if (top_row <= bottom_row) s.mark(top_row, bottom_row);
 }
 
 }  // namespace bgi

@@ -6,6 +6,7 @@
 
 #include "classic/internal/c_names.h"
 #include "classic/internal/far_pointers.h"
+#include "pc/host_code.h"
 #include "pc/machine.h"
 #include "runtime/dos.h"
 
@@ -100,9 +101,29 @@ BRIX_C(void, segread, (CSRegs* s)) {
     if (s) *s = {kProgramSegment, kProgramSegment, kProgramSegment, kProgramSegment};
 }
 
-BRIX_C(void*, MK_FP, (unsigned seg, unsigned off)) { return classic::far_pointer(std::uint16_t(seg), std::uint16_t(off)); }
-BRIX_C(unsigned, FP_SEG, (const volatile void* p)) { return classic::far_address(p).seg; }
-BRIX_C(unsigned, FP_OFF, (const volatile void* p)) { return classic::far_address(p).off; }
+namespace {
+
+// A routine's address is the one the vector table gives it, so that a
+// program that pokes it into a vector, or hands it to DOS or the mouse
+// driver, names that routine; and a far pointer made of that address (as
+// from DOS function 35h) calls it.
+classic::FarAddress far_address_of(const volatile void* p) {
+    const void* plain = const_cast<const void*>(p);
+    pc::Machine& m = pc::machine();
+    if (!pc::is_routine(m.memory, plain)) return classic::far_address(p);
+    const std::uint32_t at = m.vectors.address_of(reinterpret_cast<pc::InterruptHandler>(const_cast<void*>(plain)));
+    return {std::uint16_t(at >> 16), std::uint16_t(at)};
+}
+
+}  // namespace
+
+BRIX_C(void*, MK_FP, (unsigned seg, unsigned off)) {
+    if (pc::InterruptHandler h = pc::machine().vectors.resolve(std::uint16_t(seg), std::uint16_t(off)))
+        return reinterpret_cast<void*>(h);
+    return classic::far_pointer(std::uint16_t(seg), std::uint16_t(off));
+}
+BRIX_C(unsigned, FP_SEG, (const volatile void* p)) { return far_address_of(p).seg; }
+BRIX_C(unsigned, FP_OFF, (const volatile void* p)) { return far_address_of(p).off; }
 BRIX_C(int, peek, (unsigned seg, unsigned off)) { return std::int16_t(::peek(std::uint16_t(seg), std::uint16_t(off))); }
 BRIX_C(char, peekb, (unsigned seg, unsigned off)) { return char(::peekb(std::uint16_t(seg), std::uint16_t(off))); }
 BRIX_C(void, poke, (unsigned seg, unsigned off, int value)) {

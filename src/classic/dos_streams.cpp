@@ -11,6 +11,7 @@
 #include "pc/machine.h"
 #include "runtime/conio.h"
 #include "runtime/dos.h"
+#include "runtime/dos_text_output.h"
 
 namespace classic {
 namespace {
@@ -43,10 +44,12 @@ struct TypedLine {
     std::size_t at = 0;
 };
 TypedLine c_line, cin_line;
-// DOS function 40h on handle 1 or 2. The host's side of DOS output writes
-// to the process's stdout and stderr, so those are the host's own streams
-// while DOS works.
-void dos_write_raw(int handle, const char* bytes, std::size_t n) {
+
+// The cookie of each output stream is its DOS handle. The host's side of DOS
+// output writes to the process's stdout and stderr, so those are the host's
+// own streams while DOS works.
+ssize_t write_handle(void* cookie, const char* buf, std::size_t n) {
+    const int handle = int(reinterpret_cast<std::intptr_t>(cookie));
     std::FILE* mine_out = stdout;
     std::FILE* mine_err = stderr;
     stdout = streams.host_stdout;
@@ -55,26 +58,7 @@ void dos_write_raw(int handle, const char* bytes, std::size_t n) {
         std::FILE *out, *err;
         ~Back() { stdout = out, stderr = err; }
     } back{mine_out, mine_err};
-    REGS r{};
-    r.h.ah = 0x40;
-    r.x.bx = std::uint16_t(handle);
-    r.x.cx = std::uint16_t(n);
-    SREGS s{};
-    int86x(0x21, &r, &r, &s, const_cast<char*>(bytes));
-}
-
-// The C run time's text mode: a newline goes out as CR LF.
-// The cookie of each output stream is its DOS handle.
-ssize_t write_handle(void* cookie, const char* buf, std::size_t n) {
-    const int handle = int(reinterpret_cast<std::intptr_t>(cookie));
-    std::string out;
-    out.reserve(n + 16);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (buf[i] == '\n') out += '\r';
-        out += buf[i];
-    }
-    for (std::size_t at = 0; at < out.size(); at += 0x8000)
-        dos_write_raw(handle, out.data() + at, std::min<std::size_t>(0x8000, out.size() - at));
+    dos_write_text(handle, buf, n);
     return ssize_t(n);
 }
 

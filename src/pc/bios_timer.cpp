@@ -14,7 +14,7 @@ void bios_timer_handler() {
         ++m.days_passed;
     }
     m.memory.set_dword(addr, ticks);
-    if (InterruptHandler user = m.vectors.get(0x1C)) user();
+    m.call_vector(0x1C);  // the program's hook on every tick
     m.out(0x20, 0x20);
 }
 

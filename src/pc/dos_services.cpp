@@ -3,6 +3,7 @@
 #include <ctime>
 #include <string>
 
+#include "pc/host_code.h"
 #include "pc/machine.h"
 #include "pc/text_pages.h"
 
@@ -185,6 +186,19 @@ bool fail_unserved(Registers& r) {
     return true;
 }
 
+// Function 25h: vector AL gets DS:DX. A routine of the program's own comes
+// as its host address; anything else goes into the table as the address it
+// is (what function 35h or a peek gave, B800:0000, the program's data), so
+// that it reads back the same, and what is no routine is never called.
+void set_vector(Machine& m, const Registers& r) {
+    const void* p = r.far_ptr;
+    const bool pc_pointer = p && in_pc_memory(m.memory, p);
+    if (is_routine(m.memory, p) || (pc_pointer && p != m.memory.at(r.ds, r.dx)))
+        m.vectors.set_pointer(r.al(), p);  // a caller that gave the pointer alone
+    else
+        m.vectors.set_address(r.al(), std::uint32_t(r.ds) << 16 | r.dx);
+}
+
 }  // namespace
 
 void dos_services(Machine& m, Registers& r) {
@@ -216,9 +230,7 @@ void dos_services(Machine& m, Registers& r) {
             if (s) write_out(m, 1, s, std::strcspn(s, "$"));
             break;
         }
-        case 0x25:
-            m.vectors.set(r.al(), reinterpret_cast<InterruptHandler>(r.far_ptr));
-            break;
+        case 0x25: set_vector(m, r); break;
         case 0x35: {
             std::uint32_t v = m.memory.dword(r.al() * 4u);
             r.bx = std::uint16_t(v & 0xFFFF);

@@ -123,7 +123,7 @@ void Machine::deliver_keys() {
         {
             FlagFor handler(in_irq1_);
             FlagFor handler_reads(flags_.in_irq0);  // an interrupt handler's reads are not the program waiting
-            if (h) h();
+            call_handler(0x09, h);
         }
         if (key_data_word_) words_handler_ = h, words_reach_bios_ = memory.bda_word(bda::kKeyTail) != tail;
         interrupts_enabled_ = true;  // IRET restores the flag

@@ -32,14 +32,20 @@ Machine::Machine(const Config& config, Host* host)
       config_(config),
       host_(host ? host : &default_host_),
       real_time_(config.time == TimeMode::Real) {
-    previous_ = current_;
+    older_ = current_;
+    if (older_) older_->younger_ = this;
     current_ = this;
     vga.map_window(memory.at(0xA0000));
     power_on();
 }
 
 Machine::~Machine() {
-    current_ = previous_;
+    if (older_) older_->younger_ = younger_;
+    if (younger_) {
+        younger_->older_ = older_;  // the youngest still runs its program
+        return;
+    }
+    current_ = older_;
     // The program's state went with this machine; the one before it, current
     // again, starts its program's state afresh.
     if (current_) run_power_on_resets();
@@ -204,7 +210,7 @@ std::uint8_t Machine::dac_read() {
 
 void Machine::update_speaker() {
     bool gate = (port61_ & 3) == 3;
-    if (speaker.update(now_, gate, pit.divisor(2))) host_->on_speaker(speaker.log().back());
+    if (speaker.update(now_, gate, pit.divisor(2))) host_->on_speaker(speaker.last_change());
 }
 
 // ---- interrupts --------------------------------------------------------------
@@ -242,8 +248,7 @@ void Machine::interrupt(std::uint8_t n, Registers& r) {
         default: {
             // A program's own handler, or an IRET.
             activity();
-            InterruptHandler h = vectors.get(n);
-            if (h) h();
+            call_vector(n);
             return;
         }
     }
@@ -315,8 +320,7 @@ void Machine::deliver_irq0() {
     interrupts_enabled_ = false;
     {
         EventGuard handler(flags_.in_irq0);
-        InterruptHandler h = vectors.get(0x08);
-        if (h) h();
+        call_vector(0x08);
     }
     interrupts_enabled_ = true;  // IRET restores the flag
 }
@@ -380,8 +384,7 @@ void Machine::sleep_to(Nanos target) {
 }
 
 bool Machine::quiet_timer() const {
-    InterruptHandler user = vectors.get(0x1C);
-    return vectors.get(0x08) == bios_timer_handler && (!user || user == iret_handler);
+    return vectors.get(0x08) == bios_timer_handler && vectors.get(0x1C) == iret_handler;
 }
 
 bool Machine::ticks_wake() const {
@@ -470,6 +473,14 @@ void Machine::idle() {
 
 void Machine::wait_until(Nanos t) {
     activity();
+    if (in_events_) {
+        // A wait inside an interrupt handler (or a tidy-up): a calibrated
+        // loop with the interrupts held off, as in a handler on a PC, so
+        // nothing comes meanwhile and the time goes by all the same.
+        now_ = std::max(now_, t);
+        progress_.store(now_, std::memory_order_relaxed);
+        return;
+    }
     while (now_ < t) {
         sleep_to(std::min(t, next_event_time()));
         run_due_events();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "pc/host_code.h"
 #include "pc/machine.h"
 
 namespace pc {
@@ -42,7 +43,7 @@ void MouseDriver::reset_state() {
     text_cursor_mask_ = 0x7700;
     graphics_shape_ = default_pointer_shape();
     mickeys_per_8_x_ = 8, mickeys_per_8_y_ = 16;
-    routine_ = nullptr, event_mask_ = pending_ = 0;
+    routine_ = nullptr, routine_address_ = 0, event_mask_ = pending_ = 0;
     reset_counts();
 }
 
@@ -208,8 +209,13 @@ void MouseDriver::call(Registers& r, Machine& m) {
             mickeys_x_ = mickeys_y_ = 0;
             break;
         case 0x0C:  // the program's routine for the events of CX, at ES:DX
-            routine_ = reinterpret_cast<EventRoutine>(r.far_ptr);
-            event_mask_ = routine_ ? std::uint16_t(r.cx & 0x7F) : 0;
+            // 0000:0000 (a null pointer) takes the routine away; any other
+            // address that is no routine (the PC's memory, the program's
+            // data) is never called: its first event ends the run.
+            routine_ = is_routine(m.memory, r.far_ptr) ? reinterpret_cast<EventRoutine>(r.far_ptr)
+                                                       : m.vectors.resolve(r.es, r.dx);
+            routine_address_ = std::uint32_t(r.es) << 16 | r.dx;
+            event_mask_ = routine_ || routine_address_ ? std::uint16_t(r.cx & 0x7F) : 0;
             pending_ = 0;
             break;
         case 0x0F:  // mickeys per 8 pixels

@@ -12,7 +12,7 @@ void Machine::deliver_mouse_events() {
         {
             FlagFor routine(in_mouse_routine_);
             FlagFor routine_reads(flags_.in_irq0);  // a routine's reads are not the program waiting
-            mouse.event_routine()();
+            call_mouse_routine();
         }
         interrupts_enabled_ = true;  // as the driver's IRET left it
     }

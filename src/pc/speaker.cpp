@@ -13,7 +13,8 @@ bool Speaker::update(Nanos now, bool gate, std::uint32_t divisor) {
     if (gate) next = divisor == named_divisor_ ? named_hz_ : std::uint32_t(std::lround(kPitHz / divisor));
     if (next == hz_) return false;
     hz_ = next;
-    log_.push_back({now, hz_});
+    last_ = {now, hz_};
+    if (keep_log_) log_.push_back(last_);
     return true;
 }
 

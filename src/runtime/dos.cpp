@@ -55,7 +55,7 @@ void outport(int port, std::uint16_t value) {
     outportb(port + 1, value >> 8);
 }
 
-InterruptVector getvect(int intno) { return machine().vectors.get(std::uint8_t(intno)); }
+InterruptVector getvect(int intno) { return machine().vectors.value(std::uint8_t(intno)); }
 void setvect(int intno, InterruptVector handler) {
     machine().activity();
     machine().vectors.set(std::uint8_t(intno), handler);

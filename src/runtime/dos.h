@@ -34,7 +34,10 @@ void outportb(int port, std::uint8_t value);
 std::uint16_t inport(int port);
 void outport(int port, std::uint16_t value);
 
-// An interrupt handler: what an `interrupt` function was.
+// An interrupt handler: what an `interrupt` function was. What getvect
+// gives, setvect puts back as the same vector, whichever way it was set (a
+// vector the program pointed at no routine gives a function that ends the
+// run when called, as the PC would have crashed there).
 using InterruptVector = void (*)();
 InterruptVector getvect(int intno);
 void setvect(int intno, InterruptVector handler);

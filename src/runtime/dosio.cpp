@@ -12,33 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "files/whole_file_writer.h"
 #include "pc/machine.h"
 #include "runtime/dos.h"
+#include "runtime/dos_text_output.h"
 
 namespace {
-
-int write_raw(int handle, const char* bytes, std::size_t n) {
-    REGS r{};
-    r.h.ah = 0x40;
-    r.x.bx = std::uint16_t(handle);
-    r.x.cx = std::uint16_t(n);
-    SREGS s{};
-    int86x(0x21, &r, &r, &s, const_cast<char*>(bytes));
-    return int(n);
-}
-
-// The C run time's text mode: a newline goes out as CR LF.
-int write_handle(int handle, const char* bytes, std::size_t n) {
-    std::string out;
-    out.reserve(n + 8);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (bytes[i] == '\n') out += '\r';
-        out += bytes[i];
-    }
-    for (std::size_t at = 0; at < out.size(); at += 0xFFFF)
-        write_raw(handle, out.data() + at, std::min<std::size_t>(0xFFFF, out.size() - at));
-    return int(n);
-}
 
 // A DOS name is one or more components of letters, digits and the usual
 // punctuation, separated by '\' or '/'; nothing may climb out of the drive's
@@ -102,11 +81,11 @@ int dos_vprintf(const char* format, std::va_list args) {
     char small[512];
     int n = std::vsnprintf(small, sizeof small, format, args);
     if (n >= 0 && std::size_t(n) < sizeof small) {
-        write_handle(1, small, std::size_t(n));
+        dos_write_text(1, small, std::size_t(n));
     } else if (n >= 0) {
         std::vector<char> big(std::size_t(n) + 1);
         std::vsnprintf(big.data(), big.size(), format, again);
-        write_handle(1, big.data(), std::size_t(n));
+        dos_write_text(1, big.data(), std::size_t(n));
     }
     va_end(again);
     return n;
@@ -121,14 +100,14 @@ int dos_printf(const char* format, ...) {
 }
 
 int dos_puts(const char* s) {
-    write_handle(1, s, std::strlen(s));
-    write_handle(1, "\n", 1);
+    dos_write_text(1, s, std::strlen(s));
+    dos_write_text(1, "\n", 1);
     return 1;
 }
 
 int dos_putchar(int c) {
     char ch = char(c);
-    write_handle(1, &ch, 1);
+    dos_write_text(1, &ch, 1);
     return c & 0xFF;
 }
 
@@ -142,81 +121,81 @@ std::string dos_path(const char* name) {
     return inside_drive(root, path) ? path : "";
 }
 
+namespace {
+
+// fopen()'s flags for a mode ("r", "w+b", "a", "wx", ...).
+int open_flags(const char* mode) {
+    int flags = 0;
+    switch (mode[0]) {
+        case 'r': flags = O_RDONLY; break;
+        case 'w': flags = O_WRONLY | O_CREAT | O_TRUNC; break;
+        case 'a': flags = O_WRONLY | O_CREAT | O_APPEND; break;
+        default: return -1;
+    }
+    for (const char* m = mode + 1; *m; ++m) {
+        if (*m == '+') flags = (flags & ~O_ACCMODE) | O_RDWR;
+        if (*m == 'x') flags |= O_EXCL;
+    }
+    return flags;
+}
+
+// Opens what `path` names only when it is a regular file, or a new one,
+// without blocking on the way (a FIFO opened non-blocking returns at once).
+std::FILE* open_regular_file(const std::string& path, const char* mode) {
+    const int flags = open_flags(mode);
+    if (flags < 0) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    const int fd = ::open(path.c_str(), (flags & ~O_TRUNC) | O_NONBLOCK | O_NOCTTY, 0666);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    bool fine = ::fstat(fd, &st) == 0;
+    if (fine && !S_ISREG(st.st_mode)) fine = false, errno = EACCES;
+    if (fine && (flags & O_TRUNC)) fine = ::ftruncate(fd, 0) == 0;
+    if (fine) fine = ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0;
+    std::FILE* f = fine ? ::fdopen(fd, mode) : nullptr;
+    if (!f) {
+        const int e = errno;
+        ::close(fd);
+        errno = e;
+    }
+    return f;
+}
+
+}  // namespace
+
 std::FILE* dos_fopen(const char* name, const char* mode) {
     std::string path = dos_path(name);
     if (path.empty()) {
         errno = ENOENT;
         return nullptr;
     }
-    return std::fopen(path.c_str(), mode);
+    return open_regular_file(path, mode);
 }
 
-namespace {
-
-// The mode a new file gets from fopen: what the umask leaves of rw-rw-rw-.
-mode_t new_file_mode() {
-    mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
+DosFileWriter::DosFileWriter(const char* name) {
+    const std::string path = dos_path(name);
+    if (!path.empty()) out_ = std::make_unique<files::WholeFileWriter>(path);
 }
 
-}  // namespace
+DosFileWriter::~DosFileWriter() = default;
 
-DosFileWriter::DosFileWriter(const char* name) : path_(dos_path(name)) {
-    if (path_.empty()) return;
-    std::size_t slash = path_.rfind('/');
-    std::string dir = slash == std::string::npos ? "." : path_.substr(0, slash);
-    std::string base = slash == std::string::npos ? path_ : path_.substr(slash + 1);
-    std::string tmpl = dir + "/." + base + ".XXXXXX";
-    fd_ = mkstemp(tmpl.data());
-    if (fd_ < 0) return;
-    temp_ = tmpl;
-    // The new file keeps the rights of the one it replaces.
-    struct stat st;
-    mode_t mode = stat(path_.c_str(), &st) == 0 ? (st.st_mode & 07777) : new_file_mode();
-    if (fchmod(fd_, mode) != 0) discard();
+bool DosFileWriter::ok() const { return out_ && out_->ok(); }
+
+files::FileError DosFileWriter::error() const {
+    return out_ ? out_->error() : files::FileError{files::Failure::missing, ENOENT};
 }
 
-DosFileWriter::~DosFileWriter() { discard(); }
+bool DosFileWriter::write(const void* bytes, std::size_t n) { return out_ && out_->write(bytes, n); }
 
-void DosFileWriter::discard() {
-    if (fd_ >= 0) close(fd_);
-    fd_ = -1;
-    if (!temp_.empty()) unlink(temp_.c_str());
-    temp_.clear();
-}
+bool DosFileWriter::commit() { return out_ && out_->commit(); }
 
-bool DosFileWriter::write(const void* bytes, std::size_t n) {
-    auto* p = static_cast<const char*>(bytes);
-    while (ok() && n > 0) {
-        ssize_t done = ::write(fd_, p, n);
-        if (done < 0 && errno == EINTR) continue;
-        if (done <= 0) {
-            discard();
-            break;
-        }
-        p += done;
-        n -= std::size_t(done);
-    }
-    return ok();
-}
-
-bool DosFileWriter::commit() {
-    if (!ok()) return false;
-    bool whole = fsync(fd_) == 0;
-    whole = close(fd_) == 0 && whole;
-    fd_ = -1;
-    if (!whole || rename(temp_.c_str(), path_.c_str()) != 0) {
-        discard();
-        return false;
-    }
-    temp_.clear();
-    return true;
-}
-
-bool dos_writefile(const char* name, const void* bytes, std::size_t n) {
+bool dos_writefile(const char* name, const void* bytes, std::size_t n, files::FileError* why) {
     DosFileWriter w(name);
-    return w.write(bytes, n) && w.commit();
+    if (w.write(bytes, n) && w.commit()) return true;
+    if (why) *why = w.error();
+    return false;
 }
 
 int dos_remove(const char* name) {

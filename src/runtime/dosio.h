@@ -4,7 +4,14 @@
 #pragma once
 #include <cstdarg>
 #include <cstdio>
+#include <memory>
 #include <string>
+
+#include "files/file_error.h"
+
+namespace files {
+class WholeFileWriter;
+}
 
 // Standard output of the DOS program (handle 1).
 int dos_printf(const char* format, ...);
@@ -15,16 +22,18 @@ int dos_putchar(int c);
 // Opens a file of the emulated drive's current directory, as fopen() does.
 // A name that would leave that directory (absolute, a drive, "..", or a
 // symbolic link that leads out of it or nowhere) is refused as a missing
-// file (nullptr, errno ENOENT). DOS names match regardless of case.
+// file (nullptr, errno ENOENT). DOS names match regardless of case. Only a
+// regular file is opened (anything else is refused at once, errno EACCES,
+// as DOS refuses a folder), so that nothing blocks on a FIFO.
 std::FILE* dos_fopen(const char* name, const char* mode);
 
 // The host path for a DOS file name, or "" when the name is refused.
 std::string dos_path(const char* name);
 
-// A file of the emulated drive written whole or not at all: the bytes go to
-// a temporary file beside it, which takes the file's place only when every
-// byte has been written and flushed. Until then, and whenever anything
-// fails, a file of that name stays exactly as it was.
+// A file of the emulated drive written whole or not at all, through the one
+// writer of whole files: until commit(), and whenever anything fails, a file
+// of that name stays exactly as it was. Only a regular file the user may
+// write is replaced, and it keeps its mode.
 class DosFileWriter {
 public:
     explicit DosFileWriter(const char* name);
@@ -32,23 +41,23 @@ public:
     DosFileWriter(const DosFileWriter&) = delete;
     DosFileWriter& operator=(const DosFileWriter&) = delete;
 
-    // The temporary file is open and every write so far went through.
-    bool ok() const { return fd_ >= 0; }
+    // The file can be written and every write so far went through.
+    bool ok() const;
+    // Why not (missing for a name the drive refuses).
+    files::FileError error() const;
     bool write(const void* bytes, std::size_t n);
     // Puts the file in place; true when it now holds exactly what was
     // written. After a failed write or commit nothing has changed.
     bool commit();
 
 private:
-    void discard();
-
-    std::string path_, temp_;
-    int fd_ = -1;
+    std::unique_ptr<files::WholeFileWriter> out_;
 };
 
 // Deletes a file of the emulated drive; 0 when done, -1 when it is missing
 // or the name is refused.
 int dos_remove(const char* name);
 
-// The whole file in one call, through a DosFileWriter.
-bool dos_writefile(const char* name, const void* bytes, std::size_t n);
+// The whole file in one call, through a DosFileWriter; on failure the cause
+// goes to `why` when it is given.
+bool dos_writefile(const char* name, const void* bytes, std::size_t n, files::FileError* why = nullptr);

@@ -63,7 +63,7 @@ TEST_F(WavRecordingTest, AnUnfinishedRecordingLeavesTheOldFileAsItWas) {
         auto r = host::WavRecording::create(path(), 50, error);
         ASSERT_TRUE(r) << error;
         r->change({0, 440});
-        EXPECT_EQ(entries(), 2u) << "the temporary file beside it";
+        EXPECT_EQ(contents(), "old") << "nothing takes the name before the end";
     }
     EXPECT_EQ(contents(), "old");
     EXPECT_EQ(entries(), 1u);

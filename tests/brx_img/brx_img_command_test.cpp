@@ -1,6 +1,7 @@
 // brx-img's commands on real files: what they print, their exit statuses,
 // and that a refused or failed command leaves no file behind.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -120,6 +121,37 @@ TEST_F(BrxImg, RefusesWithAMessageStatus65AndNoFile) {
         EXPECT_EQ(files(), before) << c.message;  // nothing made, nothing left half written
     }
     EXPECT_EQ(read_file(path("kept.btn")), std::string("\1\2\3"));
+}
+
+// What stands where the output or the input is named: a device takes the
+// bytes and stays a device; a folder or a socket ends the command before any
+// work (73, even when the input is missing too); a FIFO as input is refused
+// at once, not waited on.
+TEST_F(BrxImg, OutputsAndInputsThatAreNotRegularFiles) {
+    write_png("face.png", stripes(20, 20));
+    fs::create_directory(path("folder.btn"));
+    ASSERT_EQ(::mkfifo(path("fifo.png").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(path("unread.btn").c_str(), 0600), 0);
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    } cases[] = {
+        {{"encode", path("face.png"), "/dev/null", "--kind=button"}, kOk, ""},
+        {{"encode", path("face.png"), path("folder.btn")}, kCannotCreate, "folder.btn: cannot write it: it is a folder"},
+        {{"encode", path("missing.png"), path("folder.btn")}, kCannotCreate, "it is a folder"},
+        {{"encode", path("face.png"), path("unread.btn")}, kCannotCreate, "unread.btn: cannot write it: no program reads it"},
+        {{"decode", path("folder.btn"), path("x.png")}, kNoInput, "folder.btn: cannot read it: it is a folder"},
+        {{"encode", path("fifo.png"), path("x.btn")}, kNoInput, "fifo.png: cannot read it: not a regular file"},
+        {{"info", "/dev/zero", "--kind=button"}, kNoInput, "/dev/zero: cannot read it: not a regular file"},
+    };
+    const auto before = files();
+    for (const Case& c : cases) {
+        EXPECT_EQ(run(c.args), c.status) << c.args[2];
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_EQ(files(), before) << c.args[2];
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
 TEST_F(BrxImg, InfoNamesWhatIsWrongAndGoesOnWithTheOtherFiles) {

@@ -39,6 +39,7 @@ public:
 class InputScreen : public ::testing::Test {
 protected:
     InputScreen() {
+        m.speaker.keep_log();
         dos_startup();
         the_mouse = Tmouse{};
         the_mouse.reset();

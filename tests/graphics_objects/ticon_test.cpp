@@ -273,7 +273,7 @@ TEST_F(Icons, BrokenIconFilesShowAnEmptyFrame) {
 }
 
 TEST_F(Icons, MissingAnimationRingsTheBellAndDrawsNothing) {
-    m.speaker.clear_log();
+    m.speaker.keep_log();
     Tanimicon a;
     a.init(305, 250, "nothere");
     ASSERT_GE(m.speaker.log().size(), 2u) << "the bell sounds in graphics mode";

@@ -75,7 +75,7 @@ TEST(DemoSkeleton, LostOutputIsSaidAndFailsTheRun) {
     const std::string script = "until text \"Mouse driver\"\nkey ESC\n";
     DemoRun trace = run_demo(script, {"--no-mouse", "--trace=/dev/full"});
     EXPECT_EQ(trace.status, 74) << trace.err;
-    EXPECT_NE(trace.err.find("cannot write the trace /dev/full: No space left on device"), std::string::npos) << trace.err;
+    EXPECT_NE(trace.err.find("cannot write the trace /dev/full: the disk is full"), std::string::npos) << trace.err;
 
     DemoRun out = run_demo("", {"--no-mouse"});  // a folder with an empty script
     std::ofstream(out.dir + "/leave.txt") << script;

@@ -51,6 +51,16 @@ TEST_F(DosTest, PrintfWritesTheWholeOfALongText) {
     }
 }
 
+TEST_F(DosTest, ALongTextReachesTheHostWithItsLineEndsWhole) {
+    // 0xFFFE bytes and a newline: the CR is the last byte DOS takes in one call.
+    for (std::size_t n : {std::size_t(0xFFFD), std::size_t(0xFFFE), std::size_t(0x7FFF)}) {
+        capture.out.clear();
+        const std::string text = std::string(n, 'x') + "\n" + std::string(n, 'y') + "\n";
+        EXPECT_EQ(dos_printf("%s", text.c_str()), int(text.size()));
+        EXPECT_EQ(capture.out, text) << n;
+    }
+}
+
 // Files, folders and memory go through the run time here; a program that
 // asks DOS for them directly is told they failed.
 TEST_F(DosTest, FunctionsNotServedFailWithCarry) {

@@ -1,5 +1,7 @@
 // The speaker's log names a tone by the frequency the program asked sound()
 // for; a divisor programmed through the ports is logged as it sounds.
+#include <vector>
+
 #include "support/pc_fixture.h"
 
 namespace {
@@ -27,6 +29,26 @@ TEST_F(SpeakerToneTest, ADivisorSetThroughThePortsIsLoggedAsItSounds) {
     outportb(0x42, 0);
     EXPECT_EQ(m().speaker.log().back().hz, 39773u) << "1193182 / 30, rounded";
     nosound();
+}
+
+// With no reader of the log, the host is handed every change and the PC
+// keeps none of them: a tune played all day costs no memory.
+TEST(SpeakerLog, KeepsNothingThatNoReaderAskedFor) {
+    struct Heard : pc::Host {
+        std::vector<std::uint32_t> hz;
+        void on_speaker(const pc::SpeakerChange& change) override { hz.push_back(change.hz); }
+    } heard;
+    pc::Machine m(pc::Config{}, &heard);
+    for (int i = 0; i < 1000; ++i) {
+        sound(400 + i);
+        nosound();
+    }
+    EXPECT_TRUE(m.speaker.log().empty());
+    ASSERT_EQ(heard.hz.size(), 2000u);
+    EXPECT_EQ(heard.hz[0], 400u);
+    EXPECT_EQ(heard.hz[1998], 1399u);
+    EXPECT_EQ(m.speaker.last_change().hz, 0u);
+    m.set_host(nullptr);
 }
 
 }  // namespace

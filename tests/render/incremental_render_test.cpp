@@ -117,5 +117,26 @@ TEST_F(IncrementalRender, RedrawsOnlyWhatChanged) {
     EXPECT_TRUE(renderer.render(m, image).empty());
 }
 
+// Lines written through the marks, few or nearly all of the page (where
+// the renderer draws it whole rather than compare line after line), some
+// of them left as they were.
+TEST_F(IncrementalRender, MarkedLinesFewOrManyGiveTheFullPicture) {
+    set_mode(0x12);
+    renderer.render(m, image);
+    for (int lines : {3, 200, 430, 470, 480}) {
+        SCOPED_TRACE(std::to_string(lines) + " lines written");
+        std::uint8_t* page = m.vga.marked_page(0);
+        for (int i = 0; i < lines; ++i) {
+            const int y = i * 480 / lines;
+            if (i % 5 != 0) std::fill_n(page + y * 640, 640, std::uint8_t(y + lines));
+            m.vga.marks(0).mark_row(y);
+        }
+        const host::ChangedArea area = renderer.render(m, image);
+        expect_same_as_full("marked lines", lines);
+        EXPECT_FALSE(area.empty());
+        EXPECT_TRUE(renderer.render(m, image).empty());
+    }
+}
+
 }  // namespace
 }  // namespace render_test

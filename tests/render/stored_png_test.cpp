@@ -1,11 +1,11 @@
-// The PNG writer of builds without zlib: libpng reads back every pixel,
-// also of pictures that take several stored blocks.
+// PNG files in stored blocks (what a build without zlib writes): libpng
+// reads back every pixel, also of pictures that take several blocks.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "host/render/png.h"
-#include "host/render/stored_png.h"
+#include "host/render/png_encoder.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -19,7 +19,7 @@ TEST(StoredPng, LibpngReadsBackEveryPixel) {
         host::Image img;
         img.resize(w, h);
         for (std::size_t i = 0; i < img.pixels.size(); ++i) img.pixels[i] = std::uint32_t(i * 2654435761u) & 0xFFFFFF;
-        const std::vector<std::uint8_t> bytes = host::stored_png(img);
+        const std::vector<std::uint8_t> bytes = host::encode_png(img, host::Deflate::stored);
         const std::string path = folder.path + "/p.png";
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         host::Image back;

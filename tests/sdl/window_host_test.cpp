@@ -36,7 +36,7 @@ protected:
         host::HostOptions options;
         options.scale = 1;
         options.mute = true;
-        host_ = host::SdlWindowHost::open(options, error);
+        host_ = host::SdlWindowHost::open(options, 1.0, error);
         ASSERT_TRUE(host_) << error;
         host_->set_clock([this] { return clock_ns_.load(); });
         pc::Config config;
@@ -267,6 +267,62 @@ TEST_F(WindowHost, HeldKeyRepeatsAndFocusLossReleasesEverything) {
     EXPECT_TRUE(m_->keyboard.empty()) << "no repeat after the focus went";
 }
 
+// The window's keys, pressed either way round: the program sees no part of
+// them, not even the ALT on the way (kelvorad opens its menus on a lone ALT).
+TEST_F(WindowHost, NoPartOfAWindowKeyReachesTheProgram) {
+    const std::pair<SDL_Scancode, Uint16> firsts[] = {{SDL_SCANCODE_LALT, KMOD_LALT}, {SDL_SCANCODE_LCTRL, KMOD_LCTRL}};
+    for (auto [first, first_mod] : firsts) {
+        const SDL_Scancode second = first == SDL_SCANCODE_LALT ? SDL_SCANCODE_LCTRL : SDL_SCANCODE_LALT;
+        std::uint8_t seen = 0;
+        const auto step = [&] {
+            host_->service(*m_);
+            seen |= m_->keyboard.shift_state();
+        };
+        push_key(first, true, first_mod);
+        step();
+        advance_clock(std::chrono::milliseconds(100));  // the two together, as a person presses them
+        step();
+        push_key(second, true, KMOD_LCTRL | KMOD_LALT);
+        step();
+        advance_clock(std::chrono::milliseconds(400));
+        step();
+        tap(SDL_SCANCODE_F, KMOD_LCTRL | KMOD_LALT);
+        tap(SDL_SCANCODE_F, KMOD_LCTRL | KMOD_LALT);  // and back
+        push_key(second, false, first_mod);
+        push_key(first, false);
+        step();
+        advance_clock(std::chrono::milliseconds(400));
+        step();
+        EXPECT_EQ(seen & pc::shift::kAlt, 0) << SDL_GetScancodeName(first) << " first";
+        EXPECT_TRUE(m_->keyboard.empty()) << SDL_GetScancodeName(first) << " first";
+    }
+}
+
+TEST_F(WindowHost, AltAloneAndWithKeysStillReachesTheProgram) {
+    push_key(SDL_SCANCODE_LALT, true, KMOD_LALT);
+    push_key(SDL_SCANCODE_LALT, false);
+    host_->service(*m_);
+    EXPECT_NE(m_->keyboard.shift_state() & pc::shift::kAlt, 0) << "a tap of ALT is seen down a moment";
+    m_->wait_until(m_->now() + 200 * pc::kMillisecond);
+    EXPECT_EQ(m_->keyboard.shift_state() & pc::shift::kAlt, 0);
+
+    push_key(SDL_SCANCODE_LALT, true, KMOD_LALT);
+    tap(SDL_SCANCODE_X, KMOD_LALT);
+    push_key(SDL_SCANCODE_LALT, false);
+    host_->service(*m_);
+    EXPECT_EQ(m_->keyboard.pop(), 0x2D00) << "ALT+X";
+
+    push_key(SDL_SCANCODE_LALT, true, KMOD_LALT);
+    host_->service(*m_);
+    EXPECT_EQ(m_->keyboard.shift_state() & pc::shift::kAlt, 0) << "held back a moment";
+    advance_clock(std::chrono::milliseconds(250));
+    host_->service(*m_);
+    EXPECT_NE(m_->keyboard.shift_state() & pc::shift::kAlt, 0) << "held on its own, it is the program's";
+    push_key(SDL_SCANCODE_LALT, false);
+    host_->service(*m_);
+    EXPECT_EQ(m_->keyboard.shift_state() & pc::shift::kAlt, 0);
+}
+
 TEST_F(WindowHost, PointerFollowsTheMouseInDriverCoordinates) {
     const host::Rect p = host_->layout().picture.w ? host_->layout().picture : host::Rect{8, 8, 720, 400};
     push_motion(p.x + 360, p.y + 200);  // the middle of the text screen
@@ -338,6 +394,34 @@ TEST_F(WindowHost, FullScreenLetterboxesThePictureAndKeepsThePointerTrue) {
     EXPECT_EQ(m_->mouse.x(), 320);
     EXPECT_EQ(m_->mouse.y(), 100);
     EXPECT_TRUE(m_->keyboard.empty());
+}
+
+TEST_F(WindowHost, ASizeTheUserGaveTheWindowIsKeptAcrossModes) {
+    set_mode(0x12);  // the window follows the mode while nobody has sized it
+    SDL_SetWindowSize(host_->window(), 1000, 700);  // as a window manager does for the user
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_RESIZED;
+    e.window.data1 = 1000, e.window.data2 = 700;
+    SDL_PushEvent(&e);
+    host_->service(*m_);
+    for (std::uint8_t mode : {0x03, 0x13, 0x12}) {
+        pc::Registers r;
+        r.ax = mode;
+        m_->interrupt(0x10, r);
+        host::Image window;
+        std::string error;
+        for (int i = 0; i < 20; ++i) {
+            host_->service(*m_);
+            ASSERT_TRUE(host_->read_window(*m_, window, error)) << error;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_EQ(window.width, 1000) << "mode " << int(mode);
+        EXPECT_EQ(window.height, 700) << "mode " << int(mode);
+        const host::PictureSize d = host::display_size(host::picture_size(m_->vga.mode()), false);
+        EXPECT_EQ(host_->layout().picture.w, d.width) << "mode " << int(mode) << ": the largest whole scale in it";
+        EXPECT_EQ(host_->layout().picture.x, (1000 - d.width) / 2) << "mode " << int(mode);
+    }
 }
 
 TEST_F(WindowHost, ClosingTheWindowEndsTheProgramWith130) {
@@ -451,7 +535,7 @@ TEST_F(RealTimeWindowHost, IdleSleepsUntilInputArrives) {
     EXPECT_EQ(m_->keyboard.pop(), 0x1071);
 }
 
-TEST_F(RealTimeWindowHost, PauseStopsThePcClockAndSwallowsItsKeys) {
+TEST_F(RealTimeWindowHost, PauseStopsThePcClockAndKeepsTheKeysTypedForAfter) {
     const auto host_keys = [this] {
         push_key(SDL_SCANCODE_LCTRL, true);
         push_key(SDL_SCANCODE_LALT, true, KMOD_LCTRL);
@@ -467,7 +551,7 @@ TEST_F(RealTimeWindowHost, PauseStopsThePcClockAndSwallowsItsKeys) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::this_thread::sleep_for(kPause);
         advance_clock(kPause);
-        tap(SDL_SCANCODE_Q);  // not for the PC while it is paused
+        tap(SDL_SCANCODE_Q);  // for the PC once it goes on
         resumed = true;
         host_keys();
     });
@@ -479,7 +563,9 @@ TEST_F(RealTimeWindowHost, PauseStopsThePcClockAndSwallowsItsKeys) {
     resumer.join();
     EXPECT_TRUE(resumed) << "service held the PC while paused";
     EXPECT_LE(seen + std::chrono::nanoseconds(kPause).count(), elapsed) << "the PC's clock stood still for the pause";
-    EXPECT_TRUE(m_->keyboard.empty());
+    EXPECT_EQ(m_->keyboard.pop(), 0x1071) << "the key typed while paused";
+    EXPECT_TRUE(m_->keyboard.empty()) << "and nothing of the keys that paused and resumed";
+    EXPECT_EQ(m_->keyboard.shift_state() & (pc::shift::kCtrl | pc::shift::kAlt), 0);
 }
 
 }  // namespace

@@ -94,9 +94,26 @@ TEST_F(WavOut, ProgramEndingWithItsSoundQAliveEndsSilent) {
 }
 
 TEST_F(WavOut, AFileThatCannotBeMadeIsRefusedAtTheStart) {
-    run_ = run_program_script(TUNE_PROGRAM, {"tidy"}, "", {"--audio-out=no-such-folder/tune.wav"});
-    EXPECT_EQ(run_.status, 64);
-    EXPECT_NE(run_.err.find("no-such-folder/tune.wav"), std::string::npos) << run_.err;
+    const struct {
+        const char* target;
+        const char* message;
+    } cases[] = {
+        {"no-such-folder/tune.wav", "no-such-folder/tune.wav': no such file or folder"},
+        {".", "'.': it is a folder"},
+    };
+    for (const auto& c : cases) {
+        run_ = run_program_script(TUNE_PROGRAM, {"tidy"}, "", {std::string("--audio-out=") + c.target, "--trace=t.json"});
+        EXPECT_EQ(run_.status, 64) << c.target;
+        EXPECT_NE(run_.err.find(c.message), std::string::npos) << run_.err;
+        EXPECT_FALSE(fs::exists(run_.dir + "/t.json")) << "the run never started: " << c.target;
+        fs::remove_all(run_.dir);
+    }
+}
+
+TEST_F(WavOut, ADeviceTakesTheRecordingAndStaysADevice) {
+    run_ = run_program_script(TUNE_PROGRAM, {"tidy"}, "", {"--audio-out=/dev/null"});
+    EXPECT_EQ(run_.status, 0) << run_.err;
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
 TEST_F(WavOut, ARunStoppedByItsTimeLimitIsRecordedToItsEnd) {

@@ -17,6 +17,7 @@ protected:
     void start(pc::Config config) {
         machine_.reset();
         machine_ = std::make_unique<pc::Machine>(config);  // powering on resets the program's state
+        machine_->speaker.keep_log();
     }
 
     pc::Machine& m() { return *machine_; }

@@ -95,7 +95,7 @@ int probe() {
 int main() {
     std::string error;
     host::HostOptions options;
-    auto host = host::make_terminal_host(options, error);
+    auto host = host::make_terminal_host(options, 1.0, error);
     if (!host) {
         std::fprintf(stderr, "terminal_probe: %s\n", error.c_str());
         return 2;

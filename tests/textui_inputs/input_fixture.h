@@ -29,6 +29,7 @@ protected:
     // bytes behind it, so that every cell an object writes shows.
     InputFixture() {
         the_mouse.reset();
+        m.speaker.keep_log();
         std::uint8_t* screen = m.memory.text_screen();
         for (int i = 0; i < 4000; i += 2) {
             screen[i] = '.';

@@ -23,12 +23,16 @@ TEST(WindowLayout, DisplaySizeDoublesLowModesAndCorrectsAspect) {
     }
 }
 
-TEST(WindowLayout, LargestScaleCountsTheBorder) {
-    EXPECT_EQ(host::largest_scale({720, 400}, 1280, 1024), 1);  // 2 x 736 is too wide
-    EXPECT_EQ(host::largest_scale({720, 400}, 1472, 832), 2);
-    EXPECT_EQ(host::largest_scale({720, 400}, 1471, 832), 1);
+TEST(WindowLayout, LargestScaleIsThePictureThatFitsTheBorderNarrowsOrGoes) {
+    EXPECT_EQ(host::largest_scale({720, 400}, 1280, 1024), 1);  // 2 x 720 is too wide
+    EXPECT_EQ(host::largest_scale({640, 480}, 1280, 1024), 2) << "exactly, without the border";
+    EXPECT_EQ(host::largest_scale({640, 480}, 1279, 1024), 1);
+    EXPECT_EQ(host::largest_scale({720, 400}, 1440, 800), 2);
     EXPECT_EQ(host::largest_scale({720, 400}, 3840, 2160), 5);
     EXPECT_EQ(host::largest_scale({720, 400}, 300, 200), 1) << "never below 1";
+    EXPECT_EQ(host::border_band({640, 480}, 2, 1280, 1024), 0);
+    EXPECT_EQ(host::border_band({640, 480}, 2, 1300, 1024), 10) << "what room is left";
+    EXPECT_EQ(host::border_band({640, 480}, 2, 1400, 1100), 16) << "at most 8 display pixels";
 }
 
 TEST(WindowLayout, FitCentresAtIntegerScalesAndShrinksWhenTooSmall) {
@@ -38,6 +42,8 @@ TEST(WindowLayout, FitCentresAtIntegerScalesAndShrinksWhenTooSmall) {
         {1500, 900, 1, {382, 242, 736, 416}, {390, 250, 720, 400}},  // at most 1
         {1000, 600, 1, {132, 92, 736, 416}, {140, 100, 720, 400}},
         {1500, 900, 3, {14, 34, 1472, 832}, {30, 50, 1440, 800}},  // 3 does not fit: 2
+        {1446, 810, 3, {0, 2, 1446, 806}, {3, 5, 1440, 800}},      // 2, with what border fits
+        {720, 400, 1, {0, 0, 720, 400}, {0, 0, 720, 400}},         // no room for a border
         {368, 208, 1, {0, 0, 368, 208}, {4, 4, 360, 200}},        // half size
     };
     for (const Case& c : cases) {

@@ -168,6 +168,7 @@ BRIX_C_END
 #define _DS brix_pseudo_sregs.ds
 
 #ifdef __cplusplus
+#include <type_traits>
 /* C++ programs wrote their handlers as void interrupt f(...) or f(): both
  * go in, and what getvect gives goes into a pointer of either kind. */
 struct brix_vector {
@@ -200,11 +201,17 @@ inline unsigned FP_SEG(R (*f)(A..., ...)) { return FP_SEG(reinterpret_cast<const
 template <class R, class... A>
 inline unsigned FP_OFF(R (*f)(A..., ...)) { return FP_OFF(reinterpret_cast<const volatile void*>(f)); }
 
-/* MK_FP's pointer goes into a pointer of any type, as a far pointer did. */
+/* MK_FP's pointer goes into a pointer of any type, as a far pointer did:
+ * also a routine's, such as the handler DOS function 35h gave. */
 struct brix_far_pointer {
     void* p;
     template <class T>
-    operator T*() const { return static_cast<T*>(p); }
+    operator T*() const {
+        if constexpr (std::is_function_v<T>)
+            return reinterpret_cast<T*>(p);
+        else
+            return static_cast<T*>(p);
+    }
 };
 inline brix_far_pointer MK_FP(unsigned segment, unsigned offset) { return brix_far_pointer{brix_mk_fp(segment, offset)}; }
 #endif

@@ -1,13 +1,8 @@
 #include "host/audio/wav_recording.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cerrno>
 #include <cstring>
 
 namespace host {
@@ -44,55 +39,27 @@ std::array<std::uint8_t, kHeaderBytes> header(std::uint32_t data_bytes) {
     return h;
 }
 
-bool write_all(int fd, const void* data, std::size_t n, int& error) {
-    const auto* p = static_cast<const std::uint8_t*>(data);
-    while (n > 0) {
-        const ssize_t w = ::write(fd, p, n);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) {
-            error = w < 0 ? errno : ENOSPC;
-            return false;
-        }
-        p += w, n -= std::size_t(w);
-    }
-    return true;
-}
-
 }  // namespace
 
 std::unique_ptr<WavRecording> WavRecording::create(const std::string& path, int volume, std::string& error) {
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        error = "cannot write '" + path + "': " + std::strerror(errno);
+    std::unique_ptr<WavRecording> r(new WavRecording(path, volume));
+    // A stream is never rewound: its header says the longest length now.
+    const auto h = header(r->out_.streaming() ? std::uint32_t(kMaxDataBytes) : 0);
+    if (!r->out_.write(h.data(), h.size())) {
+        error = "cannot write '" + path + "': " + files::describe(r->out_.error());
         return nullptr;
-    }
-    // The finished file gets the permissions a new file would.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    std::unique_ptr<WavRecording> r(new WavRecording(path, temp, fd, volume));
-    const auto h = header(0);
-    if (!write_all(fd, h.data(), h.size(), r->write_error_)) {
-        error = "cannot write '" + path + "': " + std::strerror(r->write_error_);
-        return nullptr;  // the destructor removes the temporary file
     }
     return r;
 }
 
-WavRecording::WavRecording(std::string path, std::string temp, int fd, int volume)
-    : path_(std::move(path)), temp_(std::move(temp)), fd_(fd), amplitude_(speaker_amplitude(volume)) {
+WavRecording::WavRecording(const std::string& path, int volume)
+    : path_(path), out_(path), amplitude_(speaker_amplitude(volume)) {
     buffer_.reserve(kBufferSamples);
 }
 
-WavRecording::~WavRecording() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-        ::unlink(temp_.c_str());
-    }
-}
+WavRecording::~WavRecording() = default;
 
-void WavRecording::abandon() noexcept { ::unlink(temp_.c_str()); }
+void WavRecording::abandon() noexcept { out_.abandon(); }
 
 void WavRecording::change(const pc::SpeakerChange& change) {
     render_to(sample_at(change.at));
@@ -116,31 +83,26 @@ void WavRecording::render_to(std::uint64_t sample) {
 }
 
 void WavRecording::flush() {
-    if (!buffer_.empty() && write_error_ == 0)
-        write_all(fd_, buffer_.data(), buffer_.size() * sizeof(std::int16_t), write_error_);
+    if (!buffer_.empty()) out_.write(buffer_.data(), buffer_.size() * sizeof(std::int16_t));
     buffer_.clear();
 }
 
 bool WavRecording::finish(pc::Nanos end, std::string& error) {
     render_to(sample_at(end));
     flush();
-    bool ok = !too_long_ && write_error_ == 0;
-    if (ok) {
+    if (too_long_) {
+        error = "cannot write '" + path_ + "': the run is longer than a WAV file holds (about 12 hours)";
+        return false;
+    }
+    if (!out_.streaming()) {
         const auto h = header(std::uint32_t(samples_ * 2));
-        ok = ::pwrite(fd_, h.data(), h.size(), 0) == ssize_t(h.size());
-        if (!ok) write_error_ = errno;
+        out_.write_at(0, h.data(), h.size());
     }
-    if (ok && ::fsync(fd_) != 0) ok = false, write_error_ = errno;
-    if (::close(fd_) != 0 && ok) ok = false, write_error_ = errno;
-    fd_ = -1;
-    if (ok && ::rename(temp_.c_str(), path_.c_str()) != 0) ok = false, write_error_ = errno;
-    if (!ok) {
-        ::unlink(temp_.c_str());
-        error = "cannot write '" + path_ + "': " +
-                (too_long_ ? std::string("the run is longer than a WAV file holds (about 12 hours)")
-                           : std::string(std::strerror(write_error_)));
+    if (!out_.commit()) {
+        error = "cannot write '" + path_ + "': " + files::describe(out_.error());
+        return false;
     }
-    return ok;
+    return true;
 }
 
 }  // namespace host

@@ -72,7 +72,8 @@ bool ScriptRunner::step(pc::HostPort port, const Command& c) {
             }
             return true;
         case Op::UntilText:
-            return look(c, now, screen_shows(port.display(), c.text),
+            if (phase_ == 0) search_.emplace(c.text);
+            return look(c, now, search_->shown(port.display()),
                         [&] { return "\"" + c.text + "\" did not appear on the screen in time"; });
         case Op::UntilPixel: {
             const pc::DisplayView d = port.display();

@@ -2,8 +2,10 @@
 // waits, snapshots. Works in virtual and in real time.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "host/headless/screen_search.h"
 #include "host/headless/script.h"
 #include "pc/host.h"
 
@@ -54,6 +56,7 @@ private:
     std::size_t index_ = 0;
     int phase_ = 0;
     pc::Nanos wake_ = 0, deadline_ = 0;
+    std::optional<ScreenSearch> search_;  // the text the `until text` under way looks for
     SnapHook snap_hook_;
 };
 

@@ -1,13 +1,7 @@
 #include "host/headless/snapshot.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
+#include "files/whole_file_writer.h"
+#include "host/headless/screen_search.h"
 #include "host/render/cp437.h"
 #include "pc/display_view.h"
 
@@ -34,47 +28,18 @@ std::string text_snapshot(const pc::DisplayView& d) {
     return out;
 }
 
-bool screen_shows(const pc::DisplayView& d, const std::string& needle) {
-    if (!d.text_mode()) return false;
-    std::u32string want = decode_utf8(needle);
-    for (int row = 0; row < d.mode().rows; ++row)
-        if (screen_row(d, row).find(want) != std::u32string::npos) return true;
-    return false;
-}
-
-namespace {
-
-// Writes `text` to `path` whole or not at all: into a file beside it, which
-// takes its name only once every byte is there.
-bool write_whole(const std::string& path, const std::string& text, std::string& error) {
-    std::string temp = path + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    bool ok = fd >= 0;
-    if (ok) {  // the rights a file made with fopen would have
-        const mode_t mask = umask(0);
-        umask(mask);
-        ok = fchmod(fd, 0666 & ~mask) == 0;
-    }
-    for (std::size_t at = 0; ok && at < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + at, text.size() - at);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) at += std::size_t(n);
-    }
-    if (fd >= 0) ok = ::close(fd) == 0 && ok;
-    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        error = "cannot write " + path + ": " + std::strerror(errno ? errno : EIO);
-        if (fd >= 0) std::remove(temp.c_str());
-    }
-    return ok;
-}
-
-}  // namespace
+bool screen_shows(const pc::DisplayView& d, const std::string& needle) { return ScreenSearch(needle).shown(d); }
 
 bool write_snapshot(const pc::DisplayView& d, const std::string& dir, const std::string& name, std::string& error) {
     std::string base = (dir.empty() ? std::string(".") : dir) + "/" + name;
-    if (d.text_mode() && !write_whole(base + ".txt", text_snapshot(d), error)) return false;
+    if (d.text_mode()) {
+        const std::string text = text_snapshot(d);
+        files::FileError e;
+        if (!files::write_whole_file(base + ".txt", text.data(), text.size(), e)) {
+            error = "cannot write " + base + ".txt: " + files::describe(e);
+            return false;
+        }
+    }
     return write_snapshot_picture(d, base + ".png", error);
 }
 

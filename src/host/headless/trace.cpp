@@ -1,37 +1,37 @@
 #include "host/headless/trace.h"
 
-#include <cerrno>
-#include <cstring>
+#include <algorithm>
+#include <cstdio>
 
 namespace host {
 
-Trace::~Trace() {
-    if (file_) std::fclose(file_);
-}
+Trace::~Trace() = default;
 
 bool Trace::open(const std::string& path, std::string& error) {
     path_ = path;
-    file_ = std::fopen(path.c_str(), "w");
-    if (!file_) error = "cannot write the trace " + path + ": " + std::strerror(errno);
-    return file_ != nullptr;
+    out_ = std::make_unique<files::WholeFileWriter>(path);
+    if (out_->ok()) return true;
+    error = "cannot write the trace " + path + ": " + files::describe(out_->error());
+    out_.reset();
+    return false;
 }
 
 void Trace::line(pc::Nanos at, const char* event, const char* key, long value) {
-    if (!file_) return;
+    if (!out_) return;
+    char text[160];
+    const int n = std::snprintf(text, sizeof text, "{\"t_ms\":%.3f,\"event\":\"%s\",\"%s\":%ld}\n", double(at) / 1e6,
+                                event, key, value);
     std::lock_guard lock(mutex_);
-    const bool written =
-        std::fprintf(file_, "{\"t_ms\":%.3f,\"event\":\"%s\",\"%s\":%ld}\n", double(at) / 1e6, event, key, value) >= 0;
-    if ((std::fflush(file_) != 0 || !written) && !write_error_) write_error_ = errno ? errno : EIO;
+    out_->write(text, std::size_t(std::min<int>(n, int(sizeof text) - 1)));
 }
 
 bool Trace::close(std::string& error) {
     std::lock_guard lock(mutex_);
-    if (!file_) return true;
-    if (std::fclose(file_) != 0 && !write_error_) write_error_ = errno ? errno : EIO;
-    file_ = nullptr;
-    if (!write_error_) return true;
-    error = "cannot write the trace " + path_ + ": " + std::strerror(write_error_);
-    return false;
+    if (!out_) return true;
+    const bool whole = out_->commit();
+    if (!whole) error = "cannot write the trace " + path_ + ": " + files::describe(out_->error());
+    out_.reset();
+    return whole;
 }
 
 void Trace::speaker(pc::Nanos at, unsigned hz) { line(at, "speaker", "hz", long(hz)); }

@@ -1,10 +1,12 @@
 // The event trace of --trace=FILE: one JSON object a line. Lines may come
-// from the run's watchdog thread as well as from the PC's.
+// from the run's watchdog thread as well as from the PC's. The file is
+// written whole, by close(); a device or a FIFO gets each line as it comes.
 #pragma once
-#include <cstdio>
+#include <memory>
 #include <mutex>
 #include <string>
 
+#include "files/whole_file_writer.h"
 #include "pc/types.h"
 
 namespace host {
@@ -17,8 +19,8 @@ public:
     Trace& operator=(const Trace&) = delete;
 
     bool open(const std::string& path, std::string& error);
-    bool is_open() const { return file_ != nullptr; }
-    // Closes the file; false with a message when any line was lost.
+    bool is_open() const { return out_ != nullptr; }
+    // Puts the file in place; false with a message when any line was lost.
     bool close(std::string& error);
 
     void speaker(pc::Nanos at, unsigned hz);
@@ -28,9 +30,8 @@ public:
 private:
     void line(pc::Nanos at, const char* event, const char* key, long value);
     std::mutex mutex_;
-    std::FILE* file_ = nullptr;
+    std::unique_ptr<files::WholeFileWriter> out_;
     std::string path_;
-    int write_error_ = 0;  // errno of the first line lost
 };
 
 }  // namespace host

@@ -46,14 +46,14 @@ std::unique_ptr<pc::Host> make_host(const LaunchOptions& o, HostKind kind, const
     switch (kind) {
         case HostKind::Sdl:
 #ifdef BRIX_SDL_HOST
-            return make_sdl_host(o.host_options, error);
+            return make_sdl_host(o.host_options, o.pc.speed, error);
 #else
             error = "the window host (--host=sdl) is not part of this program";
             return nullptr;
 #endif
         case HostKind::Terminal:
 #ifdef BRIX_TERMINAL_HOST
-            return make_terminal_host(o.host_options, error);
+            return make_terminal_host(o.host_options, o.pc.speed, error);
 #else
             error = "the terminal host (--host=terminal) is not part of this program";
             return nullptr;
@@ -172,6 +172,8 @@ int run_with_options(int argc, char** argv, ProgramMain program, const char* nam
             watchdog.emplace(machine, o.max_time, [&] {
                 report_time_limit(name, o.max_time);
                 trace.exit(machine.progress(), exit_status::kTimeLimit);
+                std::string ignored;
+                trace.close(ignored);
                 std::fflush(nullptr);
                 if (recording) recording->abandon();
                 std::_Exit(exit_status::kTimeLimit);

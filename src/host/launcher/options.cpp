@@ -46,8 +46,19 @@ std::string usage(const std::string& p) {
            "  --data-dir=DIR          the emulated drive's current directory (default: the\n"
            "                          program's own data folder, if it has one, else .)\n"
            "  --speed=FACTOR          emulated seconds per real second, 0.01-100 (window and terminal)\n"
-           "  --scale=N, --aspect, --fullscreen, --volume=0-100, --mute   window options\n"
-           "  --help, --version\n";
+           "  --scale=N               open the window at N times the picture's size (default: the\n"
+           "                          largest that fits the screen); the picture then follows the\n"
+           "                          window's size\n"
+           "  --aspect                show every mode at 4:3, as a monitor of the day did (640x480\n"
+           "                          stays, 720x400 text and 640x350 become 720x540 and 640x480)\n"
+           "  --fullscreen            start full screen\n"
+           "  --volume=0-100, --mute  the speaker's loudness, or none\n"
+           "  --help, --version\n"
+           "\n"
+           "Keys of the window, never seen by the program:\n"
+           "  Ctrl+Alt+F  full screen on and off\n"
+           "  Ctrl+Alt+S  save the screen as NAME-DATE-TIME.png in the current directory\n"
+           "  Ctrl+Alt+P  pause and go on (keys typed while paused reach the program after)\n";
 }
 
 std::optional<LaunchOptions> parse_options(int argc, char** argv, std::string& error) {
@@ -119,7 +130,7 @@ std::optional<LaunchOptions> parse_options(int argc, char** argv, std::string& e
             double v;
             if (!parse_decimal(value, v) || v < kMinSpeed || v > kMaxSpeed)
                 return bad("a decimal factor from 0.01 to 100, such as 0.5 or 4");
-            o.host_options.speed = o.pc.speed = v;
+            o.pc.speed = v;
         } else if (name == "--scale") {
             int v;
             if (!parse_whole(value, v) || v < 1 || v > 16) return bad("a whole number 1-16");

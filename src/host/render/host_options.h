@@ -13,7 +13,6 @@ struct HostOptions {
     // for the host to play at its service times; nullptr for none.
     ScriptRunner* script_runner = nullptr;
     std::string snap_dir = ".";
-    double speed = 1.0;     // --speed (real-time hosts)
     int volume = 50;        // --volume=0-100
     bool mute = false;      // --mute
     int scale = 0;          // --scale=N (0: the largest that fits)

@@ -64,17 +64,14 @@ ChangedArea IncrementalRenderer::render_graphics(const pc::DisplayView& d, Image
     const pc::PageMarks& marks = d.visible_marks();
     const bool marked = d.writes_marked();
     if (!graphics_valid_ || out.width != cur.width || out.height != cur.height || page_.size() != size ||
-        cur.page != prev.page || cur.colours_version != prev.colours_version || (marked && !marks.same_page(seen_))) {
-        out.resize(cur.width, cur.height);
-        draw_graphics_lines(cur, 0, cur.height, out);
-        page_.assign(cur.page, cur.page + size);
-        graphics_ = cur;
-        seen_ = marks.look();
-        graphics_valid_ = true;
-        return {0, cur.height, 0, cur.width};
-    }
+        cur.page != prev.page || cur.colours_version != prev.colours_version || (marked && !marks.same_page(seen_)))
+        return render_all_graphics(cur, marks, out);
     const bool pointer_moved = !cur.same_pointer(prev);
     if (marked && marks.unchanged_since(seen_) && !pointer_moved) return {};
+    // Nearly every line written: comparing them first would cost more than
+    // it could save.
+    if (marked && written_lines(marks, cur.height) > cur.height - cur.height / 8)
+        return render_all_graphics(cur, marks, out);
 
     // Lines written since the last frame (or, unmarked, any line) that
     // differ from what was drawn; the pointer's old and new lines when it
@@ -110,6 +107,22 @@ ChangedArea IncrementalRenderer::render_graphics(const pc::DisplayView& d, Image
     }
     if (first >= end) return {};
     return {first, end, 0, cur.width};
+}
+
+ChangedArea IncrementalRenderer::render_all_graphics(const GraphicsFrame& cur, const pc::PageMarks& marks, Image& out) {
+    out.resize(cur.width, cur.height);
+    draw_graphics_lines(cur, 0, cur.height, out);
+    page_.assign(cur.page, cur.page + std::size_t(cur.width) * cur.height);
+    graphics_ = cur;
+    seen_ = marks.look();
+    graphics_valid_ = true;
+    return {0, cur.height, 0, cur.width};
+}
+
+int IncrementalRenderer::written_lines(const pc::PageMarks& marks, int height) const {
+    int n = 0;
+    for (int y = marks.next_written(0, seen_); y < height; y = marks.next_written(y + 1, seen_)) ++n;
+    return n;
 }
 
 void IncrementalRenderer::compare_line(const GraphicsFrame& f, int y) {

@@ -34,6 +34,10 @@ public:
 private:
     ChangedArea render_text(const pc::DisplayView& d, Image& out);
     ChangedArea render_graphics(const pc::DisplayView& d, Image& out);
+    // Draws the whole frame and keeps it as drawn.
+    ChangedArea render_all_graphics(const GraphicsFrame& cur, const pc::PageMarks& marks, Image& out);
+    // How many of the visible page's lines were written since the last frame.
+    int written_lines(const pc::PageMarks& marks, int height) const;
     // Flags line y for drawing when it differs from the page as drawn last.
     void compare_line(const GraphicsFrame& f, int y);
 

@@ -1,5 +1,5 @@
-// PNG files through libpng's simplified interface, which keeps libpng's
-// error handling (longjmp) inside libpng.
+// Reading PNG files, through libpng's simplified interface, which keeps
+// libpng's error handling (longjmp) inside libpng.
 #include "host/render/png.h"
 
 #include <png.h>
@@ -13,32 +13,6 @@ namespace {
 constexpr png_uint_32 kMaxSide = 16384;
 
 }  // namespace
-
-bool write_png(const std::string& path, const Image& img, std::string& error) {
-    if (img.width <= 0 || img.height <= 0 || img.pixels.size() != std::size_t(img.width) * img.height) {
-        error = path + ": no picture to write";
-        return false;
-    }
-    std::vector<std::uint8_t> rgb(img.pixels.size() * 3);
-    for (std::size_t i = 0; i < img.pixels.size(); ++i) {
-        const std::uint32_t p = img.pixels[i];
-        rgb[3 * i] = std::uint8_t(p >> 16);
-        rgb[3 * i + 1] = std::uint8_t(p >> 8);
-        rgb[3 * i + 2] = std::uint8_t(p);
-    }
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    png.width = png_uint_32(img.width);
-    png.height = png_uint_32(img.height);
-    png.format = PNG_FORMAT_RGB;
-    if (!png_image_write_to_file(&png, path.c_str(), 0, rgb.data(), 0, nullptr)) {
-        error = path + ": " + (png.message[0] ? png.message : "cannot write the PNG file");
-        png_image_free(&png);
-        return false;
-    }
-    return true;
-}
 
 bool read_png(const std::string& path, Image& img, std::string& error) {
     png_image png;

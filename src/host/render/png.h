@@ -6,7 +6,8 @@
 
 namespace host {
 
-// Writes `img` as an 8-bit RGB PNG. On failure returns false with a message.
+// Writes `img` as a PNG (png_encoder.h). On failure returns false with a
+// message.
 bool write_png(const std::string& path, const Image& img, std::string& error);
 
 // Reads any PNG as RGB (alpha dropped). On failure returns false with a

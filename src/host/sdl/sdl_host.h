@@ -10,6 +10,6 @@
 namespace host {
 
 // nullptr with a message when SDL cannot open a window.
-std::unique_ptr<pc::Host> make_sdl_host(const HostOptions& options, std::string& error);
+std::unique_ptr<pc::Host> make_sdl_host(const HostOptions& options, double pc_speed, std::string& error);
 
 }  // namespace host

@@ -41,11 +41,11 @@ constexpr int kKittyFlags = 1 | 2 | 4 | 8 | 16;
 // The speaker through an audio device when one opens; silence otherwise.
 // What audio libraries say on standard error must not land on the
 // terminal's picture: the audio part sends it nowhere (`quiet`).
-std::unique_ptr<SpeakerAudio> open_audio(const HostOptions& o) {
+std::unique_ptr<SpeakerAudio> open_audio(const HostOptions& o, double pc_speed) {
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);  // the terminal's own handlers restore it
     std::string error;
     SpeakerAudio::Settings settings;
-    settings.volume = o.volume, settings.mute = o.mute, settings.speed = o.speed, settings.quiet = true;
+    settings.volume = o.volume, settings.mute = o.mute, settings.speed = pc_speed, settings.quiet = true;
     return SpeakerAudio::open(settings, error);
 }
 #endif
@@ -307,13 +307,13 @@ private:
 
 }  // namespace
 
-std::unique_ptr<pc::Host> make_terminal_host(const HostOptions& options, std::string& error) {
+std::unique_ptr<pc::Host> make_terminal_host(const HostOptions& options, double pc_speed, std::string& error) {
     if (!isatty(TerminalSession::kInputFd) || !isatty(TerminalSession::kOutputFd)) {
         error = "the terminal host needs a terminal on standard input and output";
         return nullptr;
     }
 #if BRIX_TERMINAL_AUDIO
-    auto audio = open_audio(options);
+    auto audio = open_audio(options, pc_speed);
 #endif
     auto session = TerminalSession::open(error);
     if (!session) return nullptr;

@@ -14,6 +14,6 @@ namespace host {
 
 // nullptr and a message in `error` when standard input and output are not a
 // terminal.
-std::unique_ptr<pc::Host> make_terminal_host(const HostOptions& options, std::string& error);
+std::unique_ptr<pc::Host> make_terminal_host(const HostOptions& options, double pc_speed, std::string& error);
 
 }  // namespace host

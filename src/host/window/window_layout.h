@@ -15,12 +15,17 @@ struct Rect {
 // 320-wide modes are scanned twice; with `aspect`, stretched to 4:3.
 PictureSize display_size(PictureSize picture, bool aspect);
 
-// The border (overscan) band on each side, in display pixels.
+// The border (overscan) band on each side, in display pixels, where there
+// is room for it.
 constexpr int kBorder = 8;
 
-// The largest integer scale at which the display with its border fits in
-// `avail_w` x `avail_h` (at least 1).
+// The largest whole scale at which the display fits in `avail_w` x
+// `avail_h` (at least 1). The border band does not count: it narrows to the
+// room left, or goes.
 int largest_scale(PictureSize display, int avail_w, int avail_h);
+// The border band on each side at `scale` in `avail_w` x `avail_h`: kBorder
+// display pixels, or what room is left.
+int border_band(PictureSize display, int scale, int avail_w, int avail_h);
 
 struct Layout {
     Rect border;   // the picture with the border band around it
@@ -29,8 +34,9 @@ struct Layout {
 };
 
 // Centres the display and its border in an output of `out_w` x `out_h`:
-// at the largest integer scale up to `max_scale` that fits, else shrunk to
-// fit, keeping the proportions.
+// at the largest whole scale up to `max_scale` at which the picture fits,
+// with as much of the border as there is room for; else shrunk to fit with
+// the border, keeping the proportions.
 Layout fit_display(int out_w, int out_h, PictureSize display, int max_scale = 1 << 16);
 
 struct DriverPoint {

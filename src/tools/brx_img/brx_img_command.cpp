@@ -3,12 +3,36 @@
 #include <algorithm>
 #include <optional>
 
+#include "files/regular_file.h"
+#include "files/whole_file_writer.h"
+
 #include "tools/brx_img/image_file.h"
 #include "tools/brx_img/png_picture.h"
-#include "tools/brx_img/whole_file.h"
 
 namespace imgfile {
 namespace {
+
+// Refused rather than read: no picture of ours comes near it.
+constexpr std::size_t kMaxInput = 64 << 20;
+
+bool read_input(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error) {
+    files::FileError e;
+    if (files::read_regular_file(path, bytes, kMaxInput, e)) return true;
+    error = e.kind == files::Failure::too_large ? "too large for a picture file (more than 64 MiB)" : files::describe(e);
+    return false;
+}
+
+// The output is looked at before any work: a folder, a socket, a block
+// device or a file the user may not write ends the command at once.
+std::string output_problem(const files::WholeFileWriter& out) {
+    return out.ok() ? std::string() : files::describe(out.error());
+}
+
+bool finish_output(files::WholeFileWriter& out, const std::vector<std::uint8_t>& bytes, std::string& error) {
+    if (out.write(bytes.data(), bytes.size()) && out.commit()) return true;
+    error = files::describe(out.error());
+    return false;
+}
 
 const char kUsageText[] =
     "Usage: brx-img encode PICTURE.png FILE [--kind=KIND]\n"
@@ -77,7 +101,7 @@ Kind kind_of(const CommandLine& cl, const std::string& name) { return cl.kind ? 
 std::optional<Contents> load(Io& io, const std::string& path, Kind kind, int& status) {
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (!read_whole_file(path, bytes, error)) {
+    if (!read_input(path, bytes, error)) {
         status = io.fail(kNoInput, path + ": cannot read it: " + error);
         return std::nullopt;
     }
@@ -97,28 +121,32 @@ int encode_command(Io& io, const CommandLine& cl) {
     if (cl.files.size() != 2) return io.fail(kUsage, "encode takes a PNG picture and the file to make");
     const std::string &in = cl.files[0], &target = cl.files[1];
     const Kind kind = kind_of(cl, target);
+    files::WholeFileWriter out(target);
+    if (!out.ok()) return io.fail(kCannotCreate, target + ": cannot write it: " + output_problem(out));
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (!read_whole_file(in, bytes, error)) return io.fail(kNoInput, in + ": cannot read it: " + error);
+    if (!read_input(in, bytes, error)) return io.fail(kNoInput, in + ": cannot read it: " + error);
     Picture picture;
     if (!picture_from_png(bytes, picture, error)) return io.fail(kDataError, in + ": " + error);
     Encoded encoded = encode(picture, kind);
     if (encoded.bytes.empty())
         return io.fail(kDataError, in + ": cannot make a " + std::string(kind_word(kind)) + " of it: " + encoded.error);
-    if (!write_whole_file(target, encoded.bytes, error)) return io.fail(kCannotCreate, target + ": " + error);
+    if (!finish_output(out, encoded.bytes, error)) return io.fail(kCannotCreate, target + ": cannot write it: " + error);
     return kOk;
 }
 
 int decode_command(Io& io, const CommandLine& cl) {
     if (cl.files.size() != 2) return io.fail(kUsage, "decode takes an image file and the PNG picture to make");
     const std::string &in = cl.files[0], &target = cl.files[1];
+    files::WholeFileWriter out(target);
+    if (!out.ok()) return io.fail(kCannotCreate, target + ": cannot write it: " + output_problem(out));
     int status = kOk;
     auto contents = load(io, in, kind_of(cl, in), status);
     if (!contents) return status;
     std::vector<std::uint8_t> png;
     std::string error;
     if (!png_from_picture(side_by_side(contents->frames), png, error)) return io.fail(kDataError, in + ": " + error);
-    if (!write_whole_file(target, png, error)) return io.fail(kCannotCreate, target + ": " + error);
+    if (!finish_output(out, png, error)) return io.fail(kCannotCreate, target + ": cannot write it: " + error);
     return kOk;
 }
 

@@ -1,5 +1,6 @@
-// Through libpng's simplified interface, which keeps libpng's error
-// handling (longjmp) inside libpng.
+// Read through libpng's simplified interface, which keeps libpng's error
+// handling (longjmp) inside libpng; written through the library's one
+// PNG encoder.
 #include "tools/brx_img/png_picture.h"
 
 #include <png.h>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/render/png_encoder.h"
 #include "tools/brx_img/vga_palette.h"
 
 namespace imgfile {
@@ -78,34 +80,13 @@ bool png_from_picture(const Picture& picture, std::vector<std::uint8_t>& out, st
         error = "no picture to write";
         return false;
     }
-    std::uint8_t colourmap[16 * 3];
-    for (std::size_t i = 0; i < 16; ++i) {
-        colourmap[3 * i] = std::uint8_t(kVgaColours[i] >> 16);
-        colourmap[3 * i + 1] = std::uint8_t(kVgaColours[i] >> 8);
-        colourmap[3 * i + 2] = std::uint8_t(kVgaColours[i]);
-    }
     std::vector<std::uint8_t> indices(picture.pixels.size());
     for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = picture.pixels[i] & 0x0F;
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    png.width = png_uint_32(picture.width);
-    png.height = png_uint_32(picture.height);
-    png.format = PNG_FORMAT_RGB_COLORMAP;
-    png.colormap_entries = 16;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&png, nullptr, &size, 0, indices.data(), 0, colourmap)) {
-        error = std::string("cannot make the PNG: ") + png.message;
-        png_image_free(&png);
+    out = host::encode_png(host::PalettePicture{picture.width, picture.height, indices, kVgaColours});
+    if (out.empty()) {
+        error = "cannot make the PNG";
         return false;
     }
-    out.resize(size);
-    if (!png_image_write_to_memory(&png, out.data(), &size, 0, indices.data(), 0, colourmap)) {
-        error = std::string("cannot make the PNG: ") + png.message;
-        png_image_free(&png);
-        return false;
-    }
-    out.resize(size);
     return true;
 }
 

@@ -14,6 +14,10 @@ namespace bgi {
 void raster_line(const Surface& s, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                  std::uint8_t color, std::uint16_t pattern, bool xor_mode);
 
+// The same line, solid and in copy mode, for ends known to be within the
+// clip: no clipping, and no marks (the caller marks the rows).
+void raster_line_inside(const Surface& s, int x1, int y1, int x2, int y2, std::uint8_t color);
+
 // A line in the line style, thickness, colour and write mode in force.
 void styled_line(const Surface& s, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
 

@@ -22,6 +22,7 @@ struct StrokeGlyph {
         bool pen_up;
     };
     std::vector<Point> points;
+    std::int8_t min_x = 0, max_x = 0, min_y = 0, max_y = 0;  // the points' extent (0 when there are none)
     int advance() const { return right - left; }
 };
 

@@ -33,7 +33,8 @@ public:
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;
 
-    // The machine the program runs on (the last one constructed and alive).
+    // The machine the program runs on: the youngest of those alive, in
+    // whatever order the others are destroyed.
     static Machine& current() { return *current_; }
     static bool exists() { return current_ != nullptr; }
 
@@ -115,6 +116,16 @@ public:
     std::uint16_t key_word() const { return key_data_word_; }
     // The BIOS handler's memory of an E0h prefix.
     bool key_prefix = false;
+
+    // Runs the handler of vector n as its interrupt comes (`h`: the one the
+    // vector names now, when the caller has it already). A vector that names
+    // no routine, or handlers nested kMaxHandlerDepth deep, end the run
+    // with a message instead (program_fault).
+    void call_vector(std::uint8_t n) { call_handler(n, vectors.get(n)); }
+    void call_handler(std::uint8_t n, InterruptHandler h);
+    static constexpr int kMaxHandlerDepth = 64;
+    // The same for the mouse driver's routine of the program's own.
+    void call_mouse_routine();
 
     // The mouse driver's routine of the program's own (function 0Ch) runs
     // for its events as its interrupt did: as soon as the CPU lets one in.
@@ -272,12 +283,14 @@ private:
     void keys_due_now();
     std::uint8_t read_key_port();
     bool mouse_events_deliverable() const {
-        return interrupts_enabled_ && !in_mouse_routine_ && mouse.pending_events() && mouse.event_routine();
+        return interrupts_enabled_ && !in_mouse_routine_ && mouse.pending_events() && mouse.has_event_routine();
     }
     bool video_bios_unchanged(const Registers& r) const;
 
+    // The machines alive, oldest to youngest (current_).
     static Machine* current_;
-    Machine* previous_ = nullptr;
+    Machine* older_ = nullptr;
+    Machine* younger_ = nullptr;
 
     Config config_;
     Host default_host_;
@@ -321,6 +334,7 @@ private:
     bool key_irq_pending_ = false;   // and IRQ1 has not yet been taken for it
     bool in_irq1_ = false;
     bool in_mouse_routine_ = false;
+    int handler_depth_ = 0;  // handlers running, one inside another
     // Whether the last typed key, under the handler then on vector 09h,
     // reached the BIOS's buffer: a program's own handler that keeps the
     // keys gets them whatever room the BIOS buffer has.

@@ -62,8 +62,12 @@ public:
     // Function 0Ch: a routine of the program's own, called for the events
     // of its mask (bit 0 a move; bits 1 and 2 the left button pressed and
     // released, 3 and 4 the right's, 5 and 6 the middle's).
+    // The routine may be none (ES:DX named no routine): its events still
+    // come, and end the run.
     using EventRoutine = void (*)();
+    bool has_event_routine() const { return event_mask_ != 0; }
     EventRoutine event_routine() const { return routine_; }
+    std::uint32_t event_routine_address() const { return routine_address_; }  // ES:DX, as given
     // The events of the mask since the routine last ran.
     std::uint16_t pending_events() const { return pending_; }
     // The registers the routine is called with (AX the events, BX the
@@ -113,6 +117,7 @@ private:
     int mickeys_per_8_x_ = 8, mickeys_per_8_y_ = 16;  // function 0Fh
     int sensitivity_[3] = {50, 50, 50};               // functions 1Ah and 1Bh
     EventRoutine routine_ = nullptr;                  // function 0Ch
+    std::uint32_t routine_address_ = 0;
     std::uint16_t event_mask_ = 0, pending_ = 0;
 };
 

@@ -17,7 +17,7 @@ struct SpeakerChange {
 class Speaker {
 public:
     // Called with the gate (both low bits of port 61h) and timer 2's
-    // divisor; true when the tone changed (the change is the log's last).
+    // divisor; true when the tone changed (then last_change() is it).
     bool update(Nanos now, bool gate, std::uint32_t divisor);
     std::uint32_t hz() const { return hz_; }
 
@@ -27,7 +27,13 @@ public:
     // to 41144 Hz). A divisor set any other way is logged as it sounds.
     void name_tone(std::uint32_t hz, std::uint32_t divisor) { named_hz_ = hz, named_divisor_ = divisor; }
 
-    // Every change since power-on, in order (kept for tests and traces).
+    const SpeakerChange& last_change() const { return last_; }
+
+    // The changes from when a reader asked for them (keep_log) to when it
+    // last took them (clear_log), in order. The machine hands each change
+    // to the host as it comes, so with no reader none is kept: a tune
+    // played for hours costs no memory.
+    void keep_log() { keep_log_ = true; }
     const std::vector<SpeakerChange>& log() const { return log_; }
     void clear_log() { log_.clear(); }
 
@@ -36,6 +42,8 @@ private:
     bool gate_ = false;
     std::uint32_t divisor_ = 0;
     std::uint32_t named_hz_ = 0, named_divisor_ = 0;
+    SpeakerChange last_{0, 0};
+    bool keep_log_ = false;
     std::vector<SpeakerChange> log_;
 };
 

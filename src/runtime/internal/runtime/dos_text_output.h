@@ -1,0 +1,9 @@
+// Output to a DOS handle as the C run time's text mode writes it: each
+// newline goes out as CR LF, through DOS function 40h.
+#pragma once
+#include <cstddef>
+
+// Writes the n bytes to the handle (1 standard output, 2 standard error, or
+// a file's), LF as CR LF, in as few calls of function 40h as its 16-bit
+// count allows. Returns n.
+int dos_write_text(int handle, const char* bytes, std::size_t n);

@@ -1,0 +1,85 @@
+// The whole demonstration, compiled to WebAssembly and run under node,
+// gives the native build's trace, standard output, text snapshots and WAV
+// byte for byte, and its pictures pixel for pixel (the web build writes its
+// PNG files uncompressed, as it has no zlib).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+#include "host/render/png.h"
+#include "support/demo_keys.h"
+#include "support/run_demo.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The whole demo with a snapshot after every wait for a screen.
+std::string demo_with_snapshots() {
+    std::istringstream in(script_through_the_demo());
+    std::string script, line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        script += line + "\n";
+        if (line.rfind("until ", 0) == 0) script += "snap s" + std::to_string(++n) + "\n";
+    }
+    return script + "until exit within 10s\n";
+}
+
+std::set<std::string> files_in(const std::string& dir) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
+}
+
+// Why the web build cannot be tested here ("" when it can). CI sets
+// BRIX_WEB_REQUIRED, which turns that into a failure.
+std::string missing_web_build(const std::string& wasm) {
+    if (std::string(BRIX_NODE).find("NOTFOUND") != std::string::npos) return "no node on PATH";
+    if (!fs::exists(wasm)) return "no web build at " + std::string(BRIX_WEB_BUILD) + " (scripts/web makes it)";
+    std::error_code ec;
+    if (fs::last_write_time(wasm, ec) < fs::last_write_time(BRIXDEMO_PATH, ec))
+        return wasm + " is older than " + BRIXDEMO_PATH + ": run scripts/web";
+    return "";
+}
+
+TEST(WebBuild, WholeDemoUnderNodeGivesTheNativeRun) {
+    const std::string wasm = std::string(BRIX_WEB_BUILD) + "/src/demo/brixdemo.js";
+    if (const std::string why = missing_web_build(wasm); !why.empty()) {
+        if (std::getenv("BRIX_WEB_REQUIRED")) FAIL() << why;
+        GTEST_SKIP() << why;
+    }
+
+    const std::string script = demo_with_snapshots();
+    const std::vector<std::string> options{"--trace=trace.json", "--audio-out=speaker.wav",
+                                           std::string("--data-dir=") + BRIXDEMO_DATA};
+    const DemoRun native = run_program_script(BRIXDEMO_PATH, {}, script, options);
+    const DemoRun web = run_program_script(BRIX_NODE, {wasm}, script, options);
+    ASSERT_EQ(native.status, 0) << native.err;
+    EXPECT_EQ(web.status, native.status) << web.err;
+    EXPECT_EQ(web.out, native.out);
+    EXPECT_EQ(web.err, native.err);
+
+    const std::set<std::string> names = files_in(native.dir);
+    ASSERT_EQ(files_in(web.dir), names);
+    int pictures = 0;
+    for (const std::string& name : names) {
+        const std::string a = native.dir + "/" + name, b = web.dir + "/" + name;
+        if (fs::path(name).extension() != ".png") {
+            EXPECT_TRUE(read_file(a) == read_file(b)) << name << " differs";
+            continue;
+        }
+        host::Image pa, pb;
+        std::string error;
+        ASSERT_TRUE(host::read_png(a, pa, error)) << error;
+        ASSERT_TRUE(host::read_png(b, pb, error)) << error;
+        EXPECT_TRUE(pa.width == pb.width && pa.height == pb.height && pa.pixels == pb.pixels) << name << " differs";
+        ++pictures;
+    }
+    EXPECT_GE(pictures, 40);
+}
+
+}  // namespace
