@@ -68,9 +68,9 @@ TEST_F(SourceFilesTest, WhatCannotBeReadIsSaidAndNothingIsWritten) {
     dos_source::SourceFiles pass({false, {}});
     EXPECT_FALSE(pass.translate_program(dir.path + "/none.c", dir.path + "/out/none.c"));
     ASSERT_EQ(pass.messages().size(), 1u);
-    EXPECT_EQ(pass.messages()[0], dir.path + "/none.c: No such file or directory");
+    EXPECT_EQ(pass.messages()[0], dir.path + "/none.c: no such file or folder");
     EXPECT_FALSE(pass.translate_program(dir.path + "/INC", dir.path + "/out/inc.c"));
-    EXPECT_EQ(pass.messages()[1], dir.path + "/INC: not a regular file");
+    EXPECT_EQ(pass.messages()[1], dir.path + "/INC: it is a folder");
     struct stat st{};
     EXPECT_NE(::stat((dir.path + "/out/none.c").c_str(), &st), 0);
 }

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "tools/brx_img/whole_file.h"
+#include "files/whole_file_writer.h"
 #include "tools/dos_source/source_files.h"
 
 namespace {
@@ -70,9 +70,9 @@ int main(int argc, char** argv) {
     if (!ok) return 1;
     if (!depfile.empty()) {
         const std::string text = depfile_text(files[1], pass.files_read());
-        std::string error;
-        if (!imgfile::write_whole_file(depfile, std::vector<std::uint8_t>(text.begin(), text.end()), error)) {
-            std::fprintf(stderr, "brix-dos-source: %s: %s\n", depfile.c_str(), error.c_str());
+        files::FileError error;
+        if (!files::write_whole_file(depfile, text.data(), text.size(), error)) {
+            std::fprintf(stderr, "brix-dos-source: %s: %s\n", depfile.c_str(), files::describe(error).c_str());
             return 1;
         }
     }

@@ -1,16 +1,13 @@
 #include "tools/dos_source/source_files.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <climits>
-#include <cstring>
 #include <cstdlib>
 #include <string_view>
 
-#include "tools/brx_img/whole_file.h"
+#include "files/regular_file.h"
+#include "files/whole_file_writer.h"
 #include "tools/dos_source/translate.h"
 
 namespace dos_source {
@@ -35,33 +32,8 @@ std::string real_path(const std::string& path) {
 
 std::string spelled(const std::string& name, bool angle) { return angle ? "<" + name + ">" : "\"" + name + "\""; }
 
-// A source whole; what is not a regular file is refused without waiting on it.
-bool read_source(const std::string& path, std::string& text, std::string& error) {
-    constexpr off_t kMaxSource = 64 << 20;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    struct stat st{};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxSource) {
-        error = S_ISREG(st.st_mode) ? "larger than a source can be" : "not a regular file";
-        ::close(fd);
-        return false;
-    }
-    text.clear();
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0 || off_t(text.size()) > kMaxSource) {
-            if (n < 0) error = std::strerror(errno);
-            ::close(fd);
-            return n == 0;
-        }
-        text.append(buffer, std::size_t(n));
-    }
-}
+// Larger than any source of the period, by far.
+constexpr std::size_t kMaxSource = 64u << 20;
 
 }  // namespace
 
@@ -71,11 +43,13 @@ bool SourceFiles::translate_program(const std::string& source, const std::string
 }
 
 bool SourceFiles::translate_file(const std::string& path, const std::string& output, int depth) {
-    std::string source, error;
-    if (!read_source(path, source, error)) {
-        messages_.push_back(path + ": " + error);
+    std::vector<std::uint8_t> bytes;
+    files::FileError error;
+    if (!files::read_regular_file(path, bytes, kMaxSource, error)) {
+        messages_.push_back(path + ": " + files::describe(error));
         return false;
     }
+    const std::string source(bytes.begin(), bytes.end());
     read_.push_back(path);
     const std::string here = folder_of(path);
     bool ok = true;
@@ -102,8 +76,8 @@ bool SourceFiles::translate_file(const std::string& path, const std::string& out
     const Translation t = translate(source, path, options_.cplusplus, resolve);
     for (const Message& m : t.errors) messages_.push_back(path + ":" + std::to_string(m.line) + ": error: " + m.text);
     if (!ok || !t.errors.empty()) return false;
-    if (!imgfile::write_whole_file(output, std::vector<std::uint8_t>(t.text.begin(), t.text.end()), error)) {
-        messages_.push_back(output + ": " + error);
+    if (!files::write_whole_file(output, t.text.data(), t.text.size(), error)) {
+        messages_.push_back(output + ": " + files::describe(error));
         return false;
     }
     return true;
