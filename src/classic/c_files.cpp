@@ -13,7 +13,9 @@
 #include <string>
 
 #include "classic/include/brix_files.h"
+#include "classic/internal/dos_streams.h"
 #include "pc/machine.h"
+#include "runtime/dos_devices.h"
 #include "runtime/dosio.h"
 
 namespace {
@@ -28,23 +30,46 @@ extern "C" std::FILE* brix_fopen(const char* name, const char* mode) {
 }
 
 extern "C" std::FILE* brix_freopen(const char* name, const char* mode, std::FILE* stream) {
+    // The standard streams are the run's own, on DOS: a file takes the
+    // stream's place, and the run puts its own back when it ends.
+    if (classic::is_standard(stream)) return classic::reopen_standard(stream, name, mode);
     if (!name || !on_the_drive()) return std::freopen(name, mode, stream);
-    std::string path = dos_path(name);
+    // A device in place of a file of the program's: nothing is /dev/null;
+    // the console is no file of the host, so the stream is closed, as
+    // freopen leaves one it cannot reopen.
+    const DosDevice device = dos_device(name);
+    if (device == DosDevice::nothing) return std::freopen("/dev/null", mode, stream);
+    const bool refused = device == DosDevice::console || (mode && (*mode == 'w' || *mode == 'a') && !dos_name_creatable(name));
+    std::string path = refused ? std::string() : dos_path(name);
     if (path.empty()) {
         // As freopen does when the new file cannot be opened.
         if (stream) std::fclose(stream);
         errno = ENOENT;
         return nullptr;
     }
-    // The standard streams are the run's own, on DOS: the file takes the
-    // stream's place, and the run puts its own back when it ends.
-    std::FILE** standard = stream == stdout ? &stdout : stream == stderr ? &stderr : stream == stdin ? &stdin : nullptr;
-    if (standard) {
-        std::FILE* f = std::fopen(path.c_str(), mode);
-        if (f) *standard = f;
-        return f;
-    }
     return std::freopen(path.c_str(), mode, stream);
+}
+
+extern "C" int brix_fclose(std::FILE* stream) {
+    int result = 0;
+    if (classic::close_standard(stream, result)) return result;
+    return std::fclose(stream);
+}
+
+extern "C" int brix_fileno(std::FILE* stream) {
+    const int handle = classic::standard_handle(stream);
+    return handle >= 0 ? handle : ::fileno(stream);
+}
+
+extern "C" long brix_read(int handle, void* bytes, unsigned long n) {
+    if (handle == 0 && classic::is_standard(stdin)) return classic::read_standard(handle, bytes, n);
+    return long(::read(handle, bytes, n));
+}
+
+extern "C" long brix_write(int handle, const void* bytes, unsigned long n) {
+    if ((handle == 1 || handle == 2) && classic::is_standard(handle == 1 ? stdout : stderr))
+        return classic::write_standard(handle, bytes, n);
+    return long(::write(handle, bytes, n));
 }
 
 extern "C" int brix_remove(const char* name) {
@@ -59,7 +84,7 @@ extern "C" int brix_remove(const char* name) {
 
 extern "C" int brix_rename(const char* from, const char* to) {
     if (!on_the_drive()) return std::rename(from, to);
-    std::string a = dos_path(from), b = dos_path(to);
+    std::string a = dos_path(from), b = dos_name_creatable(to) ? dos_path(to) : std::string();
     if (a.empty() || b.empty()) {
         errno = ENOENT;
         return -1;
@@ -86,6 +111,17 @@ extern "C" int brix_open(const char* name, int flags, ...) {
         va_end(args);
     }
     if (!on_the_drive()) return ::open(name, flags, mode);
+    // NUL and its kin are /dev/null; the console has no handle of the host
+    // (stdin, stdout and stderr are DOS's handles 0, 1 and 2).
+    if (const DosDevice device = dos_device(name); device != DosDevice::none) {
+        if (device == DosDevice::nothing) return ::open("/dev/null", flags & ~(O_CREAT | O_TRUNC | O_EXCL));
+        errno = EACCES;
+        return -1;
+    }
+    if ((flags & O_CREAT) && !dos_name_creatable(name)) {
+        errno = ENOENT;
+        return -1;
+    }
     std::string path = drive_path(name);
     return path.empty() ? -1 : ::open(path.c_str(), flags, mode);
 }
@@ -106,9 +142,14 @@ extern "C" int brix_unlink(const char* name) {
     return path.empty() ? -1 : ::unlink(path.c_str());
 }
 
-std::string brix_stream_path(const char* name) {
+std::string brix_stream_path(const char* name, bool creates) {
     if (!name) return "";
     if (!on_the_drive()) return name;
+    // NUL and its kin read as empty and take every write; the console is
+    // no file of the host (a stream on it fails: use cin and cout).
+    if (const DosDevice device = dos_device(name); device != DosDevice::none)
+        return device == DosDevice::nothing ? "/dev/null" : "";
+    if (creates && !dos_name_creatable(name)) return "";
     return dos_path(name);
 }
 

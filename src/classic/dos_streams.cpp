@@ -2,6 +2,7 @@
 
 #include <ext/stdio_sync_filebuf.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -11,12 +12,12 @@
 #include "pc/machine.h"
 #include "runtime/conio.h"
 #include "runtime/dos.h"
+#include "runtime/dos_devices.h"
 #include "runtime/dos_text_output.h"
+#include "runtime/dosio.h"
 
 namespace classic {
 namespace {
-
-constexpr int kLineLimit = 127;  // what DOS lets a person type on one line
 
 struct Streams {
     bool installed = false;
@@ -33,6 +34,7 @@ struct Streams {
     __gnu_cxx::stdio_sync_filebuf<char>* cerr_buf = nullptr;
     __gnu_cxx::stdio_sync_filebuf<char>* cin_buf = nullptr;
     std::FILE* cin_file = nullptr;
+    bool binary[3] = {};  // by handle: written without the text mode's CR LF
 };
 Streams streams;
 
@@ -42,6 +44,7 @@ Streams streams;
 struct TypedLine {
     std::string text;
     std::size_t at = 0;
+    bool binary = false;  // the line ends CR LF, and CTRL-Z is a character
 };
 TypedLine c_line, cin_line;
 
@@ -58,24 +61,22 @@ ssize_t write_handle(void* cookie, const char* buf, std::size_t n) {
         std::FILE *out, *err;
         ~Back() { stdout = out, stderr = err; }
     } back{mine_out, mine_err};
-    dos_write_text(handle, buf, n);
+    if (streams.binary[handle])
+        dos_write_bytes(handle, buf, n);
+    else
+        dos_write_text(handle, buf, n);
     return ssize_t(n);
 }
 
 // A line as DOS reads one from the keyboard (function 0Ah): typed keys
-// echoed, BACKSPACE takes one back, ESC the whole line, ENTER ends it; a
-// line that starts with CTRL-Z is the end of the input.
-bool read_line(std::string& line) {
-    std::uint8_t buffer[2 + kLineLimit + 1] = {kLineLimit + 1};
-    REGS r{};
-    r.h.ah = 0x0A;
-    SREGS s{};
-    int86x(0x21, &r, &r, &s, buffer);
-    REGS nl{};
-    nl.x.ax = 0x0E00 | '\n';  // the echo's new line, on the screen only
-    nl.x.bx = 0x0007;
-    int86(0x10, &nl, &nl);
-    line.assign(reinterpret_cast<const char*>(buffer + 2), buffer[1]);
+// echoed, BACKSPACE takes one back, ESC the whole line, ENTER ends it; in
+// text mode a line that starts with CTRL-Z is the end of the input.
+bool read_line(std::string& line, bool binary) {
+    line = dos_read_console_line();
+    if (binary) {
+        line += "\r\n";
+        return true;
+    }
     if (!line.empty() && line[0] == 26) return false;
     line += '\n';
     return true;
@@ -85,7 +86,7 @@ ssize_t read_typed(void* cookie, char* buf, std::size_t size) {
     TypedLine& line = *static_cast<TypedLine*>(cookie);
     if (line.at >= line.text.size()) {
         line.at = 0;
-        if (!read_line(line.text)) {
+        if (!read_line(line.text, line.binary)) {
             line.text.clear();
             return 0;
         }
@@ -126,6 +127,7 @@ void install_dos_streams() {
     streams.cin_file = cin_in;
     c_line = {};
     cin_line = {};
+    for (bool& b : streams.binary) b = false;
     streams.cout_buf = new __gnu_cxx::stdio_sync_filebuf<char>(out);
     streams.cerr_buf = new __gnu_cxx::stdio_sync_filebuf<char>(err);
     streams.cin_buf = new __gnu_cxx::stdio_sync_filebuf<char>(cin_in);
@@ -158,6 +160,88 @@ void remove_dos_streams() {
     std::fclose(streams.dos_stdin);
     std::fclose(streams.cin_file);
     streams.dos_stdout = streams.dos_stderr = streams.dos_stdin = streams.cin_file = nullptr;
+}
+
+int standard_handle(std::FILE* f) {
+    if (!streams.installed || !f) return -1;
+    if (f == streams.dos_stdin) return 0;
+    if (f == streams.dos_stdout) return 1;
+    if (f == streams.dos_stderr) return 2;
+    return -1;
+}
+
+namespace {
+
+// The place of the standard stream `f` stands in, or nullptr.
+std::FILE** standard_slot(std::FILE* f) {
+    if (!streams.installed || !f) return nullptr;
+    return f == stdout ? &stdout : f == stderr ? &stderr : f == stdin ? &stdin : nullptr;
+}
+
+std::FILE* run_stream_of(std::FILE** slot) {
+    return slot == &stdout ? streams.dos_stdout : slot == &stderr ? streams.dos_stderr : streams.dos_stdin;
+}
+
+}  // namespace
+
+bool is_standard(std::FILE* f) { return standard_slot(f) != nullptr; }
+
+std::FILE* reopen_standard(std::FILE* stream, const char* name, const char* mode) {
+    std::FILE** slot = standard_slot(stream);
+    if (!slot || !mode) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    if (!name) {
+        const int handle = standard_handle(stream);
+        if (handle < 0) return std::freopen(nullptr, mode, stream);  // a file of the program's
+        const bool binary = std::strchr(mode, 'b') != nullptr;
+        if (handle == 0)
+            c_line.binary = binary;
+        else
+            streams.binary[handle] = binary;
+        return stream;
+    }
+    std::FILE* f = dos_fopen(name, mode);
+    if (!f) return nullptr;
+    if (standard_handle(*slot) < 0) std::fclose(*slot);  // a file the program put there before
+    *slot = f;
+    return f;
+}
+
+bool close_standard(std::FILE* f, int& result) {
+    std::FILE** slot = standard_slot(f);
+    if (!slot) return false;
+    if (standard_handle(f) >= 0) {
+        result = std::fflush(f);
+    } else {
+        // A file that stood in the stream's place: closed, and the run's
+        // own stream is back there.
+        result = std::fclose(f);
+        *slot = run_stream_of(slot);
+    }
+    return true;
+}
+
+long read_standard(int handle, void* bytes, std::size_t n) {
+    if (handle != 0 || !is_standard(stdin)) {
+        errno = EBADF;
+        return -1;
+    }
+    if (standard_handle(stdin) == 0) return long(read_typed(&c_line, static_cast<char*>(bytes), n));
+    const std::size_t got = std::fread(bytes, 1, n, stdin);
+    return got == 0 && std::ferror(stdin) ? -1 : long(got);
+}
+
+long write_standard(int handle, const void* bytes, std::size_t n) {
+    std::FILE* f = handle == 1 ? stdout : handle == 2 ? stderr : nullptr;
+    if (!f || !is_standard(f)) {
+        errno = EBADF;
+        return -1;
+    }
+    const std::size_t put = std::fwrite(bytes, 1, n, f);
+    std::fflush(f);
+    return put == 0 && n ? -1 : long(put);
 }
 
 }  // namespace classic

@@ -22,6 +22,15 @@ void write_raw(int handle, const char* bytes, std::size_t n) {
 
 }  // namespace
 
+int dos_write_bytes(int handle, const char* bytes, std::size_t n) {
+    for (std::size_t at = 0; at < n;) {
+        const std::size_t part = std::min(kMostBytesInOneWrite, n - at);
+        write_raw(handle, bytes + at, part);
+        at += part;
+    }
+    return int(n);
+}
+
 int dos_write_text(int handle, const char* bytes, std::size_t n) {
     std::string out;
     out.reserve(n + n / 16 + 8);

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -15,23 +16,26 @@
 #include "files/whole_file_writer.h"
 #include "pc/machine.h"
 #include "runtime/dos.h"
+#include "runtime/dos_devices.h"
 #include "runtime/dos_text_output.h"
+#include "runtime/dosfind.h"
 
 namespace {
 
 // A DOS name is one or more components of letters, digits and the usual
-// punctuation, separated by '\' or '/'; nothing may climb out of the drive's
-// current directory or name another drive or the root.
+// punctuation, separated by '\' or '/' (a "." among them is the folder it
+// stands in); nothing may climb out of the drive's current directory or
+// name another drive or the root.
 bool split_dos_name(const char* name, std::vector<std::string>& parts) {
     if (!name || !*name) return false;
     std::string part;
     for (const char* p = name;; ++p) {
         char c = *p;
         if (c == '\\' || c == '/' || c == '\0') {
-            if (part.empty() || part == "." || part == "..") return false;
-            parts.push_back(part);
+            if (part.empty() || part == "..") return false;
+            if (part != ".") parts.push_back(part);
             part.clear();
-            if (c == '\0') return true;
+            if (c == '\0') return !parts.empty();
             continue;
         }
         if (c == ':' || static_cast<unsigned char>(c) < 0x20) return false;
@@ -40,17 +44,31 @@ bool split_dos_name(const char* name, std::vector<std::string>& parts) {
 }
 
 // The entry of `dir` that matches `want` regardless of case (DOS names have
-// no case), or `want` itself when none does.
+// no case), else one that DOS sees under that name (a host file "x." is
+// DOS's "X"), or `want` itself when none does.
 std::string match_case(const std::string& dir, const std::string& want) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (fs::exists(fs::symlink_status(dir + "/" + want, ec))) return want;
+    std::array<char, 11> wanted{}, entry{};
+    const bool dos_name = dos_entry_name(want, wanted, false);
+    std::string as_dos;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (strcasecmp(name.c_str(), want.c_str()) == 0) return name;
+        if (dos_name && as_dos.empty() && dos_entry_name(name, entry, false) && entry == wanted) as_dos = name;
     }
-    return want;
+    return as_dos.empty() ? want : as_dos;
 }
+
+// The characters DOS refuses in a name it makes.
+bool creatable_part(const std::string& part) {
+    for (unsigned char c : part)
+        if (c < 0x20 || std::strchr("\"*+,;<=>?[]|", c)) return false;
+    return true;
+}
+
+bool creates(const char* mode) { return mode && (mode[0] == 'w' || mode[0] == 'a'); }
 
 // True when `path` names something inside the drive `root` once every link
 // on the way is followed: the file itself when it is there, else the folder
@@ -111,9 +129,14 @@ int dos_putchar(int c) {
     return c & 0xFF;
 }
 
+bool dos_name_creatable(const char* name) {
+    std::vector<std::string> parts;
+    return split_dos_name(name, parts) && creatable_part(parts.back());
+}
+
 std::string dos_path(const char* name) {
     std::vector<std::string> parts;
-    if (!split_dos_name(name, parts)) return "";
+    if (!split_dos_name(name, parts) || dos_device(name) != DosDevice::none) return "";
     std::string root = pc::machine().config().data_dir;
     if (root.empty()) root = ".";
     std::string path = root;
@@ -166,7 +189,8 @@ std::FILE* open_regular_file(const std::string& path, const char* mode) {
 }  // namespace
 
 std::FILE* dos_fopen(const char* name, const char* mode) {
-    std::string path = dos_path(name);
+    if (const DosDevice device = dos_device(name); device != DosDevice::none) return dos_open_device(device, mode);
+    std::string path = creates(mode) && !dos_name_creatable(name) ? std::string() : dos_path(name);
     if (path.empty()) {
         errno = ENOENT;
         return nullptr;
@@ -175,21 +199,31 @@ std::FILE* dos_fopen(const char* name, const char* mode) {
 }
 
 DosFileWriter::DosFileWriter(const char* name) {
-    const std::string path = dos_path(name);
+    const DosDevice device = dos_device(name);
+    device_ = device == DosDevice::console ? kConsole : device == DosDevice::nothing ? kNothing : kFile;
+    if (device_ != kFile) return;
+    const std::string path = dos_name_creatable(name) ? dos_path(name) : std::string();
     if (!path.empty()) out_ = std::make_unique<files::WholeFileWriter>(path);
 }
 
 DosFileWriter::~DosFileWriter() = default;
 
-bool DosFileWriter::ok() const { return out_ && out_->ok(); }
+bool DosFileWriter::ok() const { return device_ != kFile || (out_ && out_->ok()); }
 
 files::FileError DosFileWriter::error() const {
     return out_ ? out_->error() : files::FileError{files::Failure::missing, ENOENT};
 }
 
-bool DosFileWriter::write(const void* bytes, std::size_t n) { return out_ && out_->write(bytes, n); }
+bool DosFileWriter::write(const void* bytes, std::size_t n) {
+    if (device_ == kConsole) held_.append(static_cast<const char*>(bytes), n);
+    return device_ != kFile || (out_ && out_->write(bytes, n));
+}
 
-bool DosFileWriter::commit() { return out_ && out_->commit(); }
+bool DosFileWriter::commit() {
+    if (device_ == kConsole) dos_write_bytes(1, held_.data(), held_.size());
+    held_.clear();
+    return device_ != kFile || (out_ && out_->commit());
+}
 
 bool dos_writefile(const char* name, const void* bytes, std::size_t n, files::FileError* why) {
     DosFileWriter w(name);

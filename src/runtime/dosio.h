@@ -22,18 +22,28 @@ int dos_putchar(int c);
 // Opens a file of the emulated drive's current directory, as fopen() does.
 // A name that would leave that directory (absolute, a drive, "..", or a
 // symbolic link that leads out of it or nowhere) is refused as a missing
-// file (nullptr, errno ENOENT). DOS names match regardless of case. Only a
-// regular file is opened (anything else is refused at once, errno EACCES,
-// as DOS refuses a folder), so that nothing blocks on a FIFO.
+// file (nullptr, errno ENOENT), and so is a new file's name with a
+// character DOS refuses in one (* ? ; and the like). DOS names match
+// regardless of case, and as DOS sees the host's names (a host file "x."
+// opens as "X"). Only a regular file is opened (anything else is refused at
+// once, errno EACCES, as DOS refuses a folder), so that nothing blocks on a
+// FIFO. The names of DOS's devices (CON, NUL, PRN, AUX, with any extension)
+// open the device: the console, or nothing (PRN and AUX: no printer or
+// serial port is there).
 std::FILE* dos_fopen(const char* name, const char* mode);
 
-// The host path for a DOS file name, or "" when the name is refused.
+// The host path for a DOS file name, or "" when the name is refused (also
+// the name of a device, which is no file of the host).
 std::string dos_path(const char* name);
+// Whether DOS would make a file of that name: none of the characters it
+// refuses in the last part (* ? ; " + , < = > [ ] | and control codes).
+bool dos_name_creatable(const char* name);
 
 // A file of the emulated drive written whole or not at all, through the one
 // writer of whole files: until commit(), and whenever anything fails, a file
 // of that name stays exactly as it was. Only a regular file the user may
-// write is replaced, and it keeps its mode.
+// write is replaced, and it keeps its mode. A device's name writes to the
+// device at commit() (the console), or nowhere.
 class DosFileWriter {
 public:
     explicit DosFileWriter(const char* name);
@@ -51,7 +61,10 @@ public:
     bool commit();
 
 private:
+    enum Target { kFile, kConsole, kNothing };
+    Target device_ = kFile;
     std::unique_ptr<files::WholeFileWriter> out_;
+    std::string held_;  // for the console, until commit()
 };
 
 // Deletes a file of the emulated drive; 0 when done, -1 when it is missing

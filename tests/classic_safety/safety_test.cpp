@@ -16,7 +16,7 @@ struct Case {
     const char* key;
     int status;
     std::string out;        // standard output after the "Case? k" line
-    std::string err;        // standard error after the program's name and ": "
+    std::string err;        // standard error, its lines' ends left out ("{name}" for the program's)
     std::string script{};  // what the person does after typing the key
 };
 
@@ -39,7 +39,9 @@ void run_cases(const std::vector<Build>& builds, const std::vector<Case>& cases,
             const DemoRun run = run_program_script(b.path, {}, script, extra);
             EXPECT_EQ(run.status, c.status) << run.err;
             EXPECT_EQ(run.out, std::string("Case? ") + c.key + "\n" + c.out);
-            EXPECT_EQ(run.err, c.err.empty() ? "" : base_name(b.path) + ": " + c.err + "\n");
+            std::string err = c.err;
+            for (std::size_t at; (at = err.find("{name}")) != std::string::npos;) err.replace(at, 6, base_name(b.path));
+            EXPECT_EQ(run.err, err.empty() ? "" : err + "\n");
             check(c, run);
         }
 }
@@ -49,6 +51,8 @@ void run_cases(const std::vector<Build>& builds, const std::vector<Case>& cases)
 }
 
 constexpr int kFault = 70;
+// What a run that ends at a program's fault writes on standard error.
+std::string fault(const std::string& what) { return "{name}: " + what + ": the run ends here"; }
 const std::vector<Build> kVectors = {{"C", SAFETY_vectors_C}, {"C++", SAFETY_vectors_CPP}};
 
 TEST(ClassicSafety, VectorsRoundTripWhicheverWayTheyAreReadAndSet) {
@@ -60,21 +64,21 @@ TEST(ClassicSafety, VectorsRoundTripWhicheverWayTheyAreReadAndSet) {
 }
 
 TEST(ClassicSafety, AVectorThatIsNoRoutineEndsTheRunWhenItsInterruptComes) {
-    const std::string ends = " is no routine: the run ends here";
     run_cases(kVectors,
               {
-                  {"b", kFault, "", "interrupt 1Ch came, and its vector B800:0000" + ends},
-                  {"z", kFault, "", "interrupt 1Ch came, and its vector 0000:0000" + ends},
-                  {"d", kFault, "vector 60h is FE000000\n", "interrupt 60h came, and its vector FE00:0000" + ends},
+                  {"b", kFault, "", fault("interrupt 1Ch came, and its vector B800:0000 is no routine")},
+                  {"z", kFault, "", fault("interrupt 1Ch came, and its vector 0000:0000 is no routine")},
+                  {"d", kFault, "vector 60h is FE000000\n",
+                   fault("interrupt 60h came, and its vector FE00:0000 is no routine")},
                   {"s", kFault, "vector 61h is B8000000\n",
-                   "the program called B800:0000 (vector 60h as it read it), which is no routine: the run ends here"},
+                   fault("the program called B800:0000 (vector 60h as it read it), which is no routine")},
                   {"m", kFault, "click\n",
-                   "the mouse driver had an event for the routine at B800:0000 (function 0Ch), which is no routine: "
-                   "the run ends here",
+                   fault("the mouse driver had an event for the routine at B800:0000 (function 0Ch), which is no "
+                         "routine"),
                    "click 8 8\n"},
                   {"n", kFault, "",
-                   "interrupt 60h came inside 64 interrupt handlers running one inside another (a handler that "
-                   "raises its own interrupt?): the run ends here"},
+                   fault("interrupt 60h came inside 64 interrupt handlers running one inside another (a handler "
+                         "that raises its own interrupt?)")},
               });
 }
 
@@ -101,3 +105,25 @@ TEST(ClassicSafety, WaitsInsideAHandlerTakeTheirTimeOnThePcClock) {
 }
 
 }  // namespace
+
+const std::vector<Build> kStreams = {{"C", SAFETY_streams_C}, {"C++", SAFETY_streams_CPP}};
+
+TEST(ClassicSafety, StandardStreamsReopenedClosedAndWrittenByHandle) {
+    run_cases(kStreams,
+              {
+                  {"f", 0,
+                   "freopen of stdout onto ..\\OUT.TXT: refused\nfreopen of a file onto A*B.TXT: refused\n", ""},
+                  // Binary output: a line feed alone moves down a row, not back to the left.
+                  {"b", 0, "one\ntwo\n\nthree\n5 bytes, CR LF at the end: yes\n", "",
+                   "until text \"   two\"\ntype \"abc\"\nkey ENTER\n"},
+                  {"r", 0, "on the screen again\nFIRST.TXT: first file\nSECOND.TXT: second file\n", ""},
+                  {"c", 0, "closing stdout\n", "closed"},
+              });
+}
+
+TEST(ClassicSafety, FilenoOfTheStandardStreamsWorksWithWriteAndRead) {
+    run_cases({{"C", SAFETY_streams_C}},
+              {{"w", 0, "fileno: 0 1 2\nwritten\nwrite gave 8\nread gave 4\n", "to standard error",
+                "until text \"write gave\"\ntype \"abc\"\nkey ENTER\n"}});
+    run_cases({{"C++", SAFETY_streams_CPP}}, {{"w", 0, "fileno: 0 1 2\n", ""}});
+}

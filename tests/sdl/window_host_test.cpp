@@ -436,6 +436,26 @@ TEST_F(WindowHost, ClosingTheWindowEndsTheProgramWith130) {
     }
 }
 
+TEST_F(WindowHost, AtTheEndTheLastScreenStaysUntilAKeyOrTheWindowCloses) {
+    m_->memory.text_screen()[0] = 'Z';
+    push_key(SDL_SCANCODE_LSHIFT, true);  // a shift key alone does not end it
+    push_key(SDL_SCANCODE_Q, true);
+    host_->show_end(*m_);
+    EXPECT_EQ(std::string(SDL_GetWindowTitle(host_->window())), host::HostOptions().program_name + " has ended - press a key or close");
+    host::Image window, picture;
+    std::string error;
+    ASSERT_TRUE(host_->capture_window(*m_, window, error)) << error;
+    host::render_screen(*m_, picture);
+    EXPECT_EQ(window.pixels, picture.pixels) << "the last screen";
+
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_CLOSE;
+    SDL_PushEvent(&e);
+    host_->show_end(*m_);  // returns: the window was closed
+    EXPECT_TRUE(m_->keyboard.empty()) << "the keys were not the program's";
+}
+
 TEST_F(WindowHost, CtrlAltSWritesThePictureAndIsNotAKeyOfThePc) {
     const TempFolder folder{"brix-window-snap"};
     const fs::path dir = folder.path;

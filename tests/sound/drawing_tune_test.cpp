@@ -56,7 +56,7 @@ TEST(DrawingTune, WindowHostPlaysTheSameTune) {
     ASSERT_TRUE(xvfb.start(error)) << error;
     TempFolder folder("drawing_tune");
     const std::string cmd = "cd '" + folder.path + "' && SDL_AUDIODRIVER=dummy timeout 60 '" DRAWING_TUNE_PROGRAM
-                            "' --host=sdl --scale=1 --mute --trace=window.json >out.txt 2>&1";
+                            "' --host=sdl --exit-at-end --scale=1 --mute --trace=window.json >out.txt 2>&1";
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0) << read_file(folder.path + "/out.txt");

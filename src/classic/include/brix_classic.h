@@ -113,6 +113,8 @@ BRIX_C_END
  * in already, so these names stay as they are in its declarations. */
 #define fopen brix_fopen
 #define freopen brix_freopen
+#define fclose brix_fclose
+#define fileno(...) brix_fileno(__VA_ARGS__)
 #define remove(...) brix_remove(__VA_ARGS__)
 #define rename(...) brix_rename(__VA_ARGS__)
 #ifndef __cplusplus
@@ -122,6 +124,8 @@ BRIX_C_END
 #define creat(...) brix_creat(__VA_ARGS__)
 #define access(...) brix_access(__VA_ARGS__)
 #define unlink(...) brix_unlink(__VA_ARGS__)
+#define read(...) brix_read(__VA_ARGS__)
+#define write(...) brix_write(__VA_ARGS__)
 #endif
 
 /* The classic generator under the standard names. */

@@ -23,6 +23,13 @@ int brix_open(const char* name, int flags, ...);
 int brix_creat(const char* name, unsigned mode);
 int brix_access(const char* name, int amode);
 int brix_unlink(const char* name);
+/* The standard streams of the run are DOS's handles 0, 1 and 2: fileno
+ * gives those, read and write of them go through the streams, and fclose
+ * of one leaves it for the run to close. */
+int brix_fclose(FILE* stream);
+int brix_fileno(FILE* stream);
+long brix_read(int handle, void* bytes, unsigned long n);
+long brix_write(int handle, const void* bytes, unsigned long n);
 
 #ifdef __cplusplus
 }
@@ -31,9 +38,11 @@ using ::brix_fopen;
 using ::brix_freopen;
 using ::brix_remove;
 using ::brix_rename;
+using ::brix_fclose;
 }
-/* The host path of a file stream's name ("" when it is refused). */
-std::string brix_stream_path(const char* name);
+/* The host path of a file stream's name ("" when it is refused; for one
+ * that may make the file, also a name DOS would not make). */
+std::string brix_stream_path(const char* name, bool creates = false);
 /* Whether there is a file at that host path (a stream's nocreate and
  * noreplace). */
 bool brix_stream_file_exists(const char* path);

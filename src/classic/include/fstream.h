@@ -17,7 +17,7 @@ public:
     brix_file_stream() {}
     explicit brix_file_stream(const char* name, std::ios_base::openmode mode = Default) { open(name, mode); }
     void open(const char* name, std::ios_base::openmode mode = Default) {
-        const std::string path = brix_stream_path(name);
+        const std::string path = brix_stream_path(name, (mode & std::ios_base::out) != 0);
         if (path.empty() || !may_open(path, mode))
             this->setstate(std::ios_base::failbit);
         else

@@ -33,8 +33,8 @@ bool is_directory(const std::string& path) {
 std::string usage(const std::string& p) {
     return "usage: " + p + " [OPTION]...\n"
            "Runs " + p + " on the emulated PC.\n\n"
-           "  --host=sdl|terminal|headless  where to show it (default: a window when a display is\n"
-           "                          available, else the terminal)\n"
+           "  --host=sdl|terminal|headless|web  where to show it (default: a window when a display\n"
+           "                          is available, else the terminal; in a web page, the page)\n"
            "  --script=FILE           play an input script (headless unless --host says otherwise)\n"
            "  --snap-dir=DIR          where `snap` writes its files (default .)\n"
            "  --trace=FILE            write speaker, video mode and exit events as JSON lines\n"
@@ -52,6 +52,8 @@ std::string usage(const std::string& p) {
            "  --aspect                show every mode at 4:3, as a monitor of the day did (640x480\n"
            "                          stays, 720x400 text and 640x350 become 720x540 and 640x480)\n"
            "  --fullscreen            start full screen\n"
+           "  --exit-at-end           close the window when the program ends (without it, and\n"
+           "                          without --script, the last screen stays until a key)\n"
            "  --volume=0-100, --mute  the speaker's loudness, or none\n"
            "  --help, --version\n"
            "\n"
@@ -84,6 +86,7 @@ std::optional<LaunchOptions> parse_options(int argc, char** argv, std::string& e
         else if (name == "--no-graphics" && flag()) o.pc.graphics_available = false;
         else if (name == "--aspect" && flag()) o.host_options.aspect = true;
         else if (name == "--fullscreen" && flag()) o.host_options.fullscreen = true;
+        else if (name == "--exit-at-end" && flag()) o.exit_at_end = true;
         else if (name == "--mute" && flag()) o.host_options.mute = true;
         else if (!has_value) {
             error = "unknown option '" + arg + "'";
@@ -92,7 +95,8 @@ std::optional<LaunchOptions> parse_options(int argc, char** argv, std::string& e
             if (value == "sdl") o.host = HostKind::Sdl;
             else if (value == "terminal") o.host = HostKind::Terminal;
             else if (value == "headless") o.host = HostKind::Headless;
-            else return bad("the hosts are sdl, terminal and headless");
+            else if (value == "web") o.host = HostKind::Web;
+            else return bad("the hosts are sdl, terminal, headless and web (a web page)");
             host_given = true;
         } else if (name == "--script") {
             if (value.empty()) return bad("a file name is needed");

@@ -8,7 +8,7 @@
 
 namespace host {
 
-enum class HostKind { Auto, Sdl, Terminal, Headless };
+enum class HostKind { Auto, Sdl, Terminal, Headless, Web };
 
 struct LaunchOptions {
     HostKind host = HostKind::Auto;
@@ -18,6 +18,9 @@ struct LaunchOptions {
     std::string audio_out;  // --audio-out=FILE.wav
     pc::Nanos max_time = 30 * 60 * pc::kSecond;
     bool help = false, version = false;
+    // --exit-at-end: the window closes when the program ends, instead of
+    // staying with its last screen until the user lets it go.
+    bool exit_at_end = false;
     bool data_dir_given = false;  // --data-dir, which overrides a program's own data folder
 };
 

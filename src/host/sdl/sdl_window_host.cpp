@@ -206,6 +206,42 @@ void SdlWindowHost::write_picture(const pc::DisplayView& d) {
         std::fprintf(stderr, "%s: %s\n", options_.program_name.c_str(), error.c_str());
 }
 
+void SdlWindowHost::show_end(pc::HostPort port) {
+    paused_ = false;
+    if (audio_) audio_->set_paused(true);
+    presenter_->set_title(options_.program_name + " has ended - press a key or close");
+    presenter_->redraw_all();
+    presenter_->present(port.display(), true);
+    for (;;) {
+        SDL_Event e;
+        if (!SDL_WaitEvent(&e)) {
+            SDL_Delay(100);  // SDL's events broke down: look again now and then
+            continue;
+        }
+        if (e.type == SDL_QUIT) return;
+        if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) return;
+            if (e.window.event == SDL_WINDOWEVENT_RESIZED) presenter_->window_resized(e.window.data1, e.window.data2);
+            presenter_->redraw_all();
+            presenter_->present(port.display(), true);
+        } else if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+            const SDL_Keycode k = e.key.keysym.sym;
+            const bool ctrl_alt = (e.key.keysym.mod & KMOD_CTRL) && (e.key.keysym.mod & KMOD_ALT);
+            if (ctrl_alt && k == SDLK_f) {
+                presenter_->toggle_fullscreen();
+            } else if (ctrl_alt && k == SDLK_s) {
+                write_picture(port.display());
+            } else if (e.key.keysym.scancode < SDL_SCANCODE_LCTRL || e.key.keysym.scancode > SDL_SCANCODE_RGUI) {
+                return;  // any key but a shift key on its own
+            }
+        }
+    }
+}
+
+void show_end_in_window(pc::Host& sdl_host, pc::HostPort port) {
+    static_cast<SdlWindowHost&>(sdl_host).show_end(port);
+}
+
 std::unique_ptr<pc::Host> make_sdl_host(const HostOptions& options, double pc_speed, std::string& error) {
     return SdlWindowHost::open(options, pc_speed, error);
 }

@@ -33,6 +33,9 @@ public:
     void on_speaker(const pc::SpeakerChange& change) override;
     void on_video_mode(pc::Nanos at, std::uint8_t mode) override { presenter_->mode_changed(); }
 
+    // The program has ended: see show_end_in_window.
+    void show_end(pc::HostPort port);
+
     // Draws the picture now and reads the window's own pixels back: the
     // whole window, or the picture at one pixel per picture pixel.
     bool read_window(const pc::DisplayView& d, Image& out, std::string& error) {

@@ -7,3 +7,5 @@
 // a file's), LF as CR LF, in as few calls of function 40h as its 16-bit
 // count allows. Returns n.
 int dos_write_text(int handle, const char* bytes, std::size_t n);
+// The same without the text mode: the bytes as they are (binary mode).
+int dos_write_bytes(int handle, const char* bytes, std::size_t n);
