@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "pc/far_literals.h"
 #include "pc/machine.h"
 
 namespace classic {
@@ -22,6 +23,8 @@ Slots slots;
 }  // namespace
 
 FarAddress far_address(const volatile void* p) {
+    // A far pointer written as a number is its own segment:offset.
+    if (const auto literal = pc::FarLiterals::mapped_at(p)) return {literal->seg, literal->off};
     pc::Memory& mem = pc::machine().memory;
     auto* bytes = reinterpret_cast<const volatile std::uint8_t*>(p);
     const std::uint8_t* base = mem.data();

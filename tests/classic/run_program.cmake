@@ -1,6 +1,6 @@
 # Runs PROGRAM headless with SCRIPT; its exit code must be CODE and, when
 # EXPECTED names a file, its standard output that file's text (and ERRORS
-# its standard error's). With DATA=1 it runs on an empty emulated drive of
+# its standard error's, where PROGRAM stands for the program's name). With DATA=1 it runs on an empty emulated drive of
 # its own (--data-dir), which must hold the files of KEEPS after. When SNAPS
 # names snapshots (separated by commas), they are taken into a scratch folder and
 # compared with those kept in SNAPSHOTS by COMPARE
@@ -39,6 +39,9 @@ if(EXPECTED)
   endif()
 endif()
 if(ERRORS)
+  # The program's messages name it: PROGRAM in the file.
+  get_filename_component(program_name ${PROGRAM} NAME)
+  string(REPLACE "${program_name}: " "PROGRAM: " err "${err}")
   file(READ ${ERRORS} want)
   if(NOT err STREQUAL want)
     fail("${PROGRAM} wrote on stderr:\n${err}\nnot:\n${want}")

@@ -13,12 +13,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csetjmp>
 #include <cstring>
 #include <ctime>
 #include <string>
 
 #include "classic/internal/dos_streams.h"
+#include "classic/internal/program_faults.h"
 #include "host/launcher/launcher.h"
+#include "pc/far_literals.h"
 #include "pc/machine.h"
 #include "runtime/dos.h"
 #include "runtime/dosio.h"
@@ -79,6 +82,12 @@ int run_dos_main() {
             run.running = false;
         }
     } end;
+    // Far pointers written as numbers reach the PC's memory; one that
+    // reaches no memory ends the run here, with what the program did.
+    pc::FarLiterals far_literals(pc::machine().memory);
+    static sigjmp_buf faulted;
+    classic::ProgramFaults faults(faulted);
+    if (sigsetjmp(faulted, 1)) pc::machine().program_fault(classic::ProgramFaults::message());
     if (setjmp(run.ended)) return run.exit_code;  // exit() was called
     int code = call_main();
     if (&brix_dos_main_is_void && brix_dos_main_is_void) code = 0;

@@ -58,6 +58,14 @@ struct find_t {
     char name[13];
 };
 
+/* A far pointer written as a number, 0xB8000000L: its upper 16 bits the
+ * segment, its lower 16 the offset. Those of a segment that is a multiple
+ * of 100h, but not 0, reach the PC's memory (docs/classic-programs.md). */
+#define BRIX_FAR_LITERAL(segment, offset) \
+    (((unsigned long)(unsigned short)(segment) << 16) | (unsigned short)(offset))
+#define BRIX_FAR_LITERAL_SEGMENT(segment) \
+    (__builtin_constant_p(segment) && ((segment) & 0xFF) == 0 && (unsigned short)(segment) != 0)
+
 BRIX_C_BEGIN
 
 /* Software interrupt intno with the registers of in; the registers after it
@@ -130,6 +138,13 @@ void geninterrupt(int intno);
 
 #ifndef __cplusplus
 void* MK_FP(unsigned segment, unsigned offset);
+/* MK_FP of a constant segment that is a multiple of 100h (A000h, B800h) is
+ * a constant too, the pointer that the same far pointer written as a
+ * number is, so that it can stand in an initialiser at file scope:
+ *     unsigned char far *vga = MK_FP(0xA000, 0);
+ * Any other gives the pointer into the PC's memory at run time. */
+#define MK_FP(segment, offset) \
+    (BRIX_FAR_LITERAL_SEGMENT(segment) ? (void*)BRIX_FAR_LITERAL(segment, offset) : (MK_FP)(segment, offset))
 /* An interrupt handler, as interrupt functions were: called with no
  * arguments when its interrupt comes. */
 void (*getvect(int interruptno))();
@@ -214,6 +229,11 @@ struct brix_far_pointer {
     }
 };
 inline brix_far_pointer MK_FP(unsigned segment, unsigned offset) { return brix_far_pointer{brix_mk_fp(segment, offset)}; }
+/* MK_FP of a constant segment that is a multiple of 100h: the pointer that
+ * the same far pointer written as a number is (as in C). */
+#define MK_FP(segment, offset)                                                                         \
+    (BRIX_FAR_LITERAL_SEGMENT(segment) ? brix_far_pointer{reinterpret_cast<void*>(BRIX_FAR_LITERAL(segment, offset))} \
+                                       : (MK_FP)(segment, offset))
 #endif
 
 #endif

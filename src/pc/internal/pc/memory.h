@@ -2,6 +2,7 @@
 // at 400h, colour text screen memory at B8000h.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -44,27 +45,50 @@ constexpr std::uint32_t kTextScreen = 0xB8000;
 constexpr std::uint32_t kTextScreenSize = 32 * 1024;
 constexpr std::uint32_t kTicksPerDay = 0x1800B0;
 
+// The bytes live in a memory file mapped into the process, so that they can
+// be mapped again elsewhere (far_literals.h). Right after the top megabyte
+// its first 64 KB are mapped once more, as a PC with the A20 line off sees
+// them from FFFF:0010 on, so a pointer that runs past the top wraps to
+// 0000:0000; before the bottom and after the wrap lie guard pages, which no
+// access passes (memory_fault.h names such an address).
 class Memory {
 public:
     static constexpr std::uint32_t kSize = 0x100000;
+    static constexpr std::uint32_t kWrap = 0x10000;  // what FFFF:0010-FFFF:FFFF reach again
 
-    std::uint8_t* data() { return bytes_.data(); }
-    const std::uint8_t* data() const { return bytes_.data(); }
+    Memory();
+    ~Memory();
+    Memory(const Memory&) = delete;
+    Memory& operator=(const Memory&) = delete;
+
+    std::uint8_t* data() { return bytes_; }
+    const std::uint8_t* data() const { return bytes_; }
 
     // Addresses wrap at 1 MiB as on an 8086.
-    std::uint8_t* at(std::uint32_t addr) { return &bytes_[addr & (kSize - 1)]; }
-    const std::uint8_t* at(std::uint32_t addr) const { return &bytes_[addr & (kSize - 1)]; }
+    std::uint8_t* at(std::uint32_t addr) { return bytes_ + (addr & (kSize - 1)); }
+    const std::uint8_t* at(std::uint32_t addr) const { return bytes_ + (addr & (kSize - 1)); }
     std::uint8_t* at(std::uint16_t seg, std::uint16_t off) { return at(linear(seg, off)); }
 
     std::uint8_t byte(std::uint32_t addr) const { return *at(addr); }
     void set_byte(std::uint32_t addr, std::uint8_t v) { *at(addr) = v; }
-    std::uint16_t word(std::uint32_t addr) const { return byte(addr) | (byte(addr + 1) << 8); }
+    // Words and double words whole where they lie within the megabyte (for
+    // an address the compiler knows, the test goes), else byte by byte,
+    // wrapping past the top.
+    std::uint16_t word(std::uint32_t addr) const {
+        if (within(addr, 2)) return load<std::uint16_t>(addr);
+        return byte(addr) | (byte(addr + 1) << 8);
+    }
     void set_word(std::uint32_t addr, std::uint16_t v) {
+        if (within(addr, 2)) return store(addr, v);
         set_byte(addr, v & 0xFF);
         set_byte(addr + 1, v >> 8);
     }
-    std::uint32_t dword(std::uint32_t addr) const { return word(addr) | (std::uint32_t(word(addr + 2)) << 16); }
+    std::uint32_t dword(std::uint32_t addr) const {
+        if (within(addr, 4)) return load<std::uint32_t>(addr);
+        return word(addr) | (std::uint32_t(word(addr + 2)) << 16);
+    }
     void set_dword(std::uint32_t addr, std::uint32_t v) {
+        if (within(addr, 4)) return store(addr, v);
         set_word(addr, v & 0xFFFF);
         set_word(addr + 2, v >> 16);
     }
@@ -78,10 +102,36 @@ public:
     std::uint8_t* text_screen() { return at(kTextScreen); }
     const std::uint8_t* text_screen() const { return at(kTextScreen); }
 
-    void clear() { bytes_.fill(0); }
+    void clear();
+
+    // The memory file, for mapping it again (-1 where the platform has none:
+    // then nothing past the top wraps, and no guard pages stand around it).
+    int file() const { return file_; }
+    // Whether host address p lies in the guard pages around this memory.
+    bool in_guard(const volatile void* p) const;
+    // How far host address p lies from 0000:0000 (negative below it).
+    std::ptrdiff_t offset_of(const volatile void* p) const {
+        return reinterpret_cast<const volatile std::uint8_t*>(p) - bytes_;
+    }
 
 private:
-    std::array<std::uint8_t, kSize> bytes_{};
+    static bool within(std::uint32_t addr, std::uint32_t n) { return (addr & (kSize - 1)) <= kSize - n; }
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the PC is little-endian, as its host must be");
+    template <class T>
+    T load(std::uint32_t addr) const {
+        T v;
+        std::memcpy(&v, at(addr), sizeof v);
+        return v;
+    }
+    template <class T>
+    void store(std::uint32_t addr, T v) {
+        std::memcpy(at(addr), &v, sizeof v);
+    }
+
+    std::uint8_t* bytes_ = nullptr;
+    std::uint8_t* reserved_ = nullptr;  // the whole mapping, guard pages and all
+    std::size_t reserved_size_ = 0;
+    int file_ = -1;
 };
 
 }  // namespace pc
