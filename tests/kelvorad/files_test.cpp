@@ -103,6 +103,9 @@ TEST(KelvoradFiles, BrokenFilesSayWhy) {
     const Bytes two = icon_file({pattern(32, 32, 1), pattern(32, 32, 2)});
     Bytes forty = two;
     forty[0] = 39;
+    Bytes small_first = Bytes(two.begin(), two.begin() + 2);
+    const Bytes small = block(pattern(20, 20, 0));
+    small_first.insert(small_first.end(), small.begin(), small.end());
     Bytes wrong_frame = two;
     wrong_frame[2 + 518] = 15;  // the second frame's width word
     struct Case {
@@ -113,9 +116,9 @@ TEST(KelvoradFiles, BrokenFilesSayWhy) {
     };
     const Case cases[] = {
         {"empty", {}, Format::Icon, "empty"},
-        {"truncated icon", Bytes(two.begin(), two.end() - 10), Format::Icon, "truncated"},
-        {"too many frames", forty, Format::Icon, "at most 32"},
-        {"a frame of another size", wrong_frame, Format::Icon, "32x32"},
+        {"truncated icon", Bytes(two.begin(), two.begin() + 2 + 500), Format::Icon, "truncated"},
+        {"a first frame of another size", small_first, Format::Icon,
+         "32x32"},
         {"a 32x32 button", block(pattern(32, 32, 0)), Format::Button, "20x20"},
         {"a short button", Bytes(246 - 1, 0x13), Format::Button, ""},
         {"a bitmap too large", block(pattern(40, 8, 0)), Format::Bitmap, "up to 32x32"},
@@ -126,6 +129,24 @@ TEST(KelvoradFiles, BrokenFilesSayWhy) {
         EXPECT_FALSE(o.document) << c.what;
         EXPECT_NE(o.message.find(c.says), std::string::npos) << c.what << ": " << o.message;
         EXPECT_FALSE(o.message.empty()) << c.what;
+    }
+    // What an animated icon would still show opens with a note: the frames
+    // up to the first that is not whole, at most 32.
+    const struct {
+        const char* what;
+        Bytes bytes;
+        int frames;
+        const char* says;
+    } partial[] = {
+        {"the second frame cut short", Bytes(two.begin(), two.end() - 10), 1, "truncated in frame 2 of 2"},
+        {"forty declared, two there", forty, 2, "declares 40 frames; an icon holds at most 32"},
+        {"the second frame of another size", wrong_frame, 1, "frame 2 of 2 holds a 16x32 picture"},
+    };
+    for (const auto& c : partial) {
+        Opened o = decode_file(c.bytes, Format::Icon);
+        ASSERT_TRUE(o.document) << c.what << ": " << o.message;
+        EXPECT_EQ(o.document->count(), c.frames) << c.what;
+        EXPECT_NE(o.message.find(c.says), std::string::npos) << c.what << ": " << o.message;
     }
 }
 
