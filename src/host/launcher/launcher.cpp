@@ -132,7 +132,7 @@ int run_with_options(int argc, char** argv, ProgramMain program, const char* nam
         return standard_output_written(name) ? 0 : exit_status::kCannotWrite;
     }
     if (o.version) {
-        std::printf("%s 0.1.0 (Brixtanola library on an emulated PC)\n", name);
+        std::printf("%s %s (Brixtanola library on an emulated PC)\n", name, BRIX_VERSION);
         return standard_output_written(name) ? 0 : exit_status::kCannotWrite;
     }
     HostKind kind = choose_host(o.host);
