@@ -1,7 +1,46 @@
-# brix_web_program(TARGET): in a web build, TARGET (a program on the
-# launcher) is built to run under node on the machine's own files (what the
-# tests compare with the native build).
+# The web build's programs. brix_web_program(TARGET [DATA DIR] [TITLE TEXT]):
+# TARGET (a program on the launcher) is built to run under node on the
+# machine's own files (what the tests compare with the native build), and
+# TARGET_page is its page in site/: TARGET.html, .js, .wasm and, with DATA,
+# .data (the folder preloaded as the emulated drive).
+set(BRIX_WEB_SITE ${PROJECT_BINARY_DIR}/site)
+set(brix_web_common -fexceptions -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+
 function(brix_web_program target)
-  target_link_options(${target} PRIVATE -fexceptions -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1
-    -sENVIRONMENT=node -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0)
+  cmake_parse_arguments(W "" "DATA;TITLE" "" ${ARGN})
+  target_link_options(${target} PRIVATE ${brix_web_common} -sENVIRONMENT=node -sNODERAWFS=1
+    -sWASM_ASYNC_COMPILATION=0)
+
+  get_target_property(dir ${target} SOURCE_DIR)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(libraries ${target} LINK_LIBRARIES)
+  list(TRANSFORM sources PREPEND ${dir}/ REGEX "^[^/]")
+  set(page ${target}_page)
+  add_executable(${page} ${sources})
+  target_link_libraries(${page} PRIVATE ${libraries})
+  set_target_properties(${page} PROPERTIES OUTPUT_NAME ${target} SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${BRIX_WEB_SITE})
+  # The program blocks (getch, delay) where the page host gives the browser
+  # its turn: Asyncify unwinds it there and winds it back.
+  target_link_options(${page} PRIVATE ${brix_web_common} -sENVIRONMENT=web -sASYNCIFY -sASYNCIFY_STACK_SIZE=131072
+    "-sASYNCIFY_IMPORTS=['brix_page_wait','brix_page_yield']" -sFORCE_FILESYSTEM=1
+    "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']")
+  if(W_DATA)
+    target_link_options(${page} PRIVATE "SHELL:--preload-file ${W_DATA}@/drive")
+    add_dependencies(${page} ${target})  # the data folder is made with the program
+    set_property(TARGET ${page} APPEND PROPERTY LINK_DEPENDS ${W_DATA})
+  endif()
+  set(PAGE_PROGRAM ${target})
+  set(PAGE_TITLE ${W_TITLE})
+  configure_file(${BRIX_WEB_PAGE_DIR}/site/page.html.in ${BRIX_WEB_SITE}/${target}.html @ONLY)
+  set_property(GLOBAL APPEND PROPERTY BRIX_WEB_INDEX "<li><a href=\"${target}.html\">${target}</a>: ${W_TITLE}</li>")
+endfunction()
+
+# The site's own files and its index of every page: after the last program.
+function(brix_web_site)
+  foreach(file brix_page.js brix_page.css)
+    configure_file(${BRIX_WEB_PAGE_DIR}/site/${file} ${BRIX_WEB_SITE}/${file} COPYONLY)
+  endforeach()
+  get_property(entries GLOBAL PROPERTY BRIX_WEB_INDEX)
+  list(JOIN entries "\n" INDEX_ENTRIES)
+  configure_file(${BRIX_WEB_PAGE_DIR}/site/index.html.in ${BRIX_WEB_SITE}/index.html @ONLY)
 endfunction()

@@ -27,9 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (doc.count() < 1 || doc.count() > kMaxFrames || doc.width() > kMaxSide || doc.height() > kMaxSide)
         __builtin_trap();
     // Saved unchanged, a file gives back the bytes it was read from, up to
-    // what a reader ignores after them.
+    // what a reader ignores after them; an icon's count word then says how
+    // many frames were read.
     const std::vector<std::uint8_t> saved = encode_file(doc);
-    if (saved.size() > n || std::memcmp(saved.data(), file.data(), saved.size()) != 0) __builtin_trap();
+    const std::size_t count = doc.format == Format::Icon ? 2 : 0;
+    if (saved.size() > n || std::memcmp(saved.data() + count, file.data() + count, saved.size() - count) != 0)
+        __builtin_trap();
+    if (count && unsigned(saved[0] | saved[1] << 8) != unsigned(doc.count() - 1)) __builtin_trap();
     const Opened again = decode_file(saved, doc.format == Format::SmallIcon ? Format::Icon : format);
     if (!again.document || again.document->frames != doc.frames) __builtin_trap();
     return 0;

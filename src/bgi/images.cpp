@@ -9,30 +9,20 @@
 #include <vector>
 
 #include "bgi/bitplanes.h"
+#include "formats/image_block.h"
 #include "bgi/raster.h"
 
 namespace {
 
-constexpr std::size_t kHeader = 4, kTrailer = 2;
+constexpr std::size_t kHeader = formats::kBlockHeader, kTrailer = formats::kBlockTrailer;
 
-
-
-bool planar() {
+formats::Layout layout() {
     const bgi::State& st = bgi::state();
-    return !st.mode || st.mode->colors == 16;
+    return !st.mode || st.mode->colors == 16 ? formats::Layout::Planes16 : formats::Layout::Bytes256;
 }
 
-std::size_t row_bytes(std::size_t width, bool planes) {
-    return planes ? (width + 7) / 8 * 4 : width;
-}
-
-void put_word(std::uint8_t* p, unsigned v) {
-    p[0] = std::uint8_t(v & 0xFF);
-    p[1] = std::uint8_t(v >> 8 & 0xFF);
-}
-
-unsigned get_word(const std::uint8_t* p) {
-    return unsigned(p[0]) | unsigned(p[1]) << 8;
+formats::Shape shape_of(const void* bitmap) {
+    return formats::block_shape({static_cast<const std::uint8_t*>(bitmap), kHeader});
 }
 
 // Eight pixels of screen row y from column x on, 0 off the screen.
@@ -146,10 +136,9 @@ void apply(int op, std::uint8_t* dst, const std::uint8_t* src, std::size_t n, st
 
 unsigned imagesize(int left, int top, int right, int bottom) {
     if (left > right || top > bottom) return 0;
-    std::size_t w = std::size_t(std::int64_t(right) - left + 1), h = std::size_t(std::int64_t(bottom) - top + 1);
-    if (w > 0x10000 || h > 0x10000) return 0;  // the header cannot describe it
-    std::size_t size = kHeader + row_bytes(w, planar()) * h + kTrailer;
-    return size > 0xFFFFFFFFu ? 0 : unsigned(size);
+    const std::int64_t w = std::int64_t(right) - left + 1, h = std::int64_t(bottom) - top + 1;
+    if (w > formats::kMaxBlockSide || h > formats::kMaxBlockSide) return 0;  // the header cannot describe it
+    return unsigned(formats::block_length(int(w), int(h), layout()));
 }
 
 void getimage(int left, int top, int right, int bottom, void* bitmap) {
@@ -157,12 +146,11 @@ void getimage(int left, int top, int right, int bottom, void* bitmap) {
     bgi::Surface s;
     if (!bgi::screen_surface(s)) return;
     int w = right - left + 1, h = bottom - top + 1;
-    bool planes = planar();
+    const bool planes = layout() == formats::Layout::Planes16;
     auto* out = static_cast<std::uint8_t*>(bitmap);
-    put_word(out, unsigned(w - 1));
-    put_word(out + 2, unsigned(h - 1));
+    formats::put_block_header(out, w, h);
     std::uint8_t* row = out + kHeader;
-    std::size_t stride = row_bytes(std::size_t(w), planes);
+    std::size_t stride = formats::block_row_bytes(w, layout());
     int x = s.screen_x(left), y = s.screen_y(top);
     for (int r = 0; r < h; ++r, row += stride) {
         if (planes)
@@ -178,9 +166,10 @@ void putimage(int left, int top, const void* bitmap, int op) {
     bgi::Surface s;
     if (!bgi::surface(s)) return;
     auto* in = static_cast<const std::uint8_t*>(bitmap);
-    int w = int(get_word(in)) + 1, h = int(get_word(in + 2)) + 1;
-    bool planes = planar();
-    std::size_t stride = row_bytes(std::size_t(w), planes);
+    const formats::Shape shape = shape_of(bitmap);
+    const int w = shape.width, h = shape.height;
+    const bool planes = layout() == formats::Layout::Planes16;
+    std::size_t stride = formats::block_row_bytes(w, layout());
     int x = s.screen_x(left), y = s.screen_y(top);
     // The visible columns c0..c1 and rows r0..r1 of the block.
     int c0 = std::max(0, s.clip_left - x), c1 = std::min(w - 1, s.clip_right - x);
@@ -222,6 +211,6 @@ void putimage(int left, int top, const void* bitmap, int op) {
 
 unsigned imageblocksize(const void* bitmap) {
     if (!bitmap) return 0;
-    auto* in = static_cast<const std::uint8_t*>(bitmap);
-    return imagesize(0, 0, int(get_word(in)), int(get_word(in + 2)));
+    const formats::Shape shape = shape_of(bitmap);
+    return imagesize(0, 0, shape.width - 1, shape.height - 1);
 }

@@ -35,7 +35,7 @@ void keep(const DosSearch& s, char* reserved) {
     std::memcpy(reserved + 2, &folder, 2);
     std::memcpy(reserved + 4, s.pattern.data(), 11);
     reserved[15] = char(s.attributes);
-    std::memcpy(reserved + 16, &s.next, 2);
+    std::memcpy(reserved + 16, &s.next, 4);
 }
 
 bool take(const char* reserved, DosSearch& s) {
@@ -45,7 +45,7 @@ bool take(const char* reserved, DosSearch& s) {
     s.folder = folder;
     std::memcpy(s.pattern.data(), reserved + 4, 11);
     s.attributes = std::uint8_t(reserved[15]);
-    std::memcpy(&s.next, reserved + 16, 2);
+    std::memcpy(&s.next, reserved + 16, 4);
     return true;
 }
 

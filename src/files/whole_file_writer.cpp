@@ -1,7 +1,6 @@
 #include "files/whole_file_writer.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,7 +23,8 @@ std::string folder_of(const std::string& path) {
 std::string temporary_name(const std::string& folder) {
     static const char kDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     unsigned char random[8] = {};
-    if (::getrandom(random, sizeof random, GRND_NONBLOCK) != ssize_t(sizeof random)) {
+    // getentropy, not getrandom: every C library we build with has it.
+    if (::getentropy(random, sizeof random) != 0) {
         static unsigned counter = 0;
         const unsigned mix = unsigned(::getpid()) * 2654435761u + ++counter * 40503u;
         for (std::size_t i = 0; i < sizeof random; ++i) random[i] = static_cast<unsigned char>(mix >> (i * 4));

@@ -30,19 +30,18 @@
 #include <span>
 #include <vector>
 
+#include "formats/file_kinds.h"
+
 // How a mode stores the pixels of an image block: four bit planes of
 // (width+7)/8 bytes a row in the 16-colour modes, a byte a pixel in the
-// 256-colour mode.
-enum class ImageLayout { Planes16, Bytes256 };
+// 256-colour mode. The layout and the file kinds are formats/'s.
+using ImageLayout = formats::Layout;
 
 // The layout of the graphics mode in force (16-colour when none is).
 ImageLayout current_image_layout();
 
 // A picture's width and height in pixels; 0 by 0 asks for any shape.
-struct ImageShape {
-    int width = 0;
-    int height = 0;
-};
+using ImageShape = formats::Shape;
 
 // An image block owned by its holder (putimage() takes .get()).
 using ImageBlock = std::unique_ptr<std::uint8_t[]>;
@@ -50,16 +49,19 @@ using ImageBlock = std::unique_ptr<std::uint8_t[]>;
 // The length of a block of width x height pixels in `layout`, header and
 // trailer included: what imagesize() gives in a mode of that layout. 0 for
 // a shape that no header can describe (below 1, or above 65536).
-std::size_t image_block_length(int width, int height, ImageLayout layout);
+inline std::size_t image_block_length(int width, int height, ImageLayout layout) {
+    return formats::block_length(width, height, layout);
+}
 
 // The shape that the header at the start of `bytes` describes, or 0 by 0
 // when fewer than four bytes are there.
-ImageShape image_block_shape(std::span<const std::uint8_t> bytes);
+inline ImageShape image_block_shape(std::span<const std::uint8_t> bytes) { return formats::block_shape(bytes); }
 
 // The length of the block at the start of `bytes` when it is accepted (see
 // above), else 0.
-std::size_t check_image_block(std::span<const std::uint8_t> bytes, ImageLayout layout,
-                              ImageShape want = {});
+inline std::size_t check_image_block(std::span<const std::uint8_t> bytes, ImageLayout layout, ImageShape want = {}) {
+    return formats::check_block(bytes, layout, want);
+}
 
 // A copy of the block at the start of `bytes`, exactly as long as its header
 // describes, when it is accepted; else nullptr.
@@ -79,17 +81,15 @@ DosFile open_dos_file(const char* name);
 // first. Memory grows only with the bytes actually read.
 std::vector<std::uint8_t> read_bytes(std::FILE* file, std::size_t limit);
 
-// One block of the file's next `length` bytes, in the current mode's
-// layout: reads them, then take_image_block. For the file formats whose
-// blocks have a fixed length (".btn" faces, ".icn" frames).
-ImageBlock read_image_block(std::FILE* file, std::size_t length, ImageShape want = {});
+// The pictures of a file of `kind` at the file's current position, read as
+// formats/file_kinds.h describes the kind, in the current mode's layout: no
+// more is read than the kind can hold (a bitmap's header first, then no
+// more than it describes). Empty when the file holds none.
+std::vector<ImageBlock> read_image_file(std::FILE* file, formats::Kind kind, ImageShape want = {});
 
-// One block at the file's current position whose length its own header
-// gives, in the current mode's layout; the header is read first and no
-// more than it describes is read after it. For the files that hold one
-// block of any size (bitmaps, graphic-window backgrounds).
-ImageBlock read_sized_image_block(std::FILE* file, ImageShape want = {});
+// The first picture of read_image_file(), or nullptr.
+ImageBlock read_first_image(std::FILE* file, formats::Kind kind, ImageShape want = {});
 
-// The block at the start of the emulated drive's file `name`, sized by its
-// header as read_sized_image_block does; nullptr when the file is missing.
+// The bitmap at the start of the emulated drive's file `name` (of the shape
+// `want` asks for); nullptr when the file is missing or holds none.
 ImageBlock load_image_file(const char* name, ImageShape want = {});

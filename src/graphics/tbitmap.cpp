@@ -15,7 +15,7 @@ namespace {
 constexpr uint32_t kClickTicks = 9;
 
 // The block's length fits the 16-bit size of the bitmap.
-constexpr std::size_t kMaxBlock = 0xFFFF;
+constexpr std::size_t kMaxBlock = formats::kMaxFileBlock;
 
 void wait_left_release() {
     do {
@@ -61,7 +61,6 @@ void Tbitmap::load(const char* filename) {
     if (!block) return;
     ImageShape shape = image_block_shape({block.get(), 4});
     std::size_t length = image_block_length(shape.width, shape.height, current_image_layout());
-    if (length > kMaxBlock) return;
     image = static_cast<uint8_t*>(farmalloc(length));
     if (!image) return;
     std::memcpy(image, block.get(), length);

@@ -52,7 +52,7 @@ void Tgbutton::load_face(const char* base) {
     std::strcat(name, ".btn");
     DosFile file = open_dos_file(name);
     if (!file) return;
-    picture = read_image_block(file.get(), imagesize(0, 0, 19, 19), {20, 20});
+    picture = read_first_image(file.get(), formats::Kind::Button);
 }
 
 void Tgbutton::draw_content(int dx) {

@@ -57,12 +57,10 @@ const bool stepping_reset = pc::on_power_on(start_stepping);
 
 std::vector<ImageBlock> icon_frames(std::span<const std::uint8_t> file, ImageLayout layout, int max) {
     std::vector<ImageBlock> frames;
-    if (file.size() < 2 || max < 1) return frames;
-    unsigned declared = unsigned(file[0]) | unsigned(file[1]) << 8;
-    unsigned wanted = declared < unsigned(max) ? declared + 1 : unsigned(max);
-    const std::size_t length = image_block_length(32, 32, layout);
-    for (std::size_t at = 2; frames.size() < wanted && file.size() - at >= length; at += length) {
-        ImageBlock block = take_image_block(file.subspan(at, length), layout, {32, 32});
+    const formats::FileBlocks found = formats::find_blocks(file, formats::Kind::Icon, layout);
+    for (const formats::Block& b : found.blocks) {
+        if (int(frames.size()) >= max) break;
+        ImageBlock block = take_image_block(file.subspan(b.offset, b.length), layout, formats::kIconShape);
         if (!block) break;
         frames.push_back(std::move(block));
     }
@@ -80,14 +78,7 @@ void Ticon::init(int16_t x_, int16_t y_, const char* name) {
     icon_file_name(file_name, name, 8);
     DosFile file = open_dos_file(file_name);
     if (!file) return;
-    if (wide_screen()) {
-        // The first frame after the count word; any others are not read.
-        std::vector<std::uint8_t> bytes = read_bytes(file.get(), 2 + std::size_t(imagesize(0, 0, 31, 31)));
-        std::vector<ImageBlock> first = icon_frames(bytes, current_image_layout(), 1);
-        if (!first.empty()) image = std::move(first[0]);
-    } else {
-        image = read_image_block(file.get(), imagesize(0, 0, 19, 15), {20, 16});
-    }
+    image = read_first_image(file.get(), formats::icon_kind(wide_screen()));
 }
 
 void Ticon::show() {
@@ -142,8 +133,7 @@ void Tanimicon::init(int16_t x_, int16_t y_, const char* name) {
         dos_putchar(7);  // the bell: no such icon
         return;
     }
-    std::vector<std::uint8_t> bytes = read_bytes(file.get(), 2 + kMaxFrames * std::size_t(imagesize(0, 0, 31, 31)));
-    std::vector<ImageBlock> read = icon_frames(bytes, current_image_layout(), kMaxFrames);
+    std::vector<ImageBlock> read = read_image_file(file.get(), formats::Kind::Icon);
     for (std::size_t i = 0; i < read.size(); ++i) frames[i] = std::move(read[i]);
     last = int16_t(int(read.size()) - 1);
 }

@@ -53,7 +53,7 @@ public:  // the object's state
 
 class Tanimicon : public Ticon {
 public:
-    static constexpr int kMaxFrames = 32;
+    static constexpr int kMaxFrames = formats::kMaxIconFrames;
 
     // Reads the frames of `name` + ".icn" (the base name cut to 27
     // characters). A missing file sounds the bell (BEL on standard output)

@@ -63,9 +63,10 @@ void Tpulldown::makebar() {
     // One page: a block of the mode's layout (the header from getimage),
     // every pixel white: all four plane bits set, or the byte 15.
     getimage(kBarLeft, kBarTop, right, bottom, bar);
-    const bool planes = current_image_layout() == ImageLayout::Planes16;
-    const unsigned data = imagesize(kBarLeft, kBarTop, right, bottom) - 6;
-    std::memset(static_cast<unsigned char*>(bar) + 4, planes ? 0xFF : WHITE, data);
+    const ImageLayout layout = current_image_layout();
+    const std::size_t data = formats::block_pixel_bytes(right - kBarLeft + 1, bottom - kBarTop + 1, layout);
+    std::memset(static_cast<unsigned char*>(bar) + formats::kBlockHeader, layout == ImageLayout::Planes16 ? 0xFF : WHITE,
+                data);
 }
 
 void Tpulldown::drawbox() {

@@ -2,17 +2,18 @@
 
 #include <cctype>
 
+#include "files/regular_file.h"
+#include "formats/file_kinds.h"
 #include "graphics/image_file.h"
 #include "runtime/dosio.h"
 
 namespace kel {
 namespace {
 
-constexpr ImageLayout kLayout = ImageLayout::Planes16;
-constexpr std::size_t kCountWord = 2;
-// The longest file the editor reads: the largest image block a bitmap may
-// have, with room to notice that a file is longer.
-constexpr std::size_t kReadLimit = 0x10000 + 16;
+constexpr formats::Layout kLayout = formats::Layout::Planes16;
+// The longest file the editor reads: the largest block a bitmap may have,
+// with room to notice that a file is longer.
+constexpr std::size_t kReadLimit = formats::kMaxFileBlock + 16;
 
 std::string lower(std::string s) {
     for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -24,49 +25,42 @@ bool ends_with(const std::string& s, const char* tail) {
     return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
 }
 
-// The frame of the block at the start of `bytes` when the library's loader
-// accepts it with that shape (any shape for 0 by 0).
-std::optional<Frame> take_frame(std::span<const std::uint8_t> bytes, ImageShape want) {
-    const std::size_t length = check_image_block(bytes, kLayout, want);
-    if (length == 0) return std::nullopt;
-    imgfile::Parsed parsed = imgfile::parse(bytes.first(length), imgfile::Kind::Bitmap);
-    if (!parsed.contents) return std::nullopt;
-    return Frame{std::move(parsed.contents->frames[0]), {bytes.begin(), bytes.begin() + std::ptrdiff_t(length)}};
-}
-
 Opened refuse(std::string why) { return Opened{std::nullopt, std::move(why)}; }
 
-std::string why_not(std::span<const std::uint8_t> bytes, imgfile::Kind kind) {
-    imgfile::Parsed parsed = imgfile::parse(bytes, kind);
-    return parsed.contents ? std::string("not a picture the editor can open") : parsed.error;
+Format format_of(formats::Kind kind) {
+    switch (kind) {
+        case formats::Kind::Button: return Format::Button;
+        case formats::Kind::Icon: return Format::Icon;
+        case formats::Kind::SmallIcon: return Format::SmallIcon;
+        default: return Format::Bitmap;
+    }
 }
 
-Opened decode_icon(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() >= kCountWord) {
-        const unsigned declared = (unsigned(bytes[0]) | unsigned(bytes[1]) << 8) + 1;
-        const std::size_t each = image_block_length(32, 32, kLayout);
-        if (declared <= unsigned(kMaxFrames) && bytes.size() >= kCountWord + declared * each) {
-            Document doc;
-            doc.format = Format::Icon;
-            for (unsigned i = 0; i < declared; ++i) {
-                auto frame = take_frame(bytes.subspan(kCountWord + i * each, each), {32, 32});
-                if (!frame) return refuse(why_not(bytes, imgfile::Kind::Icon));
-                doc.frames.push_back(std::move(*frame));
-            }
-            return Opened{std::move(doc), {}};
-        }
+std::string joined(const std::vector<std::string>& notes) {
+    std::string out;
+    for (const std::string& n : notes) out += (out.empty() ? "" : "; ") + n;
+    return out;
+}
+
+// The longest file name a message shows whole.
+constexpr std::size_t kShownName = 40;
+
+// The cause of a failed open or save, for the message line.
+std::string cause(const files::FileError& e) {
+    switch (e.kind) {
+        case files::Failure::folder: return "a folder, not a file";
+        case files::Failure::not_regular:
+        case files::Failure::no_reader: return "not a file";
+        default: return files::describe(e);
     }
-    // The narrow modes' icon: one 20x16 block from the start, no count word.
-    if (auto frame = take_frame(bytes, {20, 16})) {
-        Document doc;
-        doc.format = Format::SmallIcon;
-        doc.frames.push_back(std::move(*frame));
-        return Opened{std::move(doc), {}};
-    }
-    return refuse(why_not(bytes, imgfile::Kind::Icon));
 }
 
 }  // namespace
+
+std::string shown_name(const std::string& name) {
+    if (name.size() <= kShownName) return name;
+    return "..." + name.substr(name.size() - (kShownName - 3));
+}
 
 Format format_for_name(const std::string& name) {
     const std::string n = lower(name);
@@ -75,41 +69,44 @@ Format format_for_name(const std::string& name) {
     return Format::Bitmap;
 }
 
+// The pictures the graphics objects would show of the file, no other.
 Opened decode_file(std::span<const std::uint8_t> bytes, Format format) {
     if (bytes.empty()) return refuse("the file is empty");
-    switch (format) {
-        case Format::Icon:
-        case Format::SmallIcon: return decode_icon(bytes);
-        case Format::Button: {
-            auto frame = take_frame(bytes, {20, 20});
-            if (!frame) return refuse(why_not(bytes, imgfile::Kind::Button));
-            Document doc;
-            doc.format = Format::Button;
-            doc.frames.push_back(std::move(*frame));
-            return Opened{std::move(doc), {}};
-        }
-        default: {
-            auto frame = take_frame(bytes, {});
-            if (!frame) return refuse(why_not(bytes, imgfile::Kind::Bitmap));
-            if (frame->pixels.width > kMaxSide || frame->pixels.height > kMaxSide)
-                return refuse("a " + std::to_string(frame->pixels.width) + "x" + std::to_string(frame->pixels.height) +
-                              " bitmap; the editor takes pictures up to 32x32");
-            Document doc;
-            doc.format = Format::Bitmap;
-            doc.frames.push_back(std::move(*frame));
-            return Opened{std::move(doc), {}};
-        }
+    const formats::FileBlocks found =
+        format == Format::Icon || format == Format::SmallIcon ? formats::find_icon_blocks(bytes, kLayout)
+        : format == Format::Button                            ? formats::find_blocks(bytes, formats::Kind::Button, kLayout)
+                                                              : formats::find_blocks(bytes, formats::Kind::Bitmap, kLayout);
+    if (!found.ok()) return refuse(found.error);
+    Document doc;
+    doc.format = format_of(found.kind);
+    for (const formats::Block& b : found.blocks) {
+        const auto block = bytes.subspan(b.offset, b.length);
+        doc.frames.push_back(Frame{formats::decode_planes16(block), {block.begin(), block.end()}});
     }
+    const Picture& first = doc.frames.front().pixels;
+    if (doc.format == Format::Bitmap && (first.width > kMaxSide || first.height > kMaxSide))
+        return refuse("a " + std::to_string(first.width) + "x" + std::to_string(first.height) +
+                      " bitmap; the editor takes pictures up to 32x32");
+    return Opened{std::move(doc), joined(found.notes)};
 }
 
 bool file_exists(const std::string& name) { return bool(open_dos_file(name.c_str())); }
 
 Opened open_file(const std::string& name) {
+    const std::string shown = shown_name(name);
+    const std::string path = dos_path(name.c_str());
+    if (path.empty()) return refuse(shown + ": outside the drive");
+    if (const files::FileError e = files::check_regular(path)) {
+        if (e.kind != files::Failure::missing) return refuse(shown + ": " + cause(e));
+        Opened none = refuse(shown + " not found");
+        none.missing = true;
+        return none;
+    }
     DosFile file = open_dos_file(name.c_str());
-    if (!file) return refuse(name + " not found");
+    if (!file) return refuse(shown + ": cannot be read");
     std::vector<std::uint8_t> bytes = read_bytes(file.get(), kReadLimit);
     Opened opened = decode_file(bytes, format_for_name(name));
-    if (!opened.document) opened.message = name + ": " + opened.message;
+    if (!opened.document) opened.message = shown + ": " + opened.message;
     return opened;
 }
 
@@ -142,14 +139,12 @@ std::vector<std::uint8_t> encode_file(const Document& doc) {
         out = {std::uint8_t(last & 0xFF), std::uint8_t(last >> 8)};
     }
     for (const Frame& frame : doc.frames) {
-        std::optional<Frame> kept;
-        if (!frame.source.empty()) kept = take_frame(frame.source, {});
-        if (kept && kept->pixels == frame.pixels) {
+        const bool kept = !frame.source.empty() && formats::check_block(frame.source, kLayout) == frame.source.size() &&
+                          formats::decode_planes16(frame.source) == frame.pixels;
+        if (kept)
             out.insert(out.end(), frame.source.begin(), frame.source.end());
-        } else {
-            imgfile::Encoded block = imgfile::encode(frame.pixels, imgfile::Kind::Bitmap);
-            out.insert(out.end(), block.bytes.begin(), block.bytes.end());
-        }
+        else
+            formats::append_planes16(out, frame.pixels);
         if (doc.format != Format::Icon) break;  // one picture
     }
     return out;
@@ -157,11 +152,17 @@ std::vector<std::uint8_t> encode_file(const Document& doc) {
 
 bool save_file(const Document& doc, const std::string& name, std::string& message) {
     const std::vector<std::uint8_t> bytes = encode_file(doc);
-    if (name.empty() || !dos_writefile(name.c_str(), bytes.data(), bytes.size())) {
-        message = "Could not write " + name + "; the file on the disk is unchanged";
+    const std::string shown = shown_name(name);
+    files::FileError why;
+    if (name.empty() || dos_path(name.c_str()).empty()) {
+        message = "Could not write " + shown + ": outside the drive";
         return false;
     }
-    message = "Saved " + name;
+    if (!dos_writefile(name.c_str(), bytes.data(), bytes.size(), &why)) {
+        message = "Could not write " + shown + ": " + cause(why) + "; the file on the disk is unchanged";
+        return false;
+    }
+    message = "Saved " + shown;
     return true;
 }
 

@@ -8,10 +8,11 @@
 namespace kel {
 
 ImageBlock picture_block(const Picture& p) {
-    imgfile::Encoded e = imgfile::encode(p, imgfile::Kind::Bitmap);
-    if (e.bytes.empty()) return nullptr;
-    ImageBlock block(new (std::nothrow) std::uint8_t[e.bytes.size()]);
-    if (block) std::memcpy(block.get(), e.bytes.data(), e.bytes.size());
+    if (p.width <= 0 || p.height <= 0) return nullptr;
+    std::vector<std::uint8_t> bytes;
+    formats::append_planes16(bytes, p);
+    ImageBlock block(new (std::nothrow) std::uint8_t[bytes.size()]);
+    if (block) std::memcpy(block.get(), bytes.data(), bytes.size());
     return block;
 }
 

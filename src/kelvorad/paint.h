@@ -3,11 +3,11 @@
 #pragma once
 #include <cstdint>
 
-#include "tools/brx_img/image_file.h"
+#include "formats/image_block.h"
 
 namespace kel {
 
-using Picture = imgfile::Picture;
+using Picture = formats::Picture;
 
 inline bool contains(const Picture& p, int x, int y) { return x >= 0 && y >= 0 && x < p.width && y < p.height; }
 

@@ -16,19 +16,6 @@
 
 namespace {
 
-// The folders of the searches of this run, by number (a search keeps only
-// the number, as DOS kept a cluster).
-std::vector<std::string> search_folders;
-void forget_folders() { search_folders.clear(); }
-const bool folders_reset = pc::on_power_on(forget_folders);
-
-int folder_number(const std::string& path) {
-    const auto it = std::find(search_folders.begin(), search_folders.end(), path);
-    if (it != search_folders.end()) return int(it - search_folders.begin());
-    search_folders.push_back(path);
-    return int(search_folders.size() - 1);
-}
-
 bool name_character(unsigned char c) {
     return c > 0x20 && c < 0x7F && !std::strchr("\"*+,./:;<=>?[\\]|", c);
 }
@@ -61,6 +48,25 @@ std::vector<Entry> dos_entries(const std::string& folder) {
     entries.erase(std::unique(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name == b.name; }),
                   entries.end());
     return entries;
+}
+
+// The folders of the searches of this run, by number (a search keeps only
+// the number, as DOS kept a cluster), each with its entries as its last
+// findfirst read them.
+struct Folder {
+    std::string path;
+    std::vector<Entry> entries;
+};
+std::vector<Folder> search_folders;
+void forget_folders() { search_folders.clear(); }
+const bool folders_reset = pc::on_power_on(forget_folders);
+
+int folder_number(const std::string& path) {
+    const auto it = std::find_if(search_folders.begin(), search_folders.end(),
+                                 [&path](const Folder& f) { return f.path == path; });
+    if (it != search_folders.end()) return int(it - search_folders.begin());
+    search_folders.push_back({path, {}});
+    return int(search_folders.size() - 1);
 }
 
 std::uint16_t dos_time(const std::tm& t) { return std::uint16_t(t.tm_hour << 11 | t.tm_min << 5 | t.tm_sec / 2); }
@@ -128,14 +134,15 @@ bool dos_find_first(const char* name, std::uint8_t attributes, DosSearch& search
         return false;
     }
     search.folder = folder_number(folder);
+    search_folders[std::size_t(search.folder)].entries = dos_entries(folder);
     search.attributes = attributes;
     return true;
 }
 
 bool dos_find_next(DosSearch& search, DosFound& found) {
     if (!pc::Machine::exists() || search.folder < 0 || std::size_t(search.folder) >= search_folders.size()) return false;
-    const std::string& folder = search_folders[std::size_t(search.folder)];
-    const std::vector<Entry> entries = dos_entries(folder);
+    const std::string& folder = search_folders[std::size_t(search.folder)].path;
+    const std::vector<Entry>& entries = search_folders[std::size_t(search.folder)].entries;
     for (std::size_t i = search.next; i < entries.size(); ++i) {
         const Entry& e = entries[i];
         bool match = true;
@@ -148,7 +155,7 @@ bool dos_find_next(DosSearch& search, DosFound& found) {
         const bool directory = S_ISDIR(st.st_mode);
         if (!directory && !S_ISREG(st.st_mode)) continue;
         if (directory && !(search.attributes & dos_attrib::kDirectory)) continue;
-        search.next = std::uint16_t(i + 1);
+        search.next = std::uint32_t(i + 1);
         found.name = e.name;
         found.attrib = directory ? dos_attrib::kDirectory : dos_attrib::kArchive;
         if (access(path.c_str(), W_OK) != 0) found.attrib |= dos_attrib::kReadOnly;
@@ -163,6 +170,6 @@ bool dos_find_next(DosSearch& search, DosFound& found) {
         found.size = directory ? 0 : std::uint32_t(std::min<off_t>(st.st_size, 0xFFFFFFFF));
         return true;
     }
-    search.next = std::uint16_t(std::min<std::size_t>(entries.size(), 0xFFFF));
+    search.next = std::uint32_t(std::min<std::size_t>(entries.size(), 0xFFFFFFFF));
     return false;
 }

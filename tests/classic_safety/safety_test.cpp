@@ -4,10 +4,13 @@
 // run ends with, and what it writes on standard output and standard error.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "support/run_demo.h"
+#include "support/temp_folder.h"
 #include "support/trace_reader.h"
 
 namespace {
@@ -27,7 +30,8 @@ struct Build {
 
 std::string base_name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
-// Runs every case on each build; `check` looks further at a run (its folder).
+// Runs every case on each build, each on an empty drive of its own unless
+// `extra` names one; `check` looks further at a run and its drive.
 template <class Check>
 void run_cases(const std::vector<Build>& builds, const std::vector<Case>& cases, const std::vector<std::string>& extra,
                Check check) {
@@ -36,18 +40,21 @@ void run_cases(const std::vector<Build>& builds, const std::vector<Case>& cases,
             SCOPED_TRACE(base_name(b.path) + ", case " + c.key);
             const std::string script =
                 std::string("until text \"Case?\"\ntype \"") + c.key + "\"\n" + c.script + "until exit\n";
-            const DemoRun run = run_program_script(b.path, {}, script, extra);
+            TempFolder drive("brixdrive");
+            std::vector<std::string> args = extra;
+            if (extra.empty() || extra[0].rfind("--data-dir=", 0) != 0) args.push_back("--data-dir=" + drive.path);
+            const DemoRun run = run_program_script(b.path, {}, script, args);
             EXPECT_EQ(run.status, c.status) << run.err;
             EXPECT_EQ(run.out, std::string("Case? ") + c.key + "\n" + c.out);
             std::string err = c.err;
             for (std::size_t at; (at = err.find("{name}")) != std::string::npos;) err.replace(at, 6, base_name(b.path));
             EXPECT_EQ(run.err, err.empty() ? "" : err + "\n");
-            check(c, run);
+            check(c, run, drive.path);
         }
 }
 
 void run_cases(const std::vector<Build>& builds, const std::vector<Case>& cases) {
-    run_cases(builds, cases, {}, [](const Case&, const DemoRun&) {});
+    run_cases(builds, cases, {}, [](const Case&, const DemoRun&, const std::string&) {});
 }
 
 constexpr int kFault = 70;
@@ -91,7 +98,7 @@ TEST(ClassicSafety, WaitsInsideAHandlerTakeTheirTimeOnThePcClock) {
                    "ms\n",
                    "", "until text \"press a key\"\nkey a\nuntil text \"click\"\nclick 8 8\n"},
               },
-              {"--trace=trace.json"}, [](const Case& c, const DemoRun& run) {
+              {"--trace=trace.json"}, [](const Case& c, const DemoRun& run, const std::string&) {
                   if (std::string(c.key) != "t") return;
                   // The beep sounds its 100 ms, from the handler, on the PC's clock.
                   std::vector<TraceEvent> tones;
@@ -126,4 +133,37 @@ TEST(ClassicSafety, FilenoOfTheStandardStreamsWorksWithWriteAndRead) {
               {{"w", 0, "fileno: 0 1 2\nwritten\nwrite gave 8\nread gave 4\n", "to standard error",
                 "until text \"write gave\"\ntype \"abc\"\nkey ENTER\n"}});
     run_cases({{"C++", SAFETY_streams_CPP}}, {{"w", 0, "fileno: 0 1 2\n", ""}});
+}
+
+const std::vector<Build> kFiles = {{"C", SAFETY_files_C}, {"C++", SAFETY_files_CPP}};
+
+TEST(ClassicSafety, DeviceNamesActAsDosDevicesAndMakeNoHostFiles) {
+    const std::string devices =
+        "NUL: written\nnul.txt: written\nPRN: written\nAUX.DAT: written\nNUL reads nothing\nto the console\n"
+        "CON read: hello\n";
+    const std::string typed = "until text \"to the console\"\ntype \"hello\"\nkey ENTER\n";
+    const auto nothing_made = [](const Case&, const DemoRun&, const std::string& drive) {
+        EXPECT_TRUE(std::filesystem::is_empty(drive));
+    };
+    run_cases({{"C", SAFETY_files_C}}, {{"d", 0, devices + "open NUL: written\nno files\n", "", typed}}, {},
+              nothing_made);
+    run_cases({{"C++", SAFETY_files_CPP}}, {{"d", 0, devices + "no files\n", "", typed}}, {}, nothing_made);
+}
+
+TEST(ClassicSafety, NamesDosRefusesAreNotMadeAndDotBackslashIsTheFolderItself) {
+    std::string refused;
+    for (const char* name : {"A*B.TXT", "A?B.TXT", "A;B.TXT", "A+B.TXT", "A|B", "A<B", "A=B.DAT", "A[1].DAT"})
+        refused += std::string(name) + ": refused\n";
+    run_cases(kFiles, {{"n", 0, refused + "OK1.TXT holds ok\nfound OK1.TXT\n", ""}});
+}
+
+TEST(ClassicSafety, AFindWalkSeesEachFileOnceAndEnds) {
+    run_cases(kFiles, {{"w", 0, "300 files, 150 after the 150th, the last F299.DAT\nF1*.DAT: 100 files, then 18\n", ""}});
+}
+
+TEST(ClassicSafety, AHostFileWithATrailingDotIsFoundAndOpenedWithoutIt) {
+    TempFolder drive("brixdrive");
+    std::ofstream(drive.path + "/x.") << "the dotted one\n";
+    run_cases(kFiles, {{"x", 0, "found X\nX holds the dotted one\n", ""}}, {"--data-dir=" + drive.path},
+              [](const Case&, const DemoRun&, const std::string&) {});
 }

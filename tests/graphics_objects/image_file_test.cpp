@@ -86,18 +86,40 @@ TEST_F(ImageFile, BrokenFilesGiveNoBlock) {
         EXPECT_EQ(load_image_file(name), nullptr) << name;
 }
 
-TEST_F(ImageFile, FixedLengthBlocksReadInTurn) {
-    // Two frames back to back, then a third cut short.
-    write_file("frames", solid_block(32, 32, 1) + solid_block(32, 32, 2) + first(solid_block(32, 32, 3), 300));
-    DosFile file = open_dos_file("frames");
-    ASSERT_NE(file, nullptr);
-    ImageBlock a = read_image_block(file.get(), 518, {32, 32});
-    ImageBlock b = read_image_block(file.get(), 518, {32, 32});
-    ImageBlock c = read_image_block(file.get(), 518, {32, 32});
-    ASSERT_NE(a, nullptr);
-    ASSERT_NE(b, nullptr);
-    EXPECT_EQ(c, nullptr);
-    putimage(0, 0, b.get(), COPY_PUT);
+// Each kind read from a file as its object reads it: an icon's frames up
+// to the first that is not whole, one block of the kind's shape for the
+// others, and nothing of a shape the kind does not hold.
+TEST_F(ImageFile, EachKindReadsWhatItHolds) {
+    using formats::Kind;
+    const Bytes frames = word(2) + solid_block(32, 32, 1) + solid_block(32, 32, 2) + first(solid_block(32, 32, 3), 300);
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        Kind kind;
+        std::size_t blocks;
+    } cases[] = {
+        {"icon: 3 declared, the third cut short", frames, Kind::Icon, 2},
+        {"icon: 40 declared, 32 at most", word(39) + solid_block(32, 32, 1), Kind::Icon, 1},
+        {"icon: a 20x16 picture", solid_block(20, 16, 5), Kind::Icon, 0},
+        {"small icon", solid_block(20, 16, 5) + Bytes(9, 0), Kind::SmallIcon, 1},
+        {"small icon: a wide icon", word(0) + solid_block(32, 32, 1), Kind::SmallIcon, 0},
+        {"button", solid_block(20, 20, 4), Kind::Button, 1},
+        {"button: 20x16", solid_block(20, 16, 4), Kind::Button, 0},
+        {"button: cut short", first(solid_block(20, 20, 4), 245), Kind::Button, 0},
+        {"bitmap of any shape", solid_block(33, 7, 4), Kind::Bitmap, 1},
+        {"bitmap over 65535 bytes", word(639) + word(479) + Bytes(70000, 0), Kind::Bitmap, 0},
+    };
+    for (const Case& c : cases) {
+        write_file("file", c.bytes);
+        DosFile file = open_dos_file("file");
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(read_image_file(file.get(), c.kind).size(), c.blocks) << c.what;
+    }
+    write_file("frames.icn", frames);
+    DosFile file = open_dos_file("frames.icn");
+    std::vector<ImageBlock> read = read_image_file(file.get(), Kind::Icon);
+    ASSERT_EQ(read.size(), 2u);
+    putimage(0, 0, read[1].get(), COPY_PUT);
     EXPECT_TRUE(all(0, 0, 31, 31, 2));
     EXPECT_EQ(open_dos_file("nothing"), nullptr);
 }

@@ -3,6 +3,7 @@
 // outside the drive.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -126,6 +127,25 @@ TEST_F(DosFind, ASearchIsItsOwnPlace) {
     ASSERT_TRUE(dos_find_next(copy, f));
     EXPECT_EQ(f.name, "LEVEL1.DAT");
     EXPECT_FALSE(dos_find_next(b, f));
+}
+
+// More names than a 16-bit place can count: each comes once, and the walk
+// ends.
+TEST(DosFindMany, AWalkPastSixtyFiveThousandNamesEnds) {
+    TempFolder drive("brix-find-many");
+    constexpr int kFiles = 65536 + 100;
+    for (int i = 0; i < kFiles; ++i)
+        if (std::FILE* f = std::fopen((drive.path + "/" + std::to_string(i) + ".D").c_str(), "w")) std::fclose(f);
+    pc::Config c;
+    c.data_dir = drive.path;
+    pc::Machine m(c);
+    DosSearch s;
+    DosFound f;
+    ASSERT_TRUE(dos_find_first("*.D", 0, s));
+    int found = 0;
+    while (found <= kFiles && dos_find_next(s, f)) ++found;
+    EXPECT_EQ(found, kFiles);
+    EXPECT_FALSE(dos_find_next(s, f));
 }
 
 }  // namespace

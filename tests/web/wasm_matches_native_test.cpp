@@ -1,7 +1,7 @@
 // The whole demonstration, compiled to WebAssembly and run under node,
 // gives the native build's trace, standard output, text snapshots and WAV
 // byte for byte, and its pictures pixel for pixel (the web build writes its
-// PNG files uncompressed, as it has no zlib).
+// PNG files uncompressed, as it has no zlib), all with the same file modes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -40,9 +40,6 @@ std::set<std::string> files_in(const std::string& dir) {
 std::string missing_web_build(const std::string& wasm) {
     if (std::string(BRIX_NODE).find("NOTFOUND") != std::string::npos) return "no node on PATH";
     if (!fs::exists(wasm)) return "no web build at " + std::string(BRIX_WEB_BUILD) + " (scripts/web makes it)";
-    std::error_code ec;
-    if (fs::last_write_time(wasm, ec) < fs::last_write_time(BRIXDEMO_PATH, ec))
-        return wasm + " is older than " + BRIXDEMO_PATH + ": run scripts/web";
     return "";
 }
 
@@ -59,6 +56,7 @@ TEST(WebBuild, WholeDemoUnderNodeGivesTheNativeRun) {
     const DemoRun native = run_program_script(BRIXDEMO_PATH, {}, script, options);
     const DemoRun web = run_program_script(BRIX_NODE, {wasm}, script, options);
     ASSERT_EQ(native.status, 0) << native.err;
+    SCOPED_TRACE("a web build older than the sources differs too: scripts/web brings it up to date");
     EXPECT_EQ(web.status, native.status) << web.err;
     EXPECT_EQ(web.out, native.out);
     EXPECT_EQ(web.err, native.err);
@@ -68,6 +66,9 @@ TEST(WebBuild, WholeDemoUnderNodeGivesTheNativeRun) {
     int pictures = 0;
     for (const std::string& name : names) {
         const std::string a = native.dir + "/" + name, b = web.dir + "/" + name;
+        // Written with the mode a native program gives them (emscripten's
+        // own mask would leave them unreadable).
+        EXPECT_EQ(fs::status(b).permissions(), fs::status(a).permissions()) << name;
         if (fs::path(name).extension() != ".png") {
             EXPECT_TRUE(read_file(a) == read_file(b)) << name << " differs";
             continue;

@@ -28,6 +28,10 @@
 #include "host/terminal/terminal_host.h"
 #define BRIX_TERMINAL_HOST 1
 #endif
+#if BRIX_HAVE_WEB && __has_include("host/web/page/page_host.h")
+#include "host/web/page/page_host.h"
+#define BRIX_WEB_HOST 1
+#endif
 
 namespace host {
 namespace {
@@ -58,6 +62,13 @@ std::unique_ptr<pc::Host> make_host(const LaunchOptions& o, HostKind kind, const
             error = "the terminal host (--host=terminal) is not part of this program";
             return nullptr;
 #endif
+        case HostKind::Web:
+#ifdef BRIX_WEB_HOST
+            return make_page_host(o.host_options, o.pc.speed, error);
+#else
+            error = "the page host (--host=web) is part of the web build only";
+            return nullptr;
+#endif
         default:
             return std::make_unique<HeadlessHost>(o.host_options.script_runner, o.max_time, name);
     }
@@ -67,6 +78,9 @@ std::unique_ptr<pc::Host> make_host(const LaunchOptions& o, HostKind kind, const
 // display, else the terminal; a program with neither runs headless.
 HostKind choose_host(HostKind asked) {
     if (asked != HostKind::Auto) return asked;
+#ifdef BRIX_WEB_HOST
+    if (PageHost::in_a_page()) return HostKind::Web;
+#endif
 #ifdef BRIX_SDL_HOST
     if (display_available()) return HostKind::Sdl;
 #endif
@@ -74,7 +88,7 @@ HostKind choose_host(HostKind asked) {
     if (on_terminal()) return HostKind::Terminal;
 #endif
 #if !defined(BRIX_SDL_HOST) && !defined(BRIX_TERMINAL_HOST)
-    return HostKind::Headless;
+    return HostKind::Headless;  // and under node, a web build
 #else
     return HostKind::Auto;
 #endif
@@ -118,7 +132,7 @@ int run_with_options(int argc, char** argv, ProgramMain program, const char* nam
         return standard_output_written(name) ? 0 : exit_status::kCannotWrite;
     }
     if (o.version) {
-        std::printf("%s 0.1.0 (Brixtanola library on an emulated PC)\n", name);
+        std::printf("%s %s (Brixtanola library on an emulated PC)\n", name, BRIX_VERSION);
         return standard_output_written(name) ? 0 : exit_status::kCannotWrite;
     }
     HostKind kind = choose_host(o.host);

@@ -33,8 +33,8 @@ bool is_directory(const std::string& path) {
 std::string usage(const std::string& p) {
     return "usage: " + p + " [OPTION]...\n"
            "Runs " + p + " on the emulated PC.\n\n"
-           "  --host=sdl|terminal|headless  where to show it (default: a window when a display is\n"
-           "                          available, else the terminal)\n"
+           "  --host=sdl|terminal|headless|web  where to show it (default: a window when a display\n"
+           "                          is available, else the terminal; in a web page, the page)\n"
            "  --script=FILE           play an input script (headless unless --host says otherwise)\n"
            "  --snap-dir=DIR          where `snap` writes its files (default .)\n"
            "  --trace=FILE            write speaker, video mode and exit events as JSON lines\n"
@@ -95,7 +95,8 @@ std::optional<LaunchOptions> parse_options(int argc, char** argv, std::string& e
             if (value == "sdl") o.host = HostKind::Sdl;
             else if (value == "terminal") o.host = HostKind::Terminal;
             else if (value == "headless") o.host = HostKind::Headless;
-            else return bad("the hosts are sdl, terminal and headless");
+            else if (value == "web") o.host = HostKind::Web;
+            else return bad("the hosts are sdl, terminal, headless and web (a web page)");
             host_given = true;
         } else if (name == "--script") {
             if (value.empty()) return bad("a file name is needed");

@@ -8,7 +8,7 @@
 
 namespace host {
 
-enum class HostKind { Auto, Sdl, Terminal, Headless };
+enum class HostKind { Auto, Sdl, Terminal, Headless, Web };
 
 struct LaunchOptions {
     HostKind host = HostKind::Auto;

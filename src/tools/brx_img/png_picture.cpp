@@ -14,9 +14,6 @@
 namespace imgfile {
 namespace {
 
-// Far larger than any screen; refused rather than allocated.
-constexpr png_uint_32 kMaxSide = 16384;
-
 std::string hex(std::uint32_t rgb) {
     char s[8];
     std::snprintf(s, sizeof s, "#%06X", unsigned(rgb & 0xFFFFFF));
@@ -25,6 +22,34 @@ std::string hex(std::uint32_t rgb) {
 
 std::string at_text(std::size_t i, png_uint_32 width) {
     return "(" + std::to_string(i % width) + ", " + std::to_string(i / width) + ")";
+}
+
+// The pixels as RGBA. A palette picture is read as its indices first, so
+// that an index past the end of its palette (which libpng would quietly
+// show as black) is refused.
+bool read_pixels(png_image& png, std::vector<std::uint8_t>& rgba, std::string& error) {
+    const bool palette = png.format & PNG_FORMAT_FLAG_COLORMAP;
+    std::vector<std::uint8_t> indices;
+    std::uint8_t colourmap[256 * 4];
+    png.format = palette ? PNG_FORMAT_RGBA_COLORMAP : PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t>& into = palette ? indices : rgba;
+    into.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, into.data(), 0, palette ? colourmap : nullptr)) {
+        error = std::string("corrupt PNG file: ") + (png.message[0] ? png.message : "cannot decode it");
+        png_image_free(&png);
+        return false;
+    }
+    if (!palette) return true;
+    rgba.resize(indices.size() * 4);
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        if (indices[i] >= png.colormap_entries) {
+            error = "pixel " + at_text(i, png.width) + " is colour " + std::to_string(indices[i]) + " of a palette of " +
+                    std::to_string(png.colormap_entries);
+            return false;
+        }
+        std::memcpy(&rgba[4 * i], &colourmap[4 * indices[i]], 4);
+    }
+    return true;
 }
 
 }  // namespace
@@ -37,18 +62,17 @@ bool picture_from_png(std::span<const std::uint8_t> bytes, Picture& picture, std
         error = std::string("not a PNG file we can read: ") + (png.message[0] ? png.message : "unknown format");
         return false;
     }
-    if (png.width > kMaxSide || png.height > kMaxSide) {
-        error = "picture too large (" + std::to_string(png.width) + "x" + std::to_string(png.height) + ")";
+    // Refused by the header, before a byte is decoded: no kind holds a
+    // picture whose image block would pass 65535 bytes.
+    const bool too_wide = png.width > png_uint_32(formats::kMaxBlockSide) || png.height > png_uint_32(formats::kMaxBlockSide);
+    if (too_wide || block_size(int(png.width), int(png.height)) > kMaxBlock) {
+        error = "picture too large (" + std::to_string(png.width) + "x" + std::to_string(png.height) +
+                "): no image file holds more than 65535 bytes of it";
         png_image_free(&png);
         return false;
     }
-    png.format = PNG_FORMAT_RGBA;
-    std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, rgba.data(), 0, nullptr)) {
-        error = std::string("corrupt PNG file: ") + (png.message[0] ? png.message : "cannot decode it");
-        png_image_free(&png);
-        return false;
-    }
+    std::vector<std::uint8_t> rgba;
+    if (!read_pixels(png, rgba, error)) return false;
     Picture result(int(png.width), int(png.height));
     std::size_t bad = 0, first_bad = 0;
     std::string first_why;

@@ -15,14 +15,16 @@ constexpr std::uint8_t kDirectory = 0x10, kArchive = 0x20;
 }  // namespace dos_attrib
 
 // A search as DOS keeps it between two calls: the folder (by its number in
-// a table of the searches' folders), the last part of the name as the 11
+// a table of the searches' folders, which holds the folder's entries as
+// the last findfirst there read them), the last part of the name as the 11
 // characters of a directory entry with '?' for each wildcard place, the
-// attributes asked for, and how many entries it has gone past.
+// attributes asked for, and how many entries it has gone past. A whole
+// walk reads the folder once, and ends after its last entry.
 struct DosSearch {
     int folder = -1;
     std::array<char, 11> pattern{};
     std::uint8_t attributes = 0;
-    std::uint16_t next = 0;
+    std::uint32_t next = 0;
 };
 
 struct DosFound {

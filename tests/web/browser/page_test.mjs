@@ -1,0 +1,107 @@
+// The page in a real browser (Debian's chromium, driven by playwright-core):
+// real keys and a real click reach the program, and its snapshots are read
+// back from the page. Exits 77 (skipped) when the web build, chromium or
+// playwright-core is not there, unless BRIX_WEB_REQUIRED is set.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+
+import { findChromium, launchChromium, serveSite } from './site_server.mjs';
+
+const site = process.env.BRIX_WEB_SITE || path.resolve(import.meta.dirname, '../../../build-web/site');
+
+function missing() {
+  if (!fs.existsSync(path.join(site, 'brixdemo.html'))) return `no web build at ${site} (scripts/web makes it)`;
+  if (!findChromium()) return 'no chromium on PATH (scripts/setup browser installs it; BRIX_CHROMIUM names another)';
+  if (!fs.existsSync(path.join(import.meta.dirname, 'node_modules/playwright-core')))
+    return 'no playwright-core (npm ci in tests/web/browser)';
+  return '';
+}
+
+const why = missing();
+if (why) {
+  console.log(`skipped: ${why}`);
+  process.exit(process.env.BRIX_WEB_REQUIRED ? 1 : 77);
+}
+const { chromium } = await import('playwright-core');
+
+// The tests' scripts are served beside the site's files, from memory.
+const scripts = new Map();
+let site_, browser;
+before(async () => {
+  site_ = await serveSite(site, scripts);
+  browser = await launchChromium(chromium);
+});
+after(async () => {
+  await browser?.close();
+  site_?.close();
+});
+
+// A page of PROGRAM with a script of the site's (written into it for the test).
+async function open(program, script, args = '') {
+  const name = `test-${program}.txt`;
+  scripts.set(name, script);
+  const page = await browser.newPage({ viewport: { width: 1000, height: 720 } });
+  page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
+  const query = encodeURIComponent(`--script=${name} --snap-dir=/drive ${args}`.trim());
+  await page.goto(`${site_.origin}/${program}.html?args=${query}`);
+  return page;
+}
+
+async function waitForFile(page, name, timeout = 30000) {
+  // (Until the program starts, the page has no /drive yet.)
+  await page.waitForFunction((n) => {
+    try {
+      return brix.files('/drive').includes(n);
+    } catch {
+      return false;
+    }
+  }, name, { timeout });
+}
+
+test('keys typed in the page reach the program, and its text snapshots read back', async () => {
+  const page = await open('brixdemo', 'until text "Press any key to begin"\nsnap begin\n' +
+                                      'until text "Press <ENTER> to continue..."\nsnap stars\n');
+  try {
+    await waitForFile(page, 'begin.txt');
+    assert.match(await page.evaluate(() => brix.readText('/drive/begin.txt')), /Press any key to begin/);
+    await page.locator('#brix-canvas').focus();
+    await page.keyboard.press('Space');
+    await waitForFile(page, 'stars.txt');
+    assert.match(await page.evaluate(() => brix.readText('/drive/stars.txt')), /Press <ENTER> to continue\.\.\./);
+    const png = await page.evaluate(() => Array.from(brix.readFile('/drive/stars.png').slice(0, 8)));
+    assert.deepEqual(png, [0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A]);
+  } finally {
+    await page.close();
+  }
+});
+
+test('a click on the picture reaches the mouse driver where it was made', async () => {
+  // KELVORAD paints the grid's cell under a click of the left button in
+  // white; cell (5, 5) covers the PC's pixel (83, 93).
+  const page = await open('kelvorad', 'until idle\nsnap before\nuntil pixel 83 93 15\nsnap after\n');
+  try {
+    await waitForFile(page, 'before.png');
+    const box = await page.locator('#brix-canvas').boundingBox();
+    await page.mouse.move(box.x + 10, box.y + 10);
+    await page.mouse.click(box.x + (83.5 * box.width) / 640, box.y + (93.5 * box.height) / 480);
+    await waitForFile(page, 'after.png');
+    const [a, b] = await page.evaluate(() => [brix.readFile('/drive/before.png').length, brix.readFile('/drive/after.png').length]);
+    assert.equal(a, b);  // the same size of picture, uncompressed
+  } finally {
+    await page.close();
+  }
+});
+
+test('the run\'s end shows in the title and its output on the page', async () => {
+  const page = await browser.newPage();
+  try {
+    await page.goto(`${site_.origin}/brixdemo.html?args=--version`);
+    await page.waitForFunction(() => document.title.startsWith('exit '), null, { timeout: 30000 });
+    assert.equal(await page.title(), 'exit 0');
+    assert.match(await page.textContent('#brix-output'), /^brixdemo 0\.1\.0/);
+  } finally {
+    await page.close();
+  }
+});
