@@ -19,6 +19,16 @@ run(${CMAKE_COMMAND} -S ${examples} -B ${WORK}/cmake -DCMAKE_PREFIX_PATH=${WORK}
     "-DCMAKE_C_FLAGS=${CXX_FLAGS}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
 run(${CMAKE_COMMAND} --build ${WORK}/cmake -j 4)
 
+# brixcc's help is its own words alone, and it tells its version.
+run(${WORK}/prefix/bin/brixcc --help)
+if(NOT last_out MATCHES "^brixcc: builds a classic DOS program" OR last_out MATCHES "set -e")
+  message(FATAL_ERROR "brixcc --help said:\n${last_out}")
+endif()
+run(${WORK}/prefix/bin/brixcc --version)
+if(NOT last_out MATCHES "^brixcc [0-9]+\\.[0-9]+\\.[0-9]+ ")
+  message(FATAL_ERROR "brixcc --version said: ${last_out}")
+endif()
+
 separate_arguments(flags UNIX_COMMAND "${CXX_FLAGS}")
 file(MAKE_DIRECTORY ${WORK}/brixcc)
 set(programs textdemo titles ticker)

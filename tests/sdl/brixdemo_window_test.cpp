@@ -2,6 +2,8 @@
 // by a script; the window's own pixels of a snapshot equal the headless
 // run's snapshot of the same screen.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -133,12 +135,23 @@ TEST_F(BrixdemoWindow, BadScriptIsRefusedBeforeAWindowOpens) {
     EXPECT_NE(text.find(":1"), std::string::npos) << text;
 }
 
-TEST_F(BrixdemoWindow, NoDisplayIsSaidAndEndsWithTheUsageStatus) {
-    // No window can open; SDL would otherwise draw into one nobody sees.
-    EXPECT_EQ(run("--host=sdl --mute", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "), 64);
+TEST_F(BrixdemoWindow, WithoutASoundCardOnlyOurOwnLineSaysSo) {
+    // The sound library's own complaints (on a machine without a card) are
+    // not the user's to read; with a card there is nothing to say at all.
+    const std::string s = script("until text \"Mouse driver not found\"\nkey ESC\n");
+    EXPECT_EQ(run("--host=sdl --scale=1 --no-mouse --script=" + s, "SDL_AUDIODRIVER=alsa "), 1);
     std::ifstream out(dir_ / "out.txt");
     std::string text((std::istreambuf_iterator<char>(out)), {});
-    EXPECT_NE(text.find("cannot open a window: there is no display"), std::string::npos) << text;
+    EXPECT_EQ(text.find("ALSA lib"), std::string::npos) << text;
+}
+
+TEST_F(BrixdemoWindow, NoDisplayIsSaidAndEndsWithTheUsageStatus) {
+    // No window can open; SDL would otherwise draw into one nobody sees.
+    EXPECT_EQ(run("--host=sdl --mute", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "), 64);
+    std::ifstream out(dir_ / "out.txt");
+    std::string text((std::istreambuf_iterator<char>(out)), {});
+    EXPECT_EQ(text.rfind("brixdemo: cannot open a window: there is no display", 0), 0u) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << "our message alone:\n" << text;
 }
 
 }  // namespace

@@ -10,6 +10,10 @@
 namespace host {
 namespace {
 
+constexpr const char* kNoDisplay =
+    "cannot open a window: there is no display (DISPLAY and WAYLAND_DISPLAY are not set); "
+    "--host=terminal shows the PC in a terminal";
+
 // True when the renderer's OpenGL is drawn by the CPU (Mesa's llvmpipe and
 // kin, as under a virtual X server or without a GPU driver).
 bool emulated_gpu(SDL_Renderer* renderer) {
@@ -44,14 +48,23 @@ bool shows_on_a_screen(const char* driver) {
 
 std::unique_ptr<SdlPresenter> SdlPresenter::open(const HostOptions& options, std::string& error) {
     std::unique_ptr<SdlPresenter> p(new SdlPresenter(options));
+    // With no display to ask, SDL's drivers would only complain of it (and
+    // of the rest of the session) before our own message.
+    const auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+        error = kNoDisplay;
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
     p->video_started_ = true;
     if (!shows_on_a_screen(SDL_GetCurrentVideoDriver())) {
-        error = "cannot open a window: there is no display (DISPLAY and WAYLAND_DISPLAY are not set); "
-                "--host=terminal shows the PC in a terminal";
+        error = kNoDisplay;
         return nullptr;
     }
 

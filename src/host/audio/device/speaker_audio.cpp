@@ -1,6 +1,7 @@
 #include "host/audio/device/speaker_audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -42,6 +43,25 @@ private:
     int saved_ = -1;
 };
 
+// ALSA's library writes its own complaints on standard error (eight lines
+// "ALSA lib ..." on a machine without a sound card) before SDL gives up on
+// it; our message says what matters. Its error handler is set to one that
+// says nothing, in the library SDL is about to load, if there is one.
+extern "C" void say_nothing(const char*, int, const char*, int, const char*, ...) {}
+
+void silence_alsa() {
+    static const bool done = [] {
+        void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (!alsa) return false;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        auto set = reinterpret_cast<SetHandler>(::dlsym(alsa, "snd_lib_error_set_handler"));
+        if (set) set(&say_nothing);
+        return true;  // kept loaded: the handler lives in it
+    }();
+    (void)done;
+}
+
 }  // namespace
 
 std::unique_ptr<SpeakerAudio> SpeakerAudio::open(const Settings& settings, std::string& error) {
@@ -54,6 +74,7 @@ std::unique_ptr<SpeakerAudio> SpeakerAudio::open(const Settings& settings, std::
         audio->stream_->set_mute(true);
         return audio;
     }
+    silence_alsa();
     {
         QuietStderr quiet(settings.quiet);
         SdlStartup startup;
