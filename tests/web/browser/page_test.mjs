@@ -4,10 +4,10 @@
 // playwright-core is not there, unless BRIX_WEB_REQUIRED is set.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
+
+import { findChromium, launchChromium, serveSite } from './site_server.mjs';
 
 const site = process.env.BRIX_WEB_SITE || path.resolve(import.meta.dirname, '../../../build-web/site');
 
@@ -19,16 +19,6 @@ function missing() {
   return '';
 }
 
-function findChromium() {
-  if (process.env.BRIX_CHROMIUM) return process.env.BRIX_CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim() || null;
-    } catch { /* not this one */ }
-  }
-  return null;
-}
-
 const why = missing();
 if (why) {
   console.log(`skipped: ${why}`);
@@ -36,40 +26,16 @@ if (why) {
 }
 const { chromium } = await import('playwright-core');
 
-// The site, served as any static server would, on a port of loopback.
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream', '.txt': 'text/plain' };
 // The tests' scripts are served beside the site's files, from memory.
 const scripts = new Map();
-let server, origin, browser;
+let site_, browser;
 before(async () => {
-  server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-    if (scripts.has(name)) {
-      res.writeHead(200, { 'content-type': 'text/plain' }).end(scripts.get(name));
-      return;
-    }
-    const file = path.join(site, name);
-    if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      res.writeHead(404).end();
-      return;
-    }
-    res.writeHead(200, { 'content-type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(res);
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  origin = `http://127.0.0.1:${server.address().port}`;
-  browser = await chromium.launch({
-    executablePath: findChromium(),
-    // Chromium's sandbox refuses to start as root (and only then is it off).
-    chromiumSandbox: process.getuid?.() !== 0,
-    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run',
-           '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
-  });
+  site_ = await serveSite(site, scripts);
+  browser = await launchChromium(chromium);
 });
 after(async () => {
   await browser?.close();
-  server?.close();
+  site_?.close();
 });
 
 // A page of PROGRAM with a script of the site's (written into it for the test).
@@ -79,7 +45,7 @@ async function open(program, script, args = '') {
   const page = await browser.newPage({ viewport: { width: 1000, height: 720 } });
   page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
   const query = encodeURIComponent(`--script=${name} --snap-dir=/drive ${args}`.trim());
-  await page.goto(`${origin}/${program}.html?args=${query}`);
+  await page.goto(`${site_.origin}/${program}.html?args=${query}`);
   return page;
 }
 
@@ -131,7 +97,7 @@ test('a click on the picture reaches the mouse driver where it was made', async 
 test('the run\'s end shows in the title and its output on the page', async () => {
   const page = await browser.newPage();
   try {
-    await page.goto(`${origin}/brixdemo.html?args=--version`);
+    await page.goto(`${site_.origin}/brixdemo.html?args=--version`);
     await page.waitForFunction(() => document.title.startsWith('exit '), null, { timeout: 30000 });
     assert.equal(await page.title(), 'exit 0');
     assert.match(await page.textContent('#brix-output'), /^brixdemo 0\.1\.0/);

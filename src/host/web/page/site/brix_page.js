@@ -180,6 +180,8 @@ var BrixPage = (function() {
 // the page's file system (snapshots, a WAV of --audio-out, the program's files).
 var brix = {
   exitCode: null,
+  startedMs: null,  // performance.now() when the program started, and when it ended
+  endedMs: null,
   readFile: function(path) { return Module.FS.readFile(path); },
   readText: function(path) { return Module.FS.readFile(path, {encoding: 'utf8'}); },
   files: function(dir) { return Module.FS.readdir(dir || '.').filter(function(n) { return n !== '.' && n !== '..'; }); },
@@ -214,8 +216,12 @@ var Module = {
       }).finally(function() { Module.removeRunDependency('script'); });
     });
   }],
-  onRuntimeInitialized: function() { BrixPage.status(BRIX_PROGRAM + ' is running (' + Module.arguments.join(' ') + ')'); },
+  onRuntimeInitialized: function() {
+    brix.startedMs = performance.now();
+    BrixPage.status(BRIX_PROGRAM + ' is running (' + Module.arguments.join(' ') + ')');
+  },
   onExit: function(code) {
+    brix.endedMs = performance.now();
     brix.exitCode = code;
     document.title = 'exit ' + code;
     BrixPage.status(BRIX_PROGRAM + ' ended: exit ' + code);
