@@ -432,6 +432,11 @@ void Machine::catch_up(Nanos r) {
 }
 
 void Machine::idle_for_input() {
+    // Inside an interrupt handler no key can come (its interrupt waits for
+    // the handler's end): the PC would wait for ever.
+    if (in_events_ && flags_.in_irq0)
+        program_fault(
+            "the program waited for a key inside an interrupt handler, where none can come: the run ends here");
     flags_.quiet_input = true;
     idle();
 }
