@@ -120,7 +120,8 @@ std::uint8_t Machine::in(std::uint16_t port) {
     std::uint8_t v = 0xFF;
     // The status port is read in every wait for the retrace, the commonest
     // loop of all: the Vga answers it directly, without the decoder's call.
-    if (port == Vga::kInputStatus) v = vga.read_status(now_, news);
+    if (port == Vga::kInputStatus) [[likely]]
+        v = vga.read_status(now_, news);
     else if (PortDevice* device = ports_.at(port)) v = device->in(port, now_, news);
     poll(news.changed, news.input);
     return v;
