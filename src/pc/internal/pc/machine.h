@@ -18,7 +18,9 @@
 #include "keyboard.h"
 #include "memory.h"
 #include "mouse_driver.h"
+#include "pic.h"
 #include "pit.h"
+#include "port_device.h"
 #include "power_on.h"
 #include "speaker.h"
 #include "pc/types.h"
@@ -48,6 +50,7 @@ public:
     MouseDriver mouse;
     Pit pit;
     Speaker speaker;
+    Pic pic;
     InterruptTable vectors{memory};
 
     // ---- what the program does --------------------------------------------
@@ -254,8 +257,16 @@ private:
     bool ticks_wake() const;
     void reschedule();
     void update_speaker();
-    void dac_write(std::uint8_t value);
-    std::uint8_t dac_read();
+    // The ports whose effects reach across devices: the timer's (40h-43h),
+    // the speaker gate's (61h) and the keyboard controller's (60h, 64h).
+    std::uint8_t board_in(std::uint16_t port, PortDevice::News& news);
+    void board_out(std::uint16_t port, std::uint8_t value);
+    struct BoardPorts : PortDevice {
+        explicit BoardPorts(Machine& m) : machine(m) {}
+        std::uint8_t in(std::uint16_t port, Nanos, News& news) override { return machine.board_in(port, news); }
+        void out(std::uint16_t port, std::uint8_t value, Nanos) override { machine.board_out(port, value); }
+        Machine& machine;
+    };
     Nanos next_event_time() const;
     void advance_to(Nanos target);
     // advance_to for a PC with nothing to do, noting the ticks it sleeps past.
@@ -272,7 +283,7 @@ private:
         return within(bda::kShiftState, bda::kKeyBufferEnd - 1) || within(bda::kTicks, bda::kMidnight);
     }
     void live_bda_read(std::uint32_t addr, int bytes);
-    bool irq1_deliverable() const { return interrupts_enabled_ && !(pic_mask_ & 2) && !in_irq1_; }
+    bool irq1_deliverable() const { return interrupts_enabled_ && !pic.masked(1) && !in_irq1_; }
     // Loads port 60h from the keyboard's queue and hands each byte to IRQ1,
     // as far as the CPU, the interrupt controller and the program let it.
     void deliver_keys();
@@ -295,6 +306,8 @@ private:
     Config config_;
     Host default_host_;
     Host* host_;
+    PortDecoder ports_;
+    BoardPorts board_ports_{*this};
 
     // What every poll point reads and writes, together on one cache line.
     alignas(64) Nanos now_ = 0;
@@ -307,14 +320,8 @@ private:
     bool real_time_ = false;
     Nanos next_irq0_ = 0;
     Nanos last_pace_ = 0;                // host time at the last look
-    std::uint8_t pic_mask_ = 0;
-    std::uint8_t dac_index_ = 0;
-    int dac_component_ = 0;
-    bool dac_reading_ = false;
     std::uint16_t last_mouse_[3] = {};
     bool interrupts_enabled_ = true;
-    bool irq0_in_service_ = false;
-    bool watching_retrace_ = false;
     bool watching_ticks_ = false;  // the program read the tick counter since it last waited
     bool ticks_slept_ = false;     // ticks fell due while the PC slept past them
     bool in_events_ = false;
@@ -341,7 +348,6 @@ private:
     InterruptHandler words_handler_ = nullptr;
     bool words_reach_bios_ = false;
     std::uint8_t last_60_ = 0, last_64_ = 0;
-    std::uint8_t last_3da_ = 0;
     std::uint32_t last_ticks_ = 0;
     std::uint8_t last_shift_ = 0;
     std::array<std::uint8_t, 256> bda_seen_{};  // the live fields as peek last read them
