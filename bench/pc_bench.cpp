@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "console/console.h"
+#include "pc/far_literals.h"
 #include "pc/machine.h"
 #include "runtime/conio.h"
 #include "runtime/dos.h"
@@ -52,6 +53,28 @@ void BM_VirtualTimeSliding(benchmark::State& state) {
     state.counters["virtual_s_per_real_s"] = benchmark::Counter(virtual_s, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_VirtualTimeSliding)->Unit(benchmark::kMicrosecond);
+
+// What a program's start costs the PC: a machine powered on (its memory
+// mapped and cleared), and gone again.
+void BM_PowerOn(benchmark::State& state) {
+    for (auto _ : state) {
+        pc::Machine m;
+        benchmark::DoNotOptimize(m.memory.data());
+    }
+}
+BENCHMARK(BM_PowerOn)->Unit(benchmark::kMicrosecond);
+
+// And what a classic program's start costs besides: its memory mapped at
+// the far literals' addresses (a segment in every 16 MB of the low 4 GB),
+// and unmapped at its end.
+void BM_FarLiteralsMapped(benchmark::State& state) {
+    pc::Machine m;
+    for (auto _ : state) {
+        pc::FarLiterals literals(m.memory);
+        benchmark::DoNotOptimize(pc::FarLiterals::memory());
+    }
+}
+BENCHMARK(BM_FarLiteralsMapped)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

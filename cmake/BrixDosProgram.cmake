@@ -7,8 +7,51 @@ function(brix_add_dos_program name)
   if(NOT ARGN)
     message(FATAL_ERROR "brix_add_dos_program(${name}): no sources")
   endif()
-  add_executable(${name} ${ARGN})
+  # Each source goes through the pre-pass first (brix-dos-source: old for
+  # scope, include names in any case, CTRL-Z, main's end), into a file of
+  # the build's whose messages name the source and its lines.
+  if(TARGET brix-dos-source)
+    set(pre_pass brix-dos-source)  # in the library's own build
+  else()
+    set(pre_pass brixtanola::dos_source)
+  endif()
+  set(built)
+  set(folders)
+  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/brix_dos/${name})
+  set(i 0)
+  foreach(source ${ARGN})
+    get_filename_component(path ${source} ABSOLUTE)
+    get_filename_component(file ${source} NAME_WE)
+    get_filename_component(ext ${source} LAST_EXT)
+    get_filename_component(folder ${path} DIRECTORY)
+    string(TOLOWER "${ext}" ext)
+    if(ext STREQUAL ".c")
+      set(language --c)
+    else()
+      set(language --c++)
+    endif()
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/brix_dos/${name}/${i}-${file}${ext})
+    # Quoted include names are looked for beside the source, then in the
+    # program's own include folders.
+    set(folders_given $<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>)
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${pre_pass} ${language} "$<$<BOOL:${folders_given}>:-I$<JOIN:${folders_given},;-I>>"
+              ${path} ${out} --depfile=${out}.d
+      DEPENDS ${path} ${pre_pass}
+      DEPFILE ${out}.d
+      COMMAND_EXPAND_LISTS
+      COMMENT "Classic source ${source}")
+    list(APPEND built ${out})
+    list(APPEND folders ${folder})
+    math(EXPR i "${i} + 1")
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  add_executable(${name} ${built})
   target_link_libraries(${name} PRIVATE brixtanola::classic_main)
+  foreach(folder ${folders})
+    # What the pre-pass left to the compiler is found beside the source.
+    target_compile_options(${name} PRIVATE "SHELL:-iquote ${folder}")
+  endforeach()
   target_compile_options(${name} PRIVATE
     "SHELL:-include brix_classic.h"
     # A program's own y1 or index is its own, whatever the compiler knows
@@ -23,14 +66,4 @@ function(brix_add_dos_program name)
     # casts and shadowed names are its own style, not faults.
     $<$<COMPILE_LANGUAGE:CXX>:-fpermissive -Wno-write-strings -Wno-narrowing -Wno-volatile -Wno-old-style-cast -Wno-shadow>)
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
-  # A void main() ends with exit code 0: its source is marked.
-  foreach(source ${ARGN})
-    get_filename_component(path ${source} ABSOLUTE)
-    if(EXISTS ${path})
-      file(READ ${path} text)
-      if(text MATCHES "void[ \t\r\n]+(far[ \t\r\n]+)?main[ \t\r\n]*\\(")
-        set_property(SOURCE ${source} TARGET_DIRECTORY ${name} APPEND PROPERTY COMPILE_DEFINITIONS BRIX_VOID_MAIN)
-      endif()
-    endif()
-  endforeach()
 endfunction()

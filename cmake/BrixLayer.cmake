@@ -9,6 +9,7 @@
 # installed.
 #
 #   SEES pc bgi ...      the layers whose internal headers this one includes
+#                        (and whoever sees this one's sees those too)
 #   NO_PUBLIC_HEADERS    a layer that no program includes: install no header
 #   PUBLIC_HEADERS a.h   install only these of the folder's headers
 function(brix_layer name)
@@ -34,6 +35,8 @@ function(brix_layer name)
     target_link_libraries(brix_${name} PRIVATE ${L_PRIVATE_DEPS} $<BUILD_INTERFACE:brix_${name}_internal>)
     foreach(seen ${L_SEES})
       target_link_libraries(brix_${name} PRIVATE $<BUILD_INTERFACE:brix_${seen}_internal>)
+      # This layer's internal headers may include those it sees.
+      target_link_libraries(brix_${name}_internal INTERFACE brix_${seen}_internal)
     endforeach()
   else()
     # A folder with headers only (or nothing yet).

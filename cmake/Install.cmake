@@ -15,3 +15,9 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/brixtanolaConfigVer
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/brixtanolaConfig.cmake
   ${CMAKE_CURRENT_BINARY_DIR}/brixtanolaConfigVersion.cmake
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/brixtanola)
+
+include(${PROJECT_SOURCE_DIR}/cmake/PkgConfigFile.cmake)
+brix_pkg_config_file(brix_all brixtanola.pc
+  "Text and graphics user-interface objects for programs written as for DOS, on an emulated PC")
+brix_pkg_config_file(brix_all_headless brixtanola-headless.pc
+  "The Brixtanola library with the headless host alone (no SDL2, no libchafa)")

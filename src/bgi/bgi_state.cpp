@@ -129,6 +129,7 @@ void reset_settings() {
 }
 
 constinit Surfaces the_surfaces;
+constinit PixelPath the_pixel_path;
 
 bool make_surfaces() {
     Surfaces& c = the_surfaces;
@@ -161,10 +162,10 @@ bool make_surfaces() {
         v.clip_right = std::min(v.clip_right, st.vp_right);
         v.clip_bottom = std::min(v.clip_bottom, st.vp_bottom);
     }
-    c.put = PixelWay(c.clipped);
-    c.get = PixelWay(c.screen);
+    the_pixel_path.put = PixelWay(c.clipped);
+    the_pixel_path.get = PixelWay(c.screen);
     c.machine = &m;
-    c.gate = &m.activity_flags();
+    the_pixel_path.gate = &m.activity_flags();
     return true;
 }
 

@@ -25,14 +25,13 @@ bool valid_page(int page) {
 void setactivepage(int page) {
     if (!valid_page(page)) return;
     state().active_page = page;
-    pc::machine().vga.active_page = page;
     bgi::drawing_state_changed();
 }
 
 void setvisualpage(int page) {
     if (!valid_page(page)) return;
     state().visual_page = page;
-    pc::machine().vga.visual_page = page;
+    pc::machine().vga.show_page(page);
 }
 
 void setpalette(int colornum, int color) {

@@ -4,6 +4,7 @@
 #include "bgi/pixels.h"
 
 #include "bgi/bgi_state.h"
+#include "pc/machine.h"
 
 namespace bgi {
 
@@ -11,13 +12,13 @@ void mark_pixel_row(const PixelWay& w, std::uint64_t y) { w.marks->mark_row(int(
 
 void putpixel_out_of_line(int x, int y, int color) {
     if (!surfaces_current() && !make_surfaces()) return;
-    put_pixel(the_surfaces.put, x, y, color);
+    put_pixel(the_pixel_path.put, x, y, color);
     the_surfaces.machine->activity();
 }
 
 unsigned getpixel_out_of_line(int x, int y) {
     if (!surfaces_current() && !make_surfaces()) return 0;
-    const unsigned color = get_pixel(the_surfaces.get, x, y);
+    const unsigned color = get_pixel(the_pixel_path.get, x, y);
     the_surfaces.machine->activity();
     return color;
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "bgi/graphics.h"
-#include "bgi/surfaces.h"
+#include "bgi/pixel_path.h"
 
 namespace bgi {
 
@@ -34,13 +34,13 @@ inline unsigned get_pixel(const PixelWay& w, int x, int y) {
 }  // namespace bgi
 
 inline void putpixel(int x, int y, int color) {
-    if (bgi::the_surfaces.gate->any()) [[unlikely]]
+    if (!bgi::the_pixel_path.open()) [[unlikely]]
         return bgi::putpixel_out_of_line(x, y, color);
-    bgi::put_pixel(bgi::the_surfaces.put, x, y, color);
+    bgi::put_pixel(bgi::the_pixel_path.put, x, y, color);
 }
 
 inline unsigned getpixel(int x, int y) {
-    if (bgi::the_surfaces.gate->any()) [[unlikely]]
+    if (!bgi::the_pixel_path.open()) [[unlikely]]
         return bgi::getpixel_out_of_line(x, y);
-    return bgi::get_pixel(bgi::the_surfaces.get, x, y);
+    return bgi::get_pixel(bgi::the_pixel_path.get, x, y);
 }

@@ -60,7 +60,7 @@ int enter_mode(int driver, const bgi::ModeInfo* mode) {
     st.mode = mode;
     bgi::reset_settings();
     st.palette = kDefaultPalette;
-    m.vga.active_page = m.vga.visual_page = 0;
+    m.vga.show_page(0);
     return grOk;
 }
 

@@ -105,8 +105,7 @@ namespace {
 
 // A routine's address is the one the vector table gives it, so that a
 // program that pokes it into a vector, or hands it to DOS or the mouse
-// driver, names that routine; and a far pointer made of that address (as
-// from DOS function 35h) calls it.
+// driver, names that routine.
 classic::FarAddress far_address_of(const volatile void* p) {
     const void* plain = const_cast<const void*>(p);
     pc::Machine& m = pc::machine();
@@ -117,10 +116,18 @@ classic::FarAddress far_address_of(const volatile void* p) {
 
 }  // namespace
 
-BRIX_C(void*, MK_FP, (unsigned seg, unsigned off)) {
-    if (pc::InterruptHandler h = pc::machine().vectors.resolve(std::uint16_t(seg), std::uint16_t(off)))
+BRIX_C(void*, MK_FP, (unsigned seg, unsigned off)) { return classic::far_pointer(std::uint16_t(seg), std::uint16_t(off)); }
+// The routine a far pointer stands for when the program makes a function
+// pointer of it (C++'s MK_FP): the handler at a vector's address; else the
+// pointer itself.
+BRIX_C(void*, brix_far_routine, (const void* p)) {
+    pc::Machine& m = pc::machine();
+    if (!pc::in_pc_memory(m.memory, p)) return const_cast<void*>(p);
+    const auto at = std::uint32_t(static_cast<const std::uint8_t*>(p) - m.memory.data());
+    if (at >= pc::Memory::kSize) return const_cast<void*>(p);
+    if (pc::InterruptHandler h = m.vectors.resolve(std::uint16_t(at >> 4), std::uint16_t(at & 0xF)))
         return reinterpret_cast<void*>(h);
-    return classic::far_pointer(std::uint16_t(seg), std::uint16_t(off));
+    return const_cast<void*>(p);
 }
 BRIX_C(unsigned, FP_SEG, (const volatile void* p)) { return far_address_of(p).seg; }
 BRIX_C(unsigned, FP_OFF, (const volatile void* p)) { return far_address_of(p).off; }

@@ -32,6 +32,9 @@ FarAddress far_address(const volatile void* p) {
         auto linear = std::uint32_t(bytes - base);
         return {std::uint16_t(linear >> 4), std::uint16_t(linear & 0xF)};
     }
+    // Past the top, where FFFF:0010-FFFF:FFFF reach (A20 off).
+    if (bytes >= base + pc::Memory::kSize && bytes < base + pc::Memory::kSize + pc::Memory::kWrap - 0x10)
+        return {0xFFFF, std::uint16_t(bytes - base - 0xFFFF0)};
     for (int i = 0; i < kSlots; ++i)
         if (slots.pointer[i] == p) return {std::uint16_t(kFirstSegment + i), 0};
     int i = slots.next;

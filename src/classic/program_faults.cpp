@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 #include <signal.h>
+#include <ucontext.h>
 
 #include "pc/memory_fault.h"
 
@@ -16,9 +17,20 @@ struct Faults {
 };
 Faults faults;
 
-void on_fault(int signal, siginfo_t* info, void*) {
+// The fault came fetching the instruction at the address: a jump there.
+bool jumped(const siginfo_t* info, const void* context) {
+#if defined(__x86_64__)
+    const auto* uc = static_cast<const ucontext_t*>(context);
+    return reinterpret_cast<void*>(uc->uc_mcontext.gregs[REG_RIP]) == info->si_addr;
+#else
+    (void)info, (void)context;
+    return false;
+#endif
+}
+
+void on_fault(int signal, siginfo_t* info, void* context) {
     if (faults.landing && pthread_equal(pthread_self(), faults.thread) &&
-        pc::describe_memory_fault(info->si_addr, faults.message, sizeof faults.message)) {
+        pc::describe_memory_fault(info->si_addr, jumped(info, context), faults.message, sizeof faults.message)) {
         sigjmp_buf* landing = faults.landing;
         faults.landing = nullptr;
         siglongjmp(*landing, 1);

@@ -1,11 +1,15 @@
 #include "graphics/image_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <new>
+#include <string>
 
 #include "bgi/graphics.h"
 #include "formats/image_block.h"
+#include "pc/machine.h"
 #include "runtime/dosio.h"
 
 ImageLayout current_image_layout() {
@@ -23,8 +27,27 @@ ImageBlock take_image_block(std::span<const std::uint8_t> bytes, ImageLayout lay
     return block;
 }
 
+namespace {
+
+// A program copied without its data folder draws empty buttons and icons:
+// the user is told once where the pictures were looked for.
+void say_pictures_missing(const char* name) {
+    static bool said = false;
+    if (said) return;
+    said = true;
+    std::string folder = std::filesystem::path(dos_path(name)).parent_path().string();
+    if (folder.empty()) folder = std::filesystem::current_path().string();
+    const std::string message = std::string(program_invocation_short_name) + ": no picture \"" + name + "\" in " +
+                                folder + " (--data-dir names the folder of the program's pictures)\n";
+    pc::machine().output(2, message);
+}
+
+}  // namespace
+
 DosFile open_dos_file(const char* name) {
-    return DosFile(dos_fopen(name, "rb"));
+    DosFile file(dos_fopen(name, "rb"));
+    if (!file && errno == ENOENT) say_pictures_missing(name);
+    return file;
 }
 
 std::vector<std::uint8_t> read_bytes(std::FILE* file, std::size_t limit) {

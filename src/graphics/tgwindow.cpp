@@ -81,14 +81,30 @@ void Tgwindow::drawwindow() {
     floodfill(x + 1, y + 1, BLACK);
 }
 
+bool Tgwindow::back_is_here() const {
+    const ImageShape kept = image_block_shape({back, 4});
+    return backx == x && backy == y && kept.width == width + 1 && kept.height == height + 1;
+}
+
+void Tgwindow::keep_back_place() {
+    backx = x;
+    backy = y;
+}
+
 void Tgwindow::show() {
     the_mouse.hide();
-    if (back) {
+    if (back && back_is_here()) {
         // Already up with its background kept: keeping the window itself as
         // its background would lose the screen beneath.
         drawwindow();
         the_mouse.show();
         return;
+    }
+    if (back) {
+        // Moved or resized since: the old place gets its screen back, as
+        // the window's own move and resize do.
+        putimage(backx, backy, back, COPY_PUT);
+        release();
     }
     unsigned length = imagesize(x, y, x + width, y + height);
     if (back_fits(length)) back = static_cast<uint8_t*>(farmalloc(length));
@@ -98,6 +114,7 @@ void Tgwindow::show() {
         return;
     }
     getimage(x, y, x + width, y + height, back);
+    keep_back_place();
     drawwindow();
     the_mouse.show();
 }
@@ -111,7 +128,7 @@ void Tgwindow::paint() {
 void Tgwindow::hide() {
     the_mouse.hide();
     if (back || loadback()) {
-        putimage(x, y, back, COPY_PUT);
+        putimage(backx, backy, back, COPY_PUT);
         release();
     }
     the_mouse.show();
@@ -136,6 +153,7 @@ int16_t Tgwindow::loadback() {
     std::memcpy(memory, block.get(), length);
     release();
     back = memory;
+    keep_back_place();
     return 1;
 }
 

@@ -30,11 +30,14 @@ public:
 
     // Keeps the screen beneath, then draws the window. Without the memory
     // for it (or for a background of 32767 bytes or more): a beep, and the
-    // window drawn over the screen with nothing kept.
+    // window drawn over the screen with nothing kept. Shown again at the
+    // same place and size it only repaints; moved or resized meanwhile
+    // (through the members), it first puts the old place's background back.
     void show();
     void paint();  // draws the window, keeps nothing
-    // Puts the background back, from the file when it is not in memory. A
-    // window with no background to put back stays as it is.
+    // Puts the background back where it was kept, from the file (at the
+    // window's place) when it is not in memory. A window with no background
+    // to put back stays as it is.
     void hide();
     // Writes the background to the file and lets go of the memory: 1, or 0
     // when there is no background in memory or the file cannot be written.
@@ -69,6 +72,12 @@ public:  // the object's state
     uint8_t* back = nullptr;  // far heap
 
 private:
+    // The background in memory was kept at this place and size.
+    bool back_is_here() const;
+    void keep_back_place();
+
+    int16_t backx = 0, backy = 0;
+
     void drawwindow();
     void outline(int right, int bottom);
     void release();

@@ -61,11 +61,11 @@ void App::open_at_start() {
     Opened opened = open_file(start_file);
     if (opened.document) {
         ed.load(std::move(*opened.document), start_file, true);
-        ed.say("Opened " + start_file);
-    } else if (!file_exists(start_file)) {
+        ed.say("Opened " + shown_name(start_file));
+    } else if (opened.missing) {
         Format f = format_for_name(start_file);
         ed.load(new_document(f), start_file, true);
-        ed.say(start_file + " not found: a new " + format_name(f));
+        ed.say(shown_name(start_file) + " not found: a new " + format_name(f));
     } else {
         // A broken file stays as it is: the editor starts on a new picture.
         ed.load(new_document(Format::Icon), "", true);
@@ -162,7 +162,7 @@ void App::open_other() {
     Opened opened = open_file(name);
     if (!opened.document) return say(opened.message + "; nothing changed");
     ed.load(std::move(*opened.document), name, true);
-    ed.say("Opened " + name);
+    ed.say("Opened " + shown_name(name));
     screen.redraw(kLayout);
 }
 

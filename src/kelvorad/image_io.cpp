@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "files/regular_file.h"
 #include "formats/file_kinds.h"
 #include "graphics/image_file.h"
 #include "runtime/dosio.h"
@@ -41,7 +42,25 @@ std::string joined(const std::vector<std::string>& notes) {
     return out;
 }
 
+// The longest file name a message shows whole.
+constexpr std::size_t kShownName = 40;
+
+// The cause of a failed open or save, for the message line.
+std::string cause(const files::FileError& e) {
+    switch (e.kind) {
+        case files::Failure::folder: return "a folder, not a file";
+        case files::Failure::not_regular:
+        case files::Failure::no_reader: return "not a file";
+        default: return files::describe(e);
+    }
+}
+
 }  // namespace
+
+std::string shown_name(const std::string& name) {
+    if (name.size() <= kShownName) return name;
+    return "..." + name.substr(name.size() - (kShownName - 3));
+}
 
 Format format_for_name(const std::string& name) {
     const std::string n = lower(name);
@@ -74,11 +93,20 @@ Opened decode_file(std::span<const std::uint8_t> bytes, Format format) {
 bool file_exists(const std::string& name) { return bool(open_dos_file(name.c_str())); }
 
 Opened open_file(const std::string& name) {
+    const std::string shown = shown_name(name);
+    const std::string path = dos_path(name.c_str());
+    if (path.empty()) return refuse(shown + ": outside the drive");
+    if (const files::FileError e = files::check_regular(path)) {
+        if (e.kind != files::Failure::missing) return refuse(shown + ": " + cause(e));
+        Opened none = refuse(shown + " not found");
+        none.missing = true;
+        return none;
+    }
     DosFile file = open_dos_file(name.c_str());
-    if (!file) return refuse(name + " not found");
+    if (!file) return refuse(shown + ": cannot be read");
     std::vector<std::uint8_t> bytes = read_bytes(file.get(), kReadLimit);
     Opened opened = decode_file(bytes, format_for_name(name));
-    if (!opened.document) opened.message = name + ": " + opened.message;
+    if (!opened.document) opened.message = shown + ": " + opened.message;
     return opened;
 }
 
@@ -124,11 +152,17 @@ std::vector<std::uint8_t> encode_file(const Document& doc) {
 
 bool save_file(const Document& doc, const std::string& name, std::string& message) {
     const std::vector<std::uint8_t> bytes = encode_file(doc);
-    if (name.empty() || !dos_writefile(name.c_str(), bytes.data(), bytes.size())) {
-        message = "Could not write " + name + "; the file on the disk is unchanged";
+    const std::string shown = shown_name(name);
+    files::FileError why;
+    if (name.empty() || dos_path(name.c_str()).empty()) {
+        message = "Could not write " + shown + ": outside the drive";
         return false;
     }
-    message = "Saved " + name;
+    if (!dos_writefile(name.c_str(), bytes.data(), bytes.size(), &why)) {
+        message = "Could not write " + shown + ": " + cause(why) + "; the file on the disk is unchanged";
+        return false;
+    }
+    message = "Saved " + shown;
     return true;
 }
 

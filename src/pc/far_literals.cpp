@@ -64,12 +64,16 @@ bool keep_clear(std::uintptr_t at, std::size_t size, bool over_ours) {
     return true;
 }
 
+// Where the kernel puts what a library asks to have below 2 GB (MAP_32BIT:
+// a JIT's code, say): left to it, but for the segments' own mappings.
+bool left_for_32_bit_maps(int chunk) { return host_of(chunk) >= 0x40000000 && host_of(chunk) < 0x80000000; }
+
 void reserve_span() {
     if (span.tried) return;
     span.tried = true;
     for (int k = 0; k < kChunks; ++k) {
         const std::uintptr_t at = k == 0 ? kLowest : host_of(k);
-        if (in_sanitizer_shadow(host_of(k)) || in_sanitizer_gap(host_of(k))) continue;
+        if (in_sanitizer_shadow(host_of(k)) || in_sanitizer_gap(host_of(k)) || left_for_32_bit_maps(k)) continue;
         span.reserved[std::size_t(k)] = keep_clear(at, host_of(k) + kChunkBytes - at, false);
     }
 }

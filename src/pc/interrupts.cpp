@@ -52,12 +52,16 @@ std::uint32_t InterruptTable::address_of(InterruptHandler h) {
     return address_of_pointer(reinterpret_cast<const void*>(h));
 }
 
-// A pointer into the PC's memory stands for its own segment:offset; any
-// other is given a stand-in address.
+// A pointer into the PC's memory stands for its own segment:offset (a
+// handler's address as the table writes it, F000:xxxx); any other is given
+// a stand-in address.
 std::uint32_t InterruptTable::address_of_pointer(const void* p) {
     if (!p) return 0;
     if (in_pc_memory(mem_, p)) {
         const auto at = std::uint32_t(static_cast<const std::uint8_t*>(p) - mem_.data());
+        const std::uint32_t first = linear_of(kFirst);
+        if (at >= first && at < Memory::kSize && resolve(std::uint16_t(at >> 4), std::uint16_t(at & 0xF)))
+            return 0xF000u << 16 | (at - 0xF0000);
         if (at < Memory::kSize) return (at >> 4) << 16 | (at & 0xF);
         return 0xFFFFu << 16 | (at - 0xFFFF0);  // past the top, as FFFF:xxxx reaches it
     }

@@ -36,6 +36,11 @@ Machine::Machine(const Config& config, Host* host)
     if (older_) older_->younger_ = this;
     current_ = this;
     vga.map_window(memory.at(0xA0000));
+    pic.attach_to(ports_);
+    vga.attach_to(ports_);
+    ports_.attach(0x40, 0x43, board_ports_);
+    ports_.attach(0x61, board_ports_);
+    keyboard_controller.attach_to(ports_);
     power_on();
 }
 
@@ -64,10 +69,8 @@ void Machine::power_on() {
     vectors.set(0x21, dos_entry);
     vectors.set(0x33, config_.mouse_installed ? mouse_driver_entry : nullptr);
     keyboard.reset();
-    key_bytes_.clear();
-    key_data_ = 0, key_data_word_ = 0, key_data_full_ = key_irq_pending_ = in_irq1_ = key_prefix = false;
-    last_60_ = last_64_ = 0;
-    words_handler_ = nullptr, words_reach_bios_ = false;
+    keyboard_controller.reset();
+    key_prefix = false;
     in_mouse_routine_ = false;
     dos_pending_scan = -1;
 
@@ -110,57 +113,47 @@ Nanos Machine::real_now() const {
 // ---- ports -----------------------------------------------------------------
 
 std::uint8_t Machine::in(std::uint16_t port) {
+    PortDevice::News news;
     std::uint8_t v = 0xFF;
-    bool changed = false;
-    switch (port) {
-        case 0x3DA: {
-            watching_retrace_ = true;
-            bool retrace = vga.in_retrace(now_);
-            v = std::uint8_t((retrace ? 0x09 : 0x00));
-            changed = v != last_3da_;
-            last_3da_ = v;
-            break;
-        }
-        case 0x61: {
-            // Bit 4 toggles with each memory refresh (every 15 us); bit 5
-            // follows timer 2's output.
-            bool refresh = (now_ / 15085) & 1;
-            bool out2 = (now_ % pit.period(2)) < pit.period(2) / 2;
-            v = std::uint8_t((port61_ & 0x0F) | (refresh ? 0x10 : 0) | (out2 ? 0x20 : 0));
-            changed = true;
-            break;
-        }
-        case 0x40:
-        case 0x41:
-        case 0x42:
-            v = pit.read_data(port - 0x40, now_);
-            changed = true;
-            break;
-        case 0x60:
-        case 0x64: {
-            v = port == 0x60 ? read_key_port() : std::uint8_t(key_data_full_ ? 0x1D : 0x1C);  // enabled, system flag
-            std::uint8_t& last = port == 0x60 ? last_60_ : last_64_;
-            // A handler's reads are its own: the program's next look still sees news.
-            if (!in_irq1_) changed = v != last, last = v;
-            poll(changed, true);
-            return v;
-        }
-        case 0x20: v = irq0_in_service_ ? 0x01 : 0x00; break;
-        case 0x21: v = pic_mask_; break;
-        case 0x3C9: v = dac_read(); changed = true; break;
-        default: break;
+    // The status port is read in every wait for the retrace, the commonest
+    // loop of all: the Vga answers it directly, without the decoder's call.
+    if (port == Vga::kInputStatus) [[likely]]
+        v = vga.read_status(now_, news);
+    else if (PortDevice* device = ports_.at(port)) {
+        v = device->in(port, now_, news);
+        if (news.event_now) next_event_ = now_;
     }
-    poll(changed);
+    poll(news.changed, news.input);
     return v;
 }
 
 void Machine::out(std::uint16_t port, std::uint8_t value) {
     activity();
+    if (PortDevice* device = ports_.at(port)) device->out(port, value, now_);
+    // Only the interrupt controller and timer 0 move the next interrupt.
+    if (port == Pic::kCommandPort || port == Pic::kMaskPort || port == 0x40) reschedule();
+    if (now_ >= next_event_) run_due_events();
+}
+
+std::uint8_t Machine::board_in(std::uint16_t port, PortDevice::News& news) {
     switch (port) {
-        case 0x20:
-            if (value == 0x20) irq0_in_service_ = false;  // non-specific end of interrupt
-            break;
-        case 0x21: pic_mask_ = value; break;
+        case 0x61: {
+            // Bit 4 toggles with each memory refresh (every 15 us); bit 5
+            // follows timer 2's output.
+            bool refresh = (now_ / 15085) & 1;
+            bool out2 = (now_ % pit.period(2)) < pit.period(2) / 2;
+            news.changed = true;
+            return std::uint8_t((port61_ & 0x0F) | (refresh ? 0x10 : 0) | (out2 ? 0x20 : 0));
+        }
+        case 0x40:
+        case 0x41:
+        case 0x42: news.changed = true; return pit.read_data(port - 0x40, now_);
+        default: return 0xFF;
+    }
+}
+
+void Machine::board_out(std::uint16_t port, std::uint8_t value) {
+    switch (port) {
         case 0x40:
         case 0x41:
         case 0x42:
@@ -177,35 +170,8 @@ void Machine::out(std::uint16_t port, std::uint8_t value) {
             port61_ = value;
             update_speaker();
             break;
-        case 0x3C7: dac_index_ = value, dac_component_ = 0, dac_reading_ = true; break;
-        case 0x3C8: dac_index_ = value, dac_component_ = 0, dac_reading_ = false; break;
-        case 0x3C9: dac_write(value); break;
         default: break;
     }
-    // Only the interrupt controller and timer 0 move the next interrupt.
-    if (port == 0x20 || port == 0x21 || port == 0x40) reschedule();
-    if (now_ >= next_event_) run_due_events();
-}
-
-void Machine::dac_write(std::uint8_t value) {
-    Rgb6& c = vga.dac[dac_index_];
-    std::uint8_t v = value & 0x3F;
-    if (dac_component_ == 0) c.r = v;
-    if (dac_component_ == 1) c.g = v;
-    if (dac_component_ == 2) {
-        c.b = v;
-        ++vga.dac_writes;
-        ++dac_index_;
-    }
-    dac_component_ = (dac_component_ + 1) % 3;
-}
-
-std::uint8_t Machine::dac_read() {
-    const Rgb6& c = vga.dac[dac_index_];
-    std::uint8_t v = dac_component_ == 0 ? c.r : dac_component_ == 1 ? c.g : c.b;
-    if (dac_component_ == 2) ++dac_index_;
-    dac_component_ = (dac_component_ + 1) % 3;
-    return v;
 }
 
 void Machine::update_speaker() {
@@ -316,7 +282,7 @@ void Machine::live_bda_read(std::uint32_t addr, int bytes) {
 }
 
 void Machine::deliver_irq0() {
-    irq0_in_service_ = true;
+    pic.take_irq0();
     interrupts_enabled_ = false;
     {
         EventGuard handler(flags_.in_irq0);
@@ -326,7 +292,7 @@ void Machine::deliver_irq0() {
 }
 
 bool Machine::irq0_deliverable() const {
-    return interrupts_enabled_ && !irq0_in_service_ && !(pic_mask_ & 1);
+    return interrupts_enabled_ && !pic.irq0_in_service() && !pic.masked(0);
 }
 
 void Machine::reschedule() {
@@ -372,7 +338,7 @@ Nanos Machine::next_event_time() const {
     // The retrace edges matter only to a program that watches them: one
     // waiting for a key or a tick is not woken 140 times a second.
     Nanos t = host_->next_wake();
-    if (watching_retrace_) t = std::min(t, vga.next_retrace_edge(now_));
+    if (vga.retrace_watched()) t = std::min(t, vga.next_retrace_edge(now_));
     if (irq0_deliverable() && ticks_wake()) t = std::min(t, std::max(next_irq0_, now_));
     if (mouse_events_deliverable()) t = now_;
     return std::min(t, next_key_time());
@@ -456,6 +422,11 @@ void Machine::catch_up(Nanos r) {
 }
 
 void Machine::idle_for_input() {
+    // Inside an interrupt handler no key can come (its interrupt waits for
+    // the handler's end): the PC would wait for ever.
+    if (in_events_ && flags_.in_irq0)
+        program_fault(
+            "the program waited for a key inside an interrupt handler, where none can come: the run ends here");
     flags_.quiet_input = true;
     idle();
 }
@@ -465,7 +436,7 @@ void Machine::idle() {
     flags_.waiting_for_input = flags_.quiet_input;
     flags_.quiet_input = false;
     const Nanos target = next_event_time();
-    watching_retrace_ = false;  // set again by the next read of the status port
+    vga.forget_retrace_watch();  // watched again from the next read of the status port
     watching_ticks_ = false;    // and of the tick counter
     sleep_to(target);
     run_due_events();

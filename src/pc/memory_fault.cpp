@@ -55,28 +55,44 @@ const volatile void* unshadowed(const volatile void* p) { return p; }
 
 }  // namespace
 
-bool describe_memory_fault(const volatile void* p, char* out, std::size_t size) {
+bool describe_memory_fault(const volatile void* p, bool jumped, char* out, std::size_t size) {
     Text text(out, size);
+    const char* const ends = ": the run ends here";
     if (Machine::exists()) {
         const Memory& memory = Machine::current().memory;
+        const std::ptrdiff_t at = memory.offset_of(p);
+        if (at >= 0 && at < std::ptrdiff_t(Memory::kSize + Memory::kWrap)) {
+            // Its bytes may be read and written: only a jump there faults.
+            const auto linear = std::uint32_t(at);
+            if (linear < Memory::kSize)
+                text.put("the program jumped to ").far(std::uint16_t(linear >> 4), std::uint16_t(linear & 0xF));
+            else
+                text.put("the program jumped to ").far(0xFFFF, std::uint16_t(linear - 0xFFFF0));
+            text.put(", into the PC's memory, where no routine of its own is").put(ends);
+            return true;
+        }
         if (memory.in_guard(p)) {
-            const std::ptrdiff_t at = memory.offset_of(p);
             if (at < 0)
                 text.put("the program used a far pointer to ").hex(std::uint64_t(-at), 1)
                     .put("h bytes below 0000:0000, the start of the PC's memory");
             else
                 text.put("the program used a far pointer to linear address ").hex(std::uint64_t(at), 1)
                     .put("h, past FFFF:FFFF, the end of the PC's memory");
+            text.put(ends);
             return true;
         }
     }
     if (!FarLiterals::memory()) return false;
-    const auto a = FarLiterals::spelled(unshadowed(p));
+    const auto a = FarLiterals::spelled(jumped ? p : unshadowed(p));
     if (!a) return false;
+    if (jumped || FarLiterals::mapped_at(p)) {
+        text.put("the program jumped to ").far(a->seg, a->off).put(", where no routine of its own is").put(ends);
+        return true;
+    }
     text.put("the program used a far pointer to ").far(a->seg, a->off)
         .put(", which leads to no memory: a far pointer written as a number reaches the PC's memory only within "
              "the 64 KB of a segment that is a multiple of 100h (A000:0000, B800:0000, ...); MK_FP, peek and poke "
-             "reach any segment");
+             "reach any segment").put(ends);
     return true;
 }
 

@@ -120,7 +120,7 @@ void Vga::set_mode(const VideoModeInfo& mode) {
     display_on = true;
     cursor_start = 6;
     cursor_end = 7;
-    active_page = visual_page = 0;
+    visual_page_ = 0;
     text_page = 0;
     if (mode.text)
         pixels_.clear();
@@ -131,6 +131,45 @@ void Vga::set_mode(const VideoModeInfo& mode) {
     marks_.clear();
     for (int p = 0; p < (mode.text ? 0 : mode.pages); ++p) marks_.emplace_back(mode.height);
     layout_changed();
+}
+
+std::uint8_t Vga::in(std::uint16_t port, Nanos now, News& news) {
+    if (port == kInputStatus) return read_status(now, news);
+    if (port == kDacData) {
+        news.changed = true;
+        return dac_read();
+    }
+    return 0xFF;
+}
+
+void Vga::out(std::uint16_t port, std::uint8_t value, Nanos) {
+    switch (port) {
+        case kDacReadIndex:
+        case kDacWriteIndex: dac_index_ = value, dac_component_ = 0; break;
+        case kDacData: dac_write(value); break;
+        default: break;
+    }
+}
+
+void Vga::dac_write(std::uint8_t value) {
+    Rgb6& c = dac[dac_index_];
+    const std::uint8_t v = value & 0x3F;
+    if (dac_component_ == 0) c.r = v;
+    if (dac_component_ == 1) c.g = v;
+    if (dac_component_ == 2) {
+        c.b = v;
+        ++dac_writes;
+        ++dac_index_;
+    }
+    dac_component_ = (dac_component_ + 1) % 3;
+}
+
+std::uint8_t Vga::dac_read() {
+    const Rgb6& c = dac[dac_index_];
+    const std::uint8_t v = dac_component_ == 0 ? c.r : dac_component_ == 1 ? c.g : c.b;
+    if (dac_component_ == 2) ++dac_index_;
+    dac_component_ = (dac_component_ + 1) % 3;
+    return v;
 }
 
 void Vga::map_window(std::uint8_t* a0000) {

@@ -151,7 +151,7 @@ void select_page(Machine& m, std::uint8_t page) {
         m.vga.text_page = page;
     } else if (page < m.vga.mode().pages) {
         m.memory.set_bda_byte(bda::kActivePage, page);
-        m.vga.visual_page = page;
+        m.vga.show_page(page);
     }
 }
 

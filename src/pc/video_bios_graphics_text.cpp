@@ -31,8 +31,8 @@ void draw_cell(Machine& m, const CellFont& f, int column, int row, std::uint8_t 
     std::uint8_t mask = std::uint8_t(vm.colors - 1);
     bool xor_mode = (color & 0x80) && vm.colors == 16;
     std::uint8_t c = color & mask;
-    std::uint8_t* page = m.vga.marked_page(m.vga.visual_page);
-    m.vga.marks(m.vga.visual_page).mark_rows(row * f.height, row * f.height + f.height - 1);
+    std::uint8_t* page = m.vga.marked_page(m.vga.visual_page());
+    m.vga.marks(m.vga.visual_page()).mark_rows(row * f.height, row * f.height + f.height - 1);
     const std::uint8_t* g = f.glyphs + std::size_t(ch) * f.height;
     for (int y = 0; y < f.height; ++y) {
         std::uint8_t* p = page + std::size_t(row * f.height + y) * vm.width + column * 8;
@@ -48,8 +48,8 @@ void draw_cell(Machine& m, const CellFont& f, int column, int row, std::uint8_t 
 
 void scroll_up(Machine& m, const CellFont& f) {
     const VideoModeInfo& vm = m.vga.mode();
-    std::uint8_t* page = m.vga.marked_page(m.vga.visual_page);
-    m.vga.marks(m.vga.visual_page).mark_all();
+    std::uint8_t* page = m.vga.marked_page(m.vga.visual_page());
+    m.vga.marks(m.vga.visual_page()).mark_all();
     std::size_t line = std::size_t(vm.width) * f.height;
     std::size_t rows = std::size_t(vm.height / f.height);
     std::memmove(page, page + line, (rows - 1) * line);

@@ -1,6 +1,9 @@
 // The tour's main routine: the mouse and the graphics mode it needs, the
 // music for the whole tour, its screens in turn, and the question before it
 // ends.
+#include <filesystem>
+#include <string>
+
 #include "bgi/graphics.h"
 #include "graphics/tconfirm.h"
 #include "graphics/tgscreen.h"
@@ -17,7 +20,30 @@ bool confirm_quit() {
     return dialog.run() == 1;
 }
 
+namespace {
+
+// A file of the tour's that the drive holds already (someone else's, since
+// the tour removes its own), or nullptr.
+const char* file_in_the_way() {
+    const std::string window_file = gwindow_file_name(kMusicWindowTitle);
+    static std::string found;
+    for (const std::string& name : {std::string(kTourBitmapFile), window_file}) {
+        const std::string path = dos_path(name.c_str());
+        std::error_code ec;
+        if (path.empty() || std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return (found = name).c_str();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 int tour_main() {
+    if (const char* name = file_in_the_way()) {
+        dos_printf("The tour writes %s as it goes and removes it at its end; this folder has one already.\n"
+                   "Run the tour in another folder (or without --data-dir).\n",
+                   name);
+        return 1;
+    }
     if (the_mouse.reset() == 0) {
         dos_puts("The tour needs a mouse driver.");
         return 1;

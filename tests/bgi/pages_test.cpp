@@ -17,12 +17,12 @@ TEST_F(Pages, DrawingGoesToTheActivePageOnly) {
     setactivepage(0);
     putimage(0, 0, block.data(), XOR_PUT);
     EXPECT_EQ(count(15, 0), 99 * 14);
-    EXPECT_EQ(m.vga.visual_page, 0);
+    EXPECT_EQ(m.vga.visual_page(), 0);
     setvisualpage(1);
-    EXPECT_EQ(m.vga.visual_page, 1);
+    EXPECT_EQ(m.vga.visual_page(), 1);
     setvisualpage(5);
     EXPECT_EQ(graphresult(), grError);
-    EXPECT_EQ(m.vga.visual_page, 1);
+    EXPECT_EQ(m.vga.visual_page(), 1);
 }
 
 TEST_F(Pages, PaletteAndBackground) {

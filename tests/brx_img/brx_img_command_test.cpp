@@ -12,6 +12,7 @@
 
 #include "support/temp_folder.h"
 #include "support/run_demo.h"
+#include "support/unprivileged.h"
 #include "tools/brx_img/brx_img_command.h"
 #include "tools/brx_img/image_file.h"
 #include "tools/brx_img/png_picture.h"
@@ -152,6 +153,35 @@ TEST_F(BrxImg, OutputsAndInputsThatAreNotRegularFiles) {
         EXPECT_EQ(files(), before) << c.args[2];
     }
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+// As an ordinary user: a file they may not write is refused (73) and left
+// as it was; one of their own keeps its mode when it is replaced.
+TEST_F(BrxImg, WriteProtectionHoldsForAnOrdinaryUser) {
+    write_png("face.png", stripes(20, 20));
+    write("locked.btn", {1, 2, 3});
+    write("mine.btn", {1, 2, 3});
+    ::chmod(path("locked.btn").c_str(), 0444);
+    ::chmod(path("mine.btn").c_str(), 0600);
+    const auto got = run_unprivileged(
+        [&] {
+            std::string statuses;
+            for (const char* target : {"locked.btn", "mine.btn"}) {
+                std::string o, e;
+                statuses += std::to_string(run_brx_img({"encode", path("face.png"), path(target)}, o, e)) + " " + e;
+            }
+            return statuses;
+        },
+        {dir, path("face.png"), path("locked.btn"), path("mine.btn")});
+    if (!got) GTEST_SKIP() << kNoOrdinaryUser;
+    EXPECT_EQ(*got, "73 brx-img: " + path("locked.btn") + ": cannot write it: permission denied\n0 ");
+    EXPECT_EQ(read_file(path("locked.btn")), std::string("\1\2\3"));
+    struct stat st {};
+    ASSERT_EQ(::stat(path("locked.btn").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    ASSERT_EQ(::stat(path("mine.btn").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(fs::file_size(path("mine.btn")), 246u);
 }
 
 TEST_F(BrxImg, InfoNamesWhatIsWrongAndGoesOnWithTheOtherFiles) {

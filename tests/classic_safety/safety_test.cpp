@@ -86,6 +86,8 @@ TEST(ClassicSafety, AVectorThatIsNoRoutineEndsTheRunWhenItsInterruptComes) {
                   {"n", kFault, "",
                    fault("interrupt 60h came inside 64 interrupt handlers running one inside another (a handler "
                          "that raises its own interrupt?)")},
+                  {"g", kFault, "", fault("the program waited for a key inside an interrupt handler, where none can come"),
+                   "key a\n"},
               });
 }
 

@@ -99,6 +99,9 @@ TEST(WholeDemoGraphics, DataDirNamesAnotherFolderForThePictures) {
     EXPECT_EQ(r.count("images", 7, 287, 237, 306, 256), 400);  // bare button faces
     // The missing animation rings the bell, and the demonstration goes on.
     EXPECT_EQ(r.out, "\aThank you for previewing the Brixtanola library from\nTamberlyn\n");
+    // Said once, naming the folder looked in.
+    EXPECT_EQ(r.err, "brixdemo: no picture \"siren.btn\" in " + empty.path +
+                         " (--data-dir names the folder of the program's pictures)\n");
 }
 
 TEST(WholeDemoGraphics, AClickOfTheRightButtonMovesOneScreenAsAKeyDoes) {

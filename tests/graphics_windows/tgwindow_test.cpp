@@ -105,6 +105,42 @@ TEST_F(TgwindowTest, HideFromMemoryRestoresAndAWindowWithNoBackgroundStays) {
     EXPECT_TRUE(files().empty());
 }
 
+// Moved or resized through its members and shown again, a window first
+// gives the old place its screen back and keeps the new place's; shown
+// again where it is, it only repaints. Hidden at the end, the screen is as
+// it was before the first show.
+TEST_F(TgwindowTest, ShownAgainAfterItsMembersChangeItKeepsTheNewPlace) {
+    const struct {
+        const char* what;
+        int dx, dy, dw, dh;
+    } cases[] = {
+        {"the same place", 0, 0, 0, 0},
+        {"moved", 140, 90, 0, 0},
+        {"moved a little", 7, 3, 0, 0},
+        {"resized", 0, 0, 60, -30},
+        {"moved and resized", 200, 150, -40, 40},
+    };
+    auto restore = [this](const std::vector<std::uint8_t>& p) { std::copy(p.begin(), p.end(), m->vga.page(0)); };
+    for (const auto& c : cases) {
+        scatter();
+        const auto before = page();
+        Tgwindow w(50, 60, 150, 80, 0, GREEN, BLACK, LIGHTGRAY, "Notes");
+        w.show();
+        w.x = int16_t(w.x + c.dx), w.y = int16_t(w.y + c.dy);
+        w.width = int16_t(w.width + c.dw), w.height = int16_t(w.height + c.dh);
+        w.closebox.relocate(int16_t(w.x + 4), int16_t(w.y + 4));
+        w.show();
+        Tgwindow alone(w.x, w.y, w.width, w.height, 0, GREEN, BLACK, LIGHTGRAY, "Notes");
+        const auto shown = page();
+        restore(before);
+        alone.paint();
+        EXPECT_EQ(shown, page()) << c.what << ": the window alone at its new place";
+        restore(shown);
+        w.hide();
+        EXPECT_EQ(page(), before) << c.what;
+    }
+}
+
 TEST_F(TgwindowTest, ABackgroundTooLargeOrWithoutMemoryBeepsAndKeepsNothing) {
     Tgwindow big(10, 10, 600, 300, 0, CYAN, WHITE, BLUE, "Big");
     ASSERT_GT(imagesize(10, 10, 610, 310), 65536u) << "wraps to a small number in 16 bits";

@@ -2,6 +2,7 @@
 // writes, and that a failed write leaves the old file alone.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "kelvorad/image_io.h"
 #include "pc/machine.h"
 #include "support/temp_folder.h"
+#include "support/unprivileged.h"
 #include "tools/brx_img/image_file.h"
 
 using namespace kel;
@@ -201,9 +203,64 @@ TEST_F(KelvoradDrive, FailedSaveKeepsTheOldFile) {
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, previous);
     EXPECT_FALSE(saved);
-    EXPECT_NE(message.find("unchanged"), std::string::npos) << message;
+    EXPECT_EQ(message, "Could not write keep.icn: the disk is full; the file on the disk is unchanged");
     EXPECT_EQ(read("keep.icn"), old);
     int files = 0;
     for (auto& e : std::filesystem::directory_iterator(dir)) files += e.is_regular_file();
     EXPECT_EQ(files, 1);  // no temporary left behind
+}
+
+// Why an open or a save did not happen, said on the message line in a line
+// of its own (a long name is cut to its end), and never a wait on a FIFO.
+TEST_F(KelvoradDrive, OpensAndSavesThatFailSayWhy) {
+    std::filesystem::create_directory(dir + "/folder.icn");
+    ASSERT_EQ(::mkfifo((dir + "/pipe.icn").c_str(), 0600), 0);
+    const std::string long_name = std::string(296, 'n') + ".icn";
+    const Document doc = new_document(Format::Icon);
+    const struct {
+        std::string name;
+        const char* opened;
+        const char* saved;
+    } cases[] = {
+        {"folder.icn", "folder.icn: a folder, not a file",
+         "Could not write folder.icn: a folder, not a file; the file on the disk is unchanged"},
+        {"pipe.icn", "pipe.icn: not a file", "Could not write pipe.icn: not a file; the file on the disk is unchanged"},
+        {"../outside.icn", "../outside.icn: outside the drive", "Could not write ../outside.icn: outside the drive"},
+        {long_name, "...nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn.icn: the name is too long",
+         "Could not write ...nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn.icn: the name is too long; the file on the disk is "
+         "unchanged"},
+    };
+    for (const auto& c : cases) {
+        const Opened o = open_file(c.name);
+        EXPECT_FALSE(o.document) << c.name;
+        EXPECT_EQ(o.message, c.opened);
+        std::string message;
+        EXPECT_FALSE(save_file(doc, c.name, message)) << c.name;
+        EXPECT_EQ(message, c.saved);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir + "/folder.icn"));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir + "/pipe.icn"));
+}
+
+// As an ordinary user, a protected icon is neither read nor replaced.
+TEST_F(KelvoradDrive, AProtectedFileIsNotReplaced) {
+    const Bytes old = icon_file({pattern(32, 32, 1)});
+    write("locked.icn", old);
+    write("secret.icn", old);
+    ::chmod((dir + "/locked.icn").c_str(), 0444);
+    ::chmod((dir + "/secret.icn").c_str(), 0000);
+    const auto got = run_unprivileged(
+        [&] {
+            std::string message;
+            save_file(new_document(Format::Icon), "locked.icn", message);
+            return message + "|" + open_file("secret.icn").message;
+        },
+        {dir});
+    if (!got) GTEST_SKIP() << kNoOrdinaryUser;
+    EXPECT_EQ(*got, "Could not write locked.icn: permission denied; the file on the disk is unchanged|"
+                    "secret.icn: permission denied");
+    EXPECT_EQ(read("locked.icn"), old);
+    struct stat st {};
+    ASSERT_EQ(::stat((dir + "/locked.icn").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
 }

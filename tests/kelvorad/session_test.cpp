@@ -181,6 +181,27 @@ TEST(KelvoradSession, BrokenAndMissingFilesOpenWithAMessage) {
     EXPECT_NE(crop(opened, 10, 20, 390, 390), crop(missing, 10, 20, 390, 390));
 }
 
+// A name with a folder, as a shell gives it: that file, its folder the
+// drive, saved where it was; a folder that is not there is said at once.
+TEST(KelvoradSession, ANameWithAFolderOpensAndSavesThatFile) {
+    namespace fs = std::filesystem;
+    Folder pictures, work;
+    fs::copy_file(std::string(DEMO_DATA_DIR) + "/icon.icn", pictures.file("mine.icn"));
+    const Bytes original = pictures.read("mine.icn");
+    const std::string relative = fs::relative(pictures.file("mine.icn"), work.path).string();
+    for (const std::string& name : {relative, pictures.file("mine.icn")}) {
+        ASSERT_EQ(run_kelvorad(work, {name}, "wait 300ms\nsnap opened\nkey v\nkey F2\nwait 100ms\nkey q\nuntil exit within 10s\n"), 0)
+            << name << ": " << std::string(work.read("err.txt").begin(), work.read("err.txt").end());
+        EXPECT_NE(pictures.read("mine.icn"), original) << name << ": saved where it was";
+        EXPECT_FALSE(work.exists("mine.icn")) << name;
+        fs::copy_file(std::string(DEMO_DATA_DIR) + "/icon.icn", pictures.file("mine.icn"), fs::copy_options::overwrite_existing);
+    }
+    EXPECT_EQ(run_kelvorad(work, {"nowhere/mine.icn"}, ""), 64);
+    const Bytes said = work.read("err.txt");
+    EXPECT_EQ(std::string(said.begin(), said.end()), "kelvorad: nowhere/mine.icn: there is no folder nowhere\n");
+    EXPECT_EQ(run_kelvorad(work, {relative, "--data-dir=."}, ""), 64);
+}
+
 // The demonstration's five pictures, as the build makes them: opened and
 // saved again they keep every byte, also after an edit that is undone; an
 // edit that stays changes them.

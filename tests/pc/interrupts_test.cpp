@@ -30,6 +30,75 @@ TEST_F(InterruptsTest, SetvectGetvectAndTheTableInMemory) {
     setvect(8, old_timer);
 }
 
+// A vector read one way and set back another names the same handler: the
+// table in memory is what counts. Reads: getvect, DOS 35h, the table's
+// words; sets: setvect, DOS 25h with DS:DX alone, the table's words.
+TEST_F(InterruptsTest, AVectorRoundTripsWhicheverWayItIsReadAndSet) {
+    struct Saved {
+        InterruptVector isr;
+        std::uint16_t seg, off;
+    };
+    const auto read = [&](int how) {
+        if (how == 0) return Saved{getvect(0x1C), 0, 0};
+        if (how == 1) {
+            REGS r{};
+            SREGS s{};
+            r.x.ax = 0x351C;
+            int86x(0x21, &r, &r, &s);
+            return Saved{nullptr, s.es, r.x.bx};
+        }
+        return Saved{nullptr, m().memory.word(0x1C * 4 + 2), m().memory.word(0x1C * 4)};
+    };
+    const auto set = [&](int how, const Saved& v) {
+        if (how == 0 && v.isr) return setvect(0x1C, v.isr);
+        const std::uint32_t address =
+            v.isr ? m().vectors.address_of(v.isr) : std::uint32_t(v.seg) << 16 | v.off;
+        if (how == 0) return setvect(0x1C, m().vectors.resolve(address >> 16, address & 0xFFFF));
+        if (how == 1) {
+            REGS r{};
+            SREGS s{};
+            r.x.ax = 0x251C;
+            s.ds = std::uint16_t(address >> 16);
+            r.x.dx = std::uint16_t(address);
+            int86x(0x21, &r, &r, &s);
+            return;
+        }
+        m().memory.set_dword(0x1C * 4, address);
+    };
+    for (int read_way = 0; read_way < 3; ++read_way)
+        for (int set_way = 0; set_way < 3; ++set_way) {
+            timer_calls = 0;
+            const std::uint32_t first = m().memory.dword(0x1C * 4);
+            const Saved saved = read(read_way);
+            setvect(0x1C, silent_timer);
+            m().wait_until(m().now() + 60 * pc::kMillisecond);
+            ASSERT_GT(timer_calls, 0);
+            set(set_way, saved);
+            const int hooked = timer_calls;
+            m().wait_until(m().now() + 120 * pc::kMillisecond);
+            EXPECT_EQ(m().memory.dword(0x1C * 4), first) << "read " << read_way << ", set " << set_way;
+            EXPECT_EQ(timer_calls, hooked) << "read " << read_way << ", set " << set_way;
+            EXPECT_EQ(m().vectors.get(0x1C), pc::iret_handler);
+        }
+}
+
+// What is no routine is never called: the interrupt ends the run, and
+// the message names the vector and what it holds.
+TEST_F(InterruptsTest, AVectorThatNamesNoRoutineEndsTheRunWhenItsInterruptComes) {
+    const std::uint32_t none[] = {0xB8000000, 0x00000000, 0xF000FFF0};
+    for (const std::uint32_t address : none) {
+        m().memory.set_dword(0x60 * 4, address);
+        REGS r{};
+        try {
+            int86(0x60, &r, &r);
+            ADD_FAILURE() << std::hex << address << " was called";
+        } catch (const pc::ProgramExit& e) {
+            EXPECT_EQ(e.fault, "interrupt 60h came, and its vector " + pc::far_text(address) +
+                                   " is no routine: the run ends here");
+        }
+    }
+}
+
 TEST_F(InterruptsTest, ChainedTimerHandlerRunsEveryTick) {
     timer_calls = 0;
     old_timer = getvect(8);

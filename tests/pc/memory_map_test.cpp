@@ -14,9 +14,9 @@ namespace {
 
 std::uint8_t* host(std::uintptr_t address) { return reinterpret_cast<std::uint8_t*>(address); }
 
-std::string fault_message(const volatile void* p) {
+std::string fault_message(const volatile void* p, bool jumped = false) {
     char text[512];
-    return pc::describe_memory_fault(p, text, sizeof text) ? std::string(text) : std::string("(none)");
+    return pc::describe_memory_fault(p, jumped, text, sizeof text) ? std::string(text) : std::string("(none)");
 }
 
 TEST(MemoryMap, PastTheTopIsTheBottomAgainThenGuardPages) {
@@ -37,10 +37,16 @@ TEST(MemoryMap, PastTheTopIsTheBottomAgainThenGuardPages) {
     EXPECT_TRUE(mem.in_guard(top + pc::Memory::kWrap));
     EXPECT_TRUE(mem.in_guard(mem.data() - 1));
     EXPECT_EQ(fault_message(top + pc::Memory::kWrap),
-              "the program used a far pointer to linear address 110000h, past FFFF:FFFF, the end of the PC's memory");
+              "the program used a far pointer to linear address 110000h, past FFFF:FFFF, the end of the PC's memory: "
+              "the run ends here");
     EXPECT_EQ(fault_message(mem.data() - 0x10),
-              "the program used a far pointer to 10h bytes below 0000:0000, the start of the PC's memory");
-    EXPECT_EQ(fault_message(mem.data() + 0x400), "(none)") << "memory there: no fault of the program's";
+              "the program used a far pointer to 10h bytes below 0000:0000, the start of the PC's memory: the run ends "
+              "here");
+    EXPECT_EQ(fault_message(mem.data() + 0xF0104, true),
+              "the program jumped to F010:0004, into the PC's memory, where no routine of its own is: the run ends here")
+        << "its bytes fault only when run";
+    EXPECT_EQ(fault_message(top + 0x20, true),
+              "the program jumped to FFFF:0030, into the PC's memory, where no routine of its own is: the run ends here");
 
     mem.clear();
     EXPECT_EQ(top[0x500], 0) << "cleared, the wrap shows it";
@@ -98,13 +104,17 @@ TEST(MemoryMap, LiteralsThatReachNoMemoryAreNamed) {
     pc::FarLiterals literals(m.memory);
     const std::string rest =
         ", which leads to no memory: a far pointer written as a number reaches the PC's memory only within the 64 KB "
-        "of a segment that is a multiple of 100h (A000:0000, B800:0000, ...); MK_FP, peek and poke reach any segment";
+        "of a segment that is a multiple of 100h (A000:0000, B800:0000, ...); MK_FP, peek and poke reach any segment: "
+        "the run ends here";
     const struct {
         std::uintptr_t address;
         const char* named;
     } cases[] = {{0x0040006C, "0040:006C"}, {0xB8010000, "B801:0000"}, {0x00000010, "0000:0010"}, {0xFFFFFFFF, "FFFF:FFFF"}};
     for (const auto& c : cases)
         EXPECT_EQ(fault_message(host(c.address)), std::string("the program used a far pointer to ") + c.named + rest);
+    EXPECT_EQ(fault_message(host(0xFFFF0000), true), "the program jumped to FFFF:0000, where no routine of its own is: the run ends here")
+        << "the restart of the period";
+    EXPECT_EQ(fault_message(host(0xF000E000), true), "the program jumped to F000:E000, where no routine of its own is: the run ends here");
     EXPECT_EQ(fault_message(host(std::uintptr_t(1) << 33)), "(none)") << "no far pointer's address";
 }
 

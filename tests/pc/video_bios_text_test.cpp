@@ -244,7 +244,7 @@ TEST_F(VideoBiosTextTest, GraphicsModesShowOneOfTheirPages) {
         r = REGS{};
         r.h.ah = 5, r.h.al = std::uint8_t(c.page);
         int86(0x10, &r, &r);
-        EXPECT_EQ(m().vga.visual_page, c.shown) << c.page;
+        EXPECT_EQ(m().vga.visual_page(), c.shown) << c.page;
     }
 }
 

@@ -38,7 +38,7 @@ TEST_F(GraphicsRender, ShowsTheVisualPageOnly) {
     fill_page(0, 1);
     fill_page(1, 14);
     EXPECT_EQ(render().at(50, 50), kBlue);
-    m.vga.visual_page = 1;
+    m.vga.show_page(1);
     EXPECT_EQ(render().at(50, 50), kYellow);
 }
 

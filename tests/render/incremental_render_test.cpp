@@ -26,6 +26,7 @@ TEST_F(IncrementalRender, MatchesTheFullPictureThroughRandomChanges) {
     std::mt19937 rng(1234);
     auto pick = [&](int n) { return int(rng() % unsigned(n)); };
     bool pointer_shown = false;
+    int written_page = 0;  // the page the "pixels" step writes
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"a cell", [&] { put_cell(pick(m.vga.mode().columns), pick(25), std::uint8_t(pick(256)), std::uint8_t(pick(256))); }},
         {"a run of cells", [&] { for (int i = 0, r = pick(25); i < 30; ++i) put_cell(i, r, 'x', std::uint8_t(i * 9)); }},
@@ -54,15 +55,16 @@ TEST_F(IncrementalRender, MatchesTheFullPictureThroughRandomChanges) {
                  for (int p = 0; p < 2; ++p)
                      for (std::size_t i = 0; i < m.vga.page_size(); ++i) m.vga.page(p)[i] = std::uint8_t(i / 7 + p);
              pointer_shown = false;
+             written_page = 0;
          }},
         {"pixels", [&] {
              if (m.vga.text_mode()) return;
-             std::uint8_t* page = m.vga.page(m.vga.active_page);
+             std::uint8_t* page = m.vga.page(written_page);
              const std::size_t at = std::size_t(pick(int(m.vga.page_size())));
              for (std::size_t i = at; i < std::min(at + 900, m.vga.page_size()); ++i) page[i] = std::uint8_t(rng());
          }},
         {"the visual page", [&] {
-             if (!m.vga.text_mode()) m.vga.visual_page = pick(2), m.vga.active_page = pick(2);
+             if (!m.vga.text_mode()) m.vga.show_page(pick(2)), written_page = pick(m.vga.mode().pages);
          }},
     };
     for (int step = 0; step < 600; ++step) {

@@ -35,6 +35,7 @@
 #include <thread>
 #include <vector>
 
+#include "host/headless/script.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -56,14 +57,21 @@ struct Random {
 };
 
 // The script of one run: events, each followed by a wait, until `length_ms`
-// of waits have been written.
+// of waits have been written. A script stays within what the script reader
+// takes: near its limit, one wait covers the rest of the run.
 std::string make_script(std::uint64_t seed, long length_ms) {
     static const char* const kMoves[] = {"UP", "DOWN", "LEFT", "RIGHT", "HOME", "END", "PGUP", "PGDN"};
     static const char* const kOthers[] = {"TAB", "SPACE", "BACKSPACE", "INS", "DEL"};
     static const char* const kButtons[] = {"left", "left", "left", "right", "middle"};
+    // Room for the longest event and the closing wait.
+    constexpr std::size_t kRoom = 256;
     Random r(seed);
     std::ostringstream s;
     for (long t = 0; t < length_ms;) {
+        if (std::size_t(s.tellp()) + kRoom > host::kMaxScriptBytes) {
+            s << "wait " << length_ms - t << "ms\n";
+            break;
+        }
         const int roll = r.below(100);
         if (roll < 2) s << "key ESC\n";
         else if (roll < 14) s << "key ENTER\n";
@@ -168,14 +176,7 @@ long exit_time_ms(const std::string& trace) {
     return std::atol(trace.c_str() + t + 7);
 }
 
-// What is wrong with a finished run, "" when nothing is. Adds its virtual
-// time to `virtual_ms`.
-std::string judge(const Run& run, int status, const Settings& s, long& virtual_ms, std::map<int, int>& codes) {
-    const fs::path dir = run.folder->path;
-    if (WIFEXITED(status)) ++codes[WEXITSTATUS(status)];
-    const std::string err = read_file(dir / "err.txt");
-    const long ended = exit_time_ms(read_file(dir / "trace.json"));
-    if (ended > 0) virtual_ms += ended;
+std::string fault_of(const Run& run, int status, const Settings& s, const std::string& err, long ended) {
     for (const char* report : {"Sanitizer", "runtime error:", "LeakSanitizer"})
         if (err.find(report) != std::string::npos) return "a sanitizer's report:\n" + err;
     if (run.killed) return "no end after " + std::to_string(s.run_ms / 1000 + 120) + " s of real time";
@@ -187,6 +188,20 @@ std::string judge(const Run& run, int status, const Settings& s, long& virtual_m
         return "exit status " + std::to_string(code) + ", which the programs do not document\n" + err;
     if (ended < 0) return "no exit in the trace (status " + std::to_string(code) + ")\n" + err;
     return "";
+}
+
+// What is wrong with a finished run, "" when nothing is. Adds its virtual
+// time to `virtual_ms`.
+std::string judge(const Run& run, int status, const Settings& s, long& virtual_ms, std::map<int, int>& codes) {
+    const fs::path dir = run.folder->path;
+    if (WIFEXITED(status)) ++codes[WEXITSTATUS(status)];
+    const std::string err = read_file(dir / "err.txt");
+    const long ended = exit_time_ms(read_file(dir / "trace.json"));
+    const std::string fault = fault_of(run, status, s, err, ended);
+    // A run counts its virtual time; one that failed, or ended with none,
+    // its whole length, so that failing runs cannot keep the soak going.
+    virtual_ms += fault.empty() && ended > 0 ? ended : s.run_ms;
+    return fault;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // A program that queues a tune on a SoundQ and waits while it plays:
-//   tune_program tidy|leave [emulator options...]
+//   tune_program tidy|leave|forever [emulator options...]
 // `tidy` destroys its SoundQ before it ends; `leave` ends with it alive, as
-// a careless program would, for the run time to put the timer back.
+// a careless program would, for the run time to put the timer back;
+// `forever` changes the tone every 10 ms until it is stopped.
 #include <cstdio>
 #include <cstring>
 
@@ -33,14 +34,25 @@ int leave() {
     return 0;
 }
 
+int forever() {
+    for (unsigned i = 0;; ++i) {
+        sound(400 + i % 200);
+        delay(10);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool is_tidy = argc >= 2 && std::strcmp(argv[1], "tidy") == 0;
-    if (argc < 2 || (!is_tidy && std::strcmp(argv[1], "leave") != 0)) {
-        std::fprintf(stderr, "usage: %s tidy|leave [options]\n", argv[0]);
+    host::ProgramMain modes[] = {tidy, leave, forever};
+    const char* names[] = {"tidy", "leave", "forever"};
+    int mode = -1;
+    for (int i = 0; i < 3; ++i)
+        if (argc >= 2 && std::strcmp(argv[1], names[i]) == 0) mode = i;
+    if (mode < 0) {
+        std::fprintf(stderr, "usage: %s tidy|leave|forever [options]\n", argv[0]);
         return 64;
     }
     argv[1] = argv[0];
-    return host::run_program(argc - 1, argv + 1, is_tidy ? tidy : leave, "tune_program");
+    return host::run_program(argc - 1, argv + 1, modes[mode], "tune_program");
 }

@@ -20,7 +20,7 @@ protected:
         writer.resize(80, 25);
     }
     void fill(int x0, int y0, int x1, int y1, std::uint8_t colour) {
-        std::uint8_t* page = m.vga.page(m.vga.visual_page);
+        std::uint8_t* page = m.vga.page(m.vga.visual_page());
         for (int y = y0; y < y1; ++y) std::memset(page + y * 640 + x0, colour, std::size_t(x1 - x0));
     }
 

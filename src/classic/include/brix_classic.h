@@ -54,15 +54,8 @@
 
 /* The program's main runs on the emulated PC: the entry of the program
  * (its real main) starts the PC and calls this one. A void main() ends
- * with exit code 0: the build marks the source that holds one with
- * BRIX_VOID_MAIN. */
+ * with exit code 0: the build's pre-pass marks it (brix_dos_main_is_void). */
 #define main brix_dos_main
-#ifdef BRIX_VOID_MAIN
-#ifdef __cplusplus
-extern "C" const int brix_dos_main_is_void;
-#endif
-const int brix_dos_main_is_void = 1;
-#endif
 
 #ifndef BRIX_COLORS_DEFINED
 #define BRIX_COLORS_DEFINED

@@ -157,6 +157,7 @@ void _dos_setvect(unsigned interruptno, void (*isr)());
 void _chain_intr(void (*target)());
 #else
 void* brix_mk_fp(unsigned segment, unsigned offset) __asm__("MK_FP");
+void* brix_far_routine(const void* p);
 void (*brix_getvect(int interruptno))(...) __asm__("getvect");
 void brix_setvect(int interruptno, void (*isr)(...)) __asm__("setvect");
 void brix_chain_intr(void (*target)(...)) __asm__("_chain_intr");
@@ -217,13 +218,14 @@ template <class R, class... A>
 inline unsigned FP_OFF(R (*f)(A..., ...)) { return FP_OFF(reinterpret_cast<const volatile void*>(f)); }
 
 /* MK_FP's pointer goes into a pointer of any type, as a far pointer did:
- * also a routine's, such as the handler DOS function 35h gave. */
+ * also a routine's, where the address of a handler (as DOS function 35h
+ * gives it) is that handler, to call. */
 struct brix_far_pointer {
     void* p;
     template <class T>
     operator T*() const {
         if constexpr (std::is_function_v<T>)
-            return reinterpret_cast<T*>(p);
+            return reinterpret_cast<T*>(brix_far_routine(p));
         else
             return static_cast<T*>(p);
     }

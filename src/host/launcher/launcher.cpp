@@ -1,5 +1,7 @@
 #include "host/launcher/launcher.h"
 
+#include <string.h>  // strsignal
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +18,7 @@
 #include "host/exit_status.h"
 #include "host/launcher/options.h"
 #include "host/launcher/run_watchdog.h"
+#include "host/launcher/stop_signals.h"
 #include "host/launcher/tracing_host.h"
 #include "pc/machine.h"
 #include "runtime/dos.h"
@@ -176,6 +179,9 @@ int run_with_options(int argc, char** argv, ProgramMain program, const char* nam
         }
     }
     TracingHost traced(*host, trace, recording.get());
+    // A run that writes files of its own finishes them when it is stopped.
+    std::optional<StopSignals> stop_signals;
+    if (recording || trace.is_open()) stop_signals.emplace();
 
     int code = 0;
     bool by_program = true;  // the program ended itself (not a host or the script)
@@ -197,6 +203,8 @@ int run_with_options(int argc, char** argv, ProgramMain program, const char* nam
         } catch (const pc::ProgramExit& e) {
             code = e.code;
             by_program = e.by_program;
+            if (const int sig = StopSignals::caught())
+                std::fprintf(stderr, "%s: stopped by signal %d (%s)\n", name, sig, strsignal(sig));
             if (!e.fault.empty()) {
                 std::fprintf(stderr, "%s: %s\n", name, e.fault.c_str());
                 code = exit_status::kProgramFault;

@@ -1,11 +1,13 @@
 // Passes everything on to another host, writes the event trace, feeds the
-// speaker's recording, and notices standard output that could not be written.
+// speaker's recording, notices standard output that could not be written,
+// and ends the run at the next service once a stop signal came.
 #pragma once
 #include <cerrno>
 #include <cstdio>
 
 #include "host/audio/wav_recording.h"
 #include "host/headless/trace.h"
+#include "host/launcher/stop_signals.h"
 #include "pc/host.h"
 
 namespace host {
@@ -15,9 +17,12 @@ public:
     TracingHost(pc::Host& inner, Trace& trace, WavRecording* recording = nullptr)
         : inner_(inner), trace_(trace), recording_(recording) {}
 
-    pc::Nanos next_service() const override { return inner_.next_service(); }
-    pc::Nanos next_wake() const override { return inner_.next_wake(); }
-    void service(pc::HostPort port) override { inner_.service(port); }
+    pc::Nanos next_service() const override { return StopSignals::caught() ? 0 : inner_.next_service(); }
+    pc::Nanos next_wake() const override { return StopSignals::caught() ? 0 : inner_.next_wake(); }
+    void service(pc::HostPort port) override {
+        if (const int sig = StopSignals::caught()) throw pc::ProgramExit{128 + sig};
+        inner_.service(port);
+    }
     void idle(pc::HostPort port, pc::Nanos until) override { inner_.idle(port, until); }
     void on_output(int handle, std::string_view bytes) override {
         inner_.on_output(handle, bytes);

@@ -47,7 +47,8 @@ const char kUsageText[] =
     "\n"
     "The kind follows the file's name unless --kind gives it:\n"
     "  button   \".btn\": one 20x20 picture\n"
-    "  icon     \".icn\": 1 to 32 frames of 32x32, side by side in the PNG\n"
+    "  icon     \".icn\": 1 to 32 frames of 32x32, side by side in the PNG, or one\n"
+    "           20x16 picture (the icon of the screens 320 pixels wide)\n"
     "  bitmap   any other name: one image block of any size (at most 65535 bytes)\n"
     "\n"
     "Exit status: 0 done, 64 bad command line, 65 a picture or file that does not\n"
@@ -66,7 +67,7 @@ struct CommandLine {
     std::string command;
     std::vector<std::string> files;
     std::optional<Kind> kind;
-    bool help = false;
+    bool help = false, version = false;
 };
 
 std::optional<CommandLine> parse_args(const std::vector<std::string>& args, std::string& error) {
@@ -77,6 +78,8 @@ std::optional<CommandLine> parse_args(const std::vector<std::string>& args, std:
             options_end = true;
         } else if (!options_end && (a == "--help" || a == "-h")) {
             cl.help = true;
+        } else if (!options_end && a == "--version") {
+            cl.version = true;
         } else if (!options_end && a.rfind("--kind=", 0) == 0) {
             cl.kind = kind_from_word(a.substr(7));
             if (!cl.kind) {
@@ -178,6 +181,10 @@ int run_brx_img(const std::vector<std::string>& args, std::string& out, std::str
     if (!cl) return io.fail(kUsage, error + "\nTry 'brx-img --help'.");
     if (cl->help) {
         out += kUsageText;
+        return kOk;
+    }
+    if (cl->version) {
+        out += "brx-img " BRIX_VERSION " (Brixtanola image files)\n";
         return kOk;
     }
     if (cl->command == "encode") return encode_command(io, *cl);

@@ -19,6 +19,7 @@ int main(void)
       if (top[0x10 + off] != (unsigned char)peekb(0, off)) bad++;
    printf("FFFF:0010-FFFF:FFFF read as 0000:0000-0000:FFEF: %u differ\n", bad);
    printf("FFFF:0510 %02X, F000:0000 + 10500h %02X, FF00:1500 %02X\n", top[0x510], rom[0x10500L], *high);
+   printf("FFFF:0000 + 20h is %04X:%04X\n", FP_SEG(top + 0x20), FP_OFF(top + 0x20));
    top[0x511] = 0x5A;
    printf("written at FFFF:0511, read at 0050:0001: %02X\n", (unsigned char)peekb(0x0050, 1));
    fflush(stdout);

@@ -3,6 +3,8 @@
  *   r  each way of reading a vector (getvect, DOS 35h, a peek) with each way
  *      of setting it (setvect, DOS 25h, a poke), on 1Ch and 08h
  *   c  the old timer handler from DOS 35h called through a far pointer
+ *      (C++: MK_FP makes a routine of a handler's address; C chains to
+ *      what getvect gave)
  *   b  vector 1Ch poked to B800:0000, then a tick
  *   z  setvect(0x1C, 0), then a tick
  *   d  DOS 25h with DS:DX at the program's data, then INT 60h
@@ -11,7 +13,8 @@
  *   k  mouse function 0Ch with a routine of its own, then clicks
  *   n  a handler that raises its own interrupt
  *   t  a beep (sound, delay, nosound) in the timer hook
- *   w  sleep(1) in the keyboard hook, delay in the mouse routine */
+ *   w  sleep(1) in the keyboard hook, delay in the mouse routine
+ *   g  getch() in the timer hook */
 #include <conio.h>
 #include <dos.h>
 #include <stdio.h>
@@ -150,6 +153,8 @@ void interrupt sleepy_keyboard(__CPPARGS)
    beeped = 1;
 }
 
+void interrupt key_waiting(__CPPARGS) { getch(); }
+
 volatile int clicks = 0;
 void far mouse_routine(void)
 {
@@ -189,7 +194,11 @@ int main(void)
    case 'c': {
       r.x.ax = 0x3508;
       int86x(0x21, &r, &r, &sr);
+#ifdef __cplusplus
       old_timer = (void interrupt (*)(__CPPARGS))MK_FP(sr.es, r.x.bx);
+#else
+      old_timer = getvect(8);
+#endif
       setvect(8, counting_timer);
       before = bios_ticks();
       wait_ticks(5);
@@ -268,6 +277,10 @@ int main(void)
       mouse_events(0, 0, 0);
       printf("delay(20) in the mouse routine took %lu ms\n", (after - before) * 1000 / CLOCKS_PER_SEC);
       break;
+   case 'g':
+      setvect(0x1C, key_waiting);
+      while (1)
+         kbhit();
    default:
       printf("no such case\n");
       return 1;

@@ -51,7 +51,7 @@ public:
 
     // Graphics modes: the page on show, one byte a pixel, row by row.
     const std::uint8_t* visible_page() const {
-        const int n = vga_->visual_page;
+        const int n = vga_->visual_page();
         return vga_->page(n >= 0 && n < mode().pages ? n : 0);
     }
     std::size_t page_size() const { return vga_->page_size(); }
@@ -60,7 +60,7 @@ public:
     // marks tell all: else something wrote the pages without saying where,
     // and a reader compares the page itself.
     const PageMarks& visible_marks() const {
-        const int n = vga_->visual_page;
+        const int n = vga_->visual_page();
         if (mode().text) return PageMarks::none();
         return vga_->marks(n >= 0 && n < mode().pages ? n : 0);
     }

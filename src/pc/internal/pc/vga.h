@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "pc/page_marks.h"
+#include "pc/port_device.h"
 #include "pc/types.h"
 
 namespace pc {
@@ -29,8 +30,14 @@ struct VideoModeInfo {
 // The modes the emulated video BIOS can set; nullptr for any other number.
 const VideoModeInfo* find_video_mode(std::uint8_t mode);
 
-class Vga {
+// The adapter's state, and the ports a program reaches it through: the
+// DAC's (3C7h read index, 3C8h write index, 3C9h data, three components a
+// register) and input status 1 (3DAh, the retrace).
+class Vga : public PortDevice {
 public:
+    static constexpr std::uint16_t kDacReadIndex = 0x3C7, kDacWriteIndex = 0x3C8, kDacData = 0x3C9;
+    static constexpr std::uint16_t kInputStatus = 0x3DA;
+
     Vga();
     ~Vga();
     Vga(const Vga&) = delete;
@@ -51,8 +58,13 @@ public:
     std::uint8_t cursor_start = 6, cursor_end = 7;  // int 10h function 01h (CH, CL)
     int text_page = 0;  // text modes: the page on show, 0-7 (int 10h function 05h)
 
-    // Graphics modes: one byte per pixel, `pages` pages of width*height.
-    int active_page = 0, visual_page = 0;
+    // Graphics modes: one byte per pixel, `pages` pages of width*height;
+    // the one on show (the CRTC's start address), which a program moves with
+    // show_page (a page the mode does not have changes nothing).
+    int visual_page() const { return visual_page_; }
+    void show_page(int n) {
+        if (!mode_->text && n >= 0 && n < mode_->pages) visual_page_ = n;
+    }
     // To write a page as a program may, without saying which rows: from
     // then on the display no longer trusts the marks of this adapter's
     // pages and compares them itself (as it must for any such writer).
@@ -102,7 +114,29 @@ public:
     void load_default_dac(int colors);
     void load_default_palette();
 
+    void attach_to(PortDecoder& ports) {
+        ports.attach(kDacReadIndex, kDacData, *this);
+        ports.attach(kInputStatus, *this);
+    }
+    std::uint8_t in(std::uint16_t port, Nanos now, News& news) override;
+    // Input status 1 at time `now`: bit 3 (and bit 0) set in the retrace.
+    std::uint8_t read_status(Nanos now, News& news) {
+        retrace_watched_ = true;
+        const std::uint8_t v = in_retrace(now) ? 0x09 : 0x00;
+        news.changed = v != last_status_;
+        last_status_ = v;
+        return v;
+    }
+    void out(std::uint16_t port, std::uint8_t value, Nanos now) override;
+    // The program read the status port since forget_retrace_watch(): the
+    // retrace edges are then events that can change what it sees.
+    bool retrace_watched() const { return retrace_watched_; }
+    void forget_retrace_watch() { retrace_watched_ = false; }
+
 private:
+    std::uint8_t dac_read();
+    void dac_write(std::uint8_t value);
+
     static void layout_changed();
 
     bool in_window() const { return window_ && mode_->number == 0x13; }
@@ -112,6 +146,11 @@ private:
     std::vector<std::uint8_t> pixels_;
     std::vector<PageMarks> marks_;  // one for each page
     bool writes_unmarked_ = false;
+    int visual_page_ = 0;
+    std::uint8_t dac_index_ = 0;
+    int dac_component_ = 0;  // of the register at dac_index_: 0 red, 1 green, 2 blue
+    std::uint8_t last_status_ = 0;
+    bool retrace_watched_ = false;
 };
 
 }  // namespace pc

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "pc/activity_flags.h"
+#include "bgi/pixel_path.h"
 #include "pc/page_marks.h"
 
 namespace pc {
@@ -47,48 +47,25 @@ struct Surface {
     static constexpr std::int64_t kFar = std::int64_t(1) << 30;
 };
 
-// The way of a single pixel (putpixel, getpixel) into a surface, in as
-// few steps as it can be: a viewport coordinate (x, y) is within the clip
-// when x + dx and y + dy, taken unsigned, are below `columns` and `rows`;
-// the pixel is then origin[(y + dy) * width + x + dx], and its row is
-// marked already while rows_fresh[y + dy] is set.
-struct PixelWay {
-    std::int64_t dx = 0, dy = 0;          // from the viewport to the clip's top left
-    std::uint64_t columns = 0, rows = 0;  // the clip's size (0 when it is empty)
-    std::uint8_t* origin = nullptr;       // the clip's top left pixel
-    std::size_t width = 0;                // of a row of the page
-    const std::uint8_t* rows_fresh = nullptr;  // the page's marks', from the clip's top row on
-    pc::PageMarks* marks = nullptr;
-    int top = 0;                          // the clip's top row on the screen
-    std::uint8_t mask = 15;               // colour bits of the mode
-
-    PixelWay() = default;
-    explicit PixelWay(const Surface& s);
-};
-
 // The surfaces of the drawing state in force, kept from call to call: made
 // again only after what they come from changed (start-up, the viewport,
 // the active page; on the PC a mode set or another machine).
 struct Surfaces {
-    // The one word a single pixel tests (pixels.h): while the surfaces
-    // serve, their machine's activity flags, clear while its activity() has
-    // nothing to do; until they are made again, a word that is never clear.
-    const pc::ActivityFlags* gate = &pc::kNeverClear;
     pc::Machine* machine = nullptr;
     Surface screen;           // the whole page
     Surface clipped;          // within the viewport when it clips
-    PixelWay put;             // into `clipped`
-    PixelWay get;             // into `screen`
+    // the_pixel_path holds the ways of single pixels: put into `clipped`,
+    // get from `screen`.
 };
 extern constinit Surfaces the_surfaces;
 
 // What the surfaces come from changed: the next drawing call makes them
 // again. (The VGA calls it on each change of its pages.)
-inline void drawing_state_changed() { the_surfaces.gate = &pc::kNeverClear; }
+inline void drawing_state_changed() { the_pixel_path.gate = &kClosedGate; }
 // Makes the surfaces; false when the library does not draw now.
 bool make_surfaces();
 
 // The surfaces were made for the drawing state in force.
-inline bool surfaces_current() { return the_surfaces.gate != &pc::kNeverClear; }
+inline bool surfaces_current() { return the_pixel_path.gate != &kClosedGate; }
 
 }  // namespace bgi

@@ -1,0 +1,125 @@
+// The pre-pass over one source: what it changes, and that every line stays
+// where it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "tools/dos_source/translate.h"
+
+namespace {
+
+using dos_source::translate;
+
+std::string pass(const std::string& source, bool cplusplus = true) {
+    const dos_source::Translation t =
+        translate(source, "prog.cpp", cplusplus, [](const dos_source::IncludeName&, int) { return std::nullopt; });
+    const std::string head = "#line 1 \"prog.cpp\"\n";
+    EXPECT_EQ(t.text.substr(0, head.size()), head);
+    std::string body = t.text.substr(head.size());
+    if (!source.empty() && source.back() != '\n' && !body.empty() && body.back() == '\n') body.pop_back();
+    EXPECT_EQ(std::count(body.begin(), body.end(), '\n'), std::count(source.begin(), source.end(), '\n'))
+        << "lines stay where they were:\n"
+        << body;
+    return body;
+}
+
+struct Case {
+    const char* what;
+    const char* source;
+    const char* after;
+};
+
+TEST(OldForScope, ALoopVariableUsedAfterTheLoopIsDeclaredBeforeIt) {
+    const Case cases[] = {
+        {"used after", "void f(int n) { for (int i = 0; i < n; i++) g(i); h(i); }",
+         "void f(int n) { int i; for (i = 0; i < n; i++) g(i); h(i); }"},
+        {"a second loop takes it up", "void f() { for (int i = 0; i < 3; i++) {} for (i = 0; i < 4; i++) {} }",
+         "void f() { int i; for (i = 0; i < 3; i++) {} for (i = 0; i < 4; i++) {} }"},
+        {"two names, one a pointer", "int f(int *a) { for (int i = 0, *p = a; *p; ++p) ++i; return i; }",
+         "int f(int *a) { int i, *p; for (i = 0, p = a; *p; ++p) ++i; return i; }"},
+        {"without a value", "int f() { for (long n; cond(&n);) {} return n; }",
+         "int f() { long n; for (; cond(&n);) {} return n; }"},
+        {"a constant moves whole", "int f() { for (const int n = 3; x < n; x++) ; return n; }",
+         "int f() { const int n = 3 ; for (; x < n; x++) ; return n; }"},
+        {"after a label", "void f() { again: for (unsigned u = 1; u; u <<= 1) ; if (u) goto again; }",
+         "void f() { again: unsigned u; for (u = 1; u; u <<= 1) ; if (u) goto again; }"},
+        {"the loop's lines stay", "int f() {\n  for (int i = 0;\n       i < 9; i++)\n    ;\n  return i;\n}",
+         "int f() {\n  int i; for (i = 0;\n       i < 9; i++)\n    ;\n  return i;\n}"},
+        {"nested loops, the inner used after", "void f() { for (int a = 0; a < 2; a++) { for (int b = 0; b < 2; b++) ; g(b); } }",
+         "void f() { for (int a = 0; a < 2; a++) { int b; for (b = 0; b < 2; b++) ; g(b); } }"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pass(c.source), c.after) << c.what;
+}
+
+TEST(OldForScope, LoopsWrittenForTodaysRuleStayAsTheyAre) {
+    const char* sources[] = {
+        "void f() { for (int i = 0; i < 3; i++) g(i); }",
+        "void f() { for (int i = 0; i < 3; i++) {} for (int i = 0; i < 4; i++) {} }",
+        "void f() { for (int i = 0; i < 3; i++) {} int i = 7; g(i); }",
+        "void f(S s) { for (int i = 0; i < 3; i++) {} g(s.i, p->i, N::i); }",
+        "void f() { { for (int i = 0; i < 3; i++) {} } g(i); }",  // the block ended: not the loop's
+        "void f() { for (i = 0; i < 3; i++) {} g(i); }",
+        "void f() { for (auto x : list) {} g(x); }",
+        "void f() { if (k) for (int i = 0; i < 3; i++) {} g(i); }",
+        "void f() { for (int i = 0; i < 3; i++) {} char *i = 0; }",
+    };
+    for (const char* s : sources) EXPECT_EQ(pass(s), s);
+}
+
+TEST(OldForScope, CIsLeftAlone) {
+    const std::string s = "void f(int n) { for (int i = 0; i < n; i++) g(i); h(i); }";
+    EXPECT_EQ(pass(s, false), s);
+}
+
+TEST(MainEnd, AnIntMainReturnsZeroAtItsEndAndAVoidMainIsMarked) {
+    const Case cases[] = {
+        {"int main", "int main()\n{\n  puts(\"x\");\n}\n", "int main()\n{\n  puts(\"x\");\nreturn 0; }\n"},
+        {"C's main of no type", "#include <stdio.h>\nmain() { puts(\"x\"); }", "#include <stdio.h>\nmain() { puts(\"x\"); return 0; }"},
+        {"K&R parameters", "main(argc, argv) int argc; char **argv; { return argc; }",
+         "main(argc, argv) int argc; char **argv; { return argc; return 0; }"},
+        {"a prototype first", "int main(void);\nint main(void) { f(); }", "int main(void);\nint main(void) { f(); return 0; }"},
+        {"void main", "void main() { f(); }", "void main() { f(); } extern \"C\" const int brix_dos_main_is_void = 1;"},
+        {"void far main", "void far main(void) { }", "void far main(void) { } extern \"C\" const int brix_dos_main_is_void = 1;"},
+        {"a member named main", "struct S { int main() { return 1; } };", "struct S { int main() { return 1; } };"},
+        {"a main of another type", "float main() { }", "float main() { }"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pass(c.source), c.after) << c.what;
+    EXPECT_EQ(pass("void main() { }", false), "void main() { } const int brix_dos_main_is_void = 1;");
+}
+
+TEST(Translate, TheTextEndsAtACtrlZ) {
+    auto none = [](const dos_source::IncludeName&, int) { return std::nullopt; };
+    EXPECT_EQ(translate(std::string("int x;\n\x1A\x1A"), "p.c", false, none).text, "#line 1 \"p.c\"\nint x;\n");
+    EXPECT_EQ(translate(std::string("int x;\x1Agarbage\n"), "p.c", false, none).text, "#line 1 \"p.c\"\nint x;\n");
+}
+
+TEST(Translate, IncludeNamesAreWhatTheResolverMakesOfThem) {
+    const dos_source::Translation t = translate(
+        "#include <STDIO.H>\n  #  include \"Data.H\" // the data\n#include LATER\n#define include x\n", "p.c", false,
+        [](const dos_source::IncludeName& n, int line) -> std::optional<std::string> {
+            return "<" + n.name + "@" + std::to_string(line) + (n.angle ? "a" : "q") + ">";
+        });
+    EXPECT_EQ(t.text,
+              "#line 1 \"p.c\"\n#include <STDIO.H@1a>\n  #  include <Data.H@2q> // the data\n#include LATER\n#define include x\n");
+}
+
+TEST(Translate, TheFileNameIsQuotedForLine) {
+    const dos_source::Translation t =
+        translate("", "a \"b\"\\c", false, [](const dos_source::IncludeName&, int) { return std::nullopt; });
+    EXPECT_EQ(t.text, "#line 1 \"a \\\"b\\\"\\\\c\"\n");
+}
+
+TEST(Translate, WhatIsNotCodeIsNotTouched) {
+    const char* sources[] = {
+        "const char* s = \"for (int i = 0; ; ) main() { }\"; /* for (int j; ; ) */",
+        "// int main() {\nchar c = '}';\n",
+        "void f() { for (int i = 0; i < 3; i++) {} /* i */ }",
+        "unterminated \"string\nvoid f() { for (int i = 0; ; ) ; g(i); ",
+        "/* unterminated comment",
+        "}}}} ))) for ( int",
+    };
+    for (const char* s : sources) EXPECT_EQ(pass(s), s);
+}
+
+}  // namespace
