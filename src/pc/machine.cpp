@@ -39,9 +39,8 @@ Machine::Machine(const Config& config, Host* host)
     pic.attach_to(ports_);
     vga.attach_to(ports_);
     ports_.attach(0x40, 0x43, board_ports_);
-    ports_.attach(0x60, board_ports_);
     ports_.attach(0x61, board_ports_);
-    ports_.attach(0x64, board_ports_);
+    keyboard_controller.attach_to(ports_);
     power_on();
 }
 
@@ -70,10 +69,8 @@ void Machine::power_on() {
     vectors.set(0x21, dos_entry);
     vectors.set(0x33, config_.mouse_installed ? mouse_driver_entry : nullptr);
     keyboard.reset();
-    key_bytes_.clear();
-    key_data_ = 0, key_data_word_ = 0, key_data_full_ = key_irq_pending_ = in_irq1_ = key_prefix = false;
-    last_60_ = last_64_ = 0;
-    words_handler_ = nullptr, words_reach_bios_ = false;
+    keyboard_controller.reset();
+    key_prefix = false;
     in_mouse_routine_ = false;
     dos_pending_scan = -1;
 
@@ -122,7 +119,10 @@ std::uint8_t Machine::in(std::uint16_t port) {
     // loop of all: the Vga answers it directly, without the decoder's call.
     if (port == Vga::kInputStatus) [[likely]]
         v = vga.read_status(now_, news);
-    else if (PortDevice* device = ports_.at(port)) v = device->in(port, now_, news);
+    else if (PortDevice* device = ports_.at(port)) {
+        v = device->in(port, now_, news);
+        if (news.event_now) next_event_ = now_;
+    }
     poll(news.changed, news.input);
     return v;
 }
@@ -148,16 +148,6 @@ std::uint8_t Machine::board_in(std::uint16_t port, PortDevice::News& news) {
         case 0x40:
         case 0x41:
         case 0x42: news.changed = true; return pit.read_data(port - 0x40, now_);
-        case 0x60:
-        case 0x64: {
-            const std::uint8_t v =
-                port == 0x60 ? read_key_port() : std::uint8_t(key_data_full_ ? 0x1D : 0x1C);  // enabled, system flag
-            std::uint8_t& last = port == 0x60 ? last_60_ : last_64_;
-            // A handler's reads are its own: the program's next look still sees news.
-            if (!in_irq1_) news.changed = v != last, last = v;
-            news.input = true;
-            return v;
-        }
         default: return 0xFF;
     }
 }

@@ -16,6 +16,7 @@
 #include "host.h"
 #include "interrupts.h"
 #include "keyboard.h"
+#include "keyboard_controller.h"
 #include "memory.h"
 #include "mouse_driver.h"
 #include "pic.h"
@@ -51,6 +52,7 @@ public:
     Pit pit;
     Speaker speaker;
     Pic pic;
+    KeyboardController keyboard_controller;
     InterruptTable vectors{memory};
 
     // ---- what the program does --------------------------------------------
@@ -81,7 +83,8 @@ public:
     void enable_interrupts() {
         interrupts_enabled_ = true;
         // Held keys and mouse events go in at the next poll point.
-        if (key_irq_pending_ || !key_bytes_.empty() || mouse.pending_events()) next_event_ = now_;
+        if (keyboard_controller.irq_pending() || keyboard_controller.bytes_waiting() || mouse.pending_events())
+            next_event_ = now_;
     }
 
     // ---- the keyboard controller -------------------------------------------
@@ -115,8 +118,8 @@ public:
     bool key_buffer_full() const;
     // What port 60h holds now, and the decoded word that came with it (0
     // for a plain key byte); for the BIOS's handler.
-    std::uint8_t key_port() const { return key_data_; }
-    std::uint16_t key_word() const { return key_data_word_; }
+    std::uint8_t key_port() const { return keyboard_controller.data(); }
+    std::uint16_t key_word() const { return keyboard_controller.word(); }
     // The BIOS handler's memory of an E0h prefix.
     bool key_prefix = false;
 
@@ -127,6 +130,9 @@ public:
     void call_vector(std::uint8_t n) { call_handler(n, vectors.get(n)); }
     void call_handler(std::uint8_t n, InterruptHandler h);
     static constexpr int kMaxHandlerDepth = 64;
+    // The longest an interrupt handler runs, on the PC's clock, before the
+    // run ends: far longer than any handler's work.
+    static constexpr Nanos kMaxHandlerTime = 10 * kSecond;
     // The same for the mouse driver's routine of the program's own.
     void call_mouse_routine();
 
@@ -158,6 +164,9 @@ public:
         now_ += config_.poll_cost;
         progress_.store(now_, std::memory_order_relaxed);
         if (flags_.in_irq0) {
+            // Nothing comes while a handler runs: one that waits on what
+            // cannot come would wait for ever.
+            if (now_ > handler_deadline_) [[unlikely]] handler_overran();
         } else if (changed) {
             flags_.end_quiet_run();
         } else {
@@ -257,8 +266,8 @@ private:
     bool ticks_wake() const;
     void reschedule();
     void update_speaker();
-    // The ports whose effects reach across devices: the timer's (40h-43h),
-    // the speaker gate's (61h) and the keyboard controller's (60h, 64h).
+    // The ports whose effects reach across devices: the timer's (40h-43h)
+    // and the speaker gate's (61h).
     std::uint8_t board_in(std::uint16_t port, PortDevice::News& news);
     void board_out(std::uint16_t port, std::uint8_t value);
     struct BoardPorts : PortDevice {
@@ -283,7 +292,9 @@ private:
         return within(bda::kShiftState, bda::kKeyBufferEnd - 1) || within(bda::kTicks, bda::kMidnight);
     }
     void live_bda_read(std::uint32_t addr, int bytes);
-    bool irq1_deliverable() const { return interrupts_enabled_ && !pic.masked(1) && !in_irq1_; }
+    bool irq1_deliverable() const {
+        return interrupts_enabled_ && !pic.masked(1) && !keyboard_controller.in_handler();
+    }
     // Loads port 60h from the keyboard's queue and hands each byte to IRQ1,
     // as far as the CPU, the interrupt controller and the program let it.
     void deliver_keys();
@@ -292,7 +303,6 @@ private:
     Nanos next_key_time() const;
     // A host's new key comes after the old ones: breaks still held back go first.
     void keys_due_now();
-    std::uint8_t read_key_port();
     bool mouse_events_deliverable() const {
         return interrupts_enabled_ && !in_mouse_routine_ && mouse.pending_events() && mouse.has_event_routine();
     }
@@ -326,28 +336,14 @@ private:
     bool ticks_slept_ = false;     // ticks fell due while the PC slept past them
     bool in_events_ = false;
     std::uint8_t port61_ = 0;
-    struct KeyByte {
-        std::uint8_t byte = 0;
-        std::uint16_t word = 0;       // the decoded key that comes with a make code, or 0
-        Nanos due = 0;                // not sent before this time
-        std::uint8_t shift_bits = 0;  // not a byte: shift states a host sets (bits 0, 1 or more)
-        bool shift_down = false;
-    };
-    static constexpr std::size_t kKeyQueue = 64;  // make codes beyond it are lost, as on an overrun
-    std::deque<KeyByte> key_bytes_;  // sent by the keyboard, not yet at port 60h
-    std::uint8_t key_data_ = 0;      // port 60h
-    std::uint16_t key_data_word_ = 0;
-    bool key_data_full_ = false;     // port 64h bit 0: port 60h holds a byte not yet read
-    bool key_irq_pending_ = false;   // and IRQ1 has not yet been taken for it
-    bool in_irq1_ = false;
     bool in_mouse_routine_ = false;
     int handler_depth_ = 0;  // handlers running, one inside another
-    // Whether the last typed key, under the handler then on vector 09h,
-    // reached the BIOS's buffer: a program's own handler that keeps the
-    // keys gets them whatever room the BIOS buffer has.
-    InterruptHandler words_handler_ = nullptr;
-    bool words_reach_bios_ = false;
-    std::uint8_t last_60_ = 0, last_64_ = 0;
+    // While an interrupt's handler runs (as the hardware calls it): when it
+    // must have returned; and the vector of the handler running now (-1: the
+    // mouse driver's routine).
+    Nanos handler_deadline_ = kNever;
+    int running_handler_ = 0;
+    [[noreturn]] void handler_overran();
     std::uint32_t last_ticks_ = 0;
     std::uint8_t last_shift_ = 0;
     std::array<std::uint8_t, 256> bda_seen_{};  // the live fields as peek last read them

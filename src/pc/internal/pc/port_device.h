@@ -15,6 +15,7 @@ public:
     struct News {
         bool changed = false;  // differs from the program's last read: not a wait
         bool input = false;    // the keyboard or the mouse was looked at
+        bool event_now = false;  // the read gave the device something to do at once
     };
     virtual ~PortDevice() = default;
     virtual std::uint8_t in(std::uint16_t port, Nanos now, News& news) = 0;
