@@ -29,7 +29,7 @@ objects for programs written as for DOS on the IBM PC; brixtour; kelvorad,
 the icon editor; brx-img, image files to and from PNG pictures.")
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libbrixtanola-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "g++, pkg-config, libpng-dev, zlib1g-dev, libsdl2-dev, libchafa-dev")
+set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "g++, pkg-config, libpng-dev, zlib1g-dev, libsdl2-dev, libchafa-dev, libx11-dev")
 set(CPACK_COMPONENT_DEV_DESCRIPTION
   "Brixtanola library for programs written as for DOS, on an emulated PC
 Text and graphics user-interface objects, the emulated PC and its hosts (a

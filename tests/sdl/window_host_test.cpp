@@ -378,6 +378,13 @@ TEST_F(WindowHost, FullScreenLetterboxesThePictureAndKeepsThePointerTrue) {
     }
     ASSERT_EQ(window.width, 1280) << "the window fills the screen";
     ASSERT_EQ(window.height, 1024);
+    for (int i = 0; i < 100 && sdl_test::on_screen(host_->window()).width != 1280; ++i) {
+        host_->service(*m_);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const host::Image shown = sdl_test::on_screen(host_->window());
+    EXPECT_EQ(shown.width, 1280) << "as the X server has it, with no window manager";
+    EXPECT_EQ(shown.height, 1024);
     const host::Rect p = host_->layout().picture;
     EXPECT_EQ(p.x, (1280 - 736) / 2 + 8);
     EXPECT_EQ(p.y, (1024 - 416) / 2 + 8);
@@ -394,6 +401,26 @@ TEST_F(WindowHost, FullScreenLetterboxesThePictureAndKeepsThePointerTrue) {
     EXPECT_EQ(m_->mouse.x(), 320);
     EXPECT_EQ(m_->mouse.y(), 100);
     EXPECT_TRUE(m_->keyboard.empty());
+
+    // And back: the window and the picture where they were.
+    push_key(SDL_SCANCODE_LCTRL, true);
+    push_key(SDL_SCANCODE_LALT, true, KMOD_LCTRL);
+    tap(SDL_SCANCODE_F, KMOD_LCTRL | KMOD_LALT);
+    push_key(SDL_SCANCODE_LALT, false, KMOD_LCTRL);
+    push_key(SDL_SCANCODE_LCTRL, false);
+    for (int i = 0; i < 200 && sdl_test::on_screen(host_->window()).width != 736; ++i) {
+        host_->service(*m_);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    for (int i = 0; i < 10; ++i) {
+        host_->service(*m_);
+        ASSERT_TRUE(host_->read_window(*m_, window, error)) << error;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(sdl_test::on_screen(host_->window()).width, 736);
+    EXPECT_EQ(window.width, 736);
+    EXPECT_EQ(host_->layout().picture.x, 8) << "the picture not shifted";
+    EXPECT_EQ(host_->layout().picture.y, 8);
 }
 
 TEST_F(WindowHost, ASizeTheUserGaveTheWindowIsKeptAcrossModes) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "host/render/renderer.h"
+#include "host/sdl/window_manager.h"
 
 namespace host {
 namespace {
@@ -241,7 +242,7 @@ void SdlPresenter::fit_window(const pc::DisplayView& d) {
 }
 
 void SdlPresenter::window_resized(int w, int h) {
-    if (fullscreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) return;
+    if (fullscreen_ || covering_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) return;
     if (std::find(asked_.begin(), asked_.end(), Size{w, h}) == asked_.end()) user_sized_ = true;
 }
 
@@ -288,10 +289,35 @@ bool SdlPresenter::capture_window(const pc::DisplayView& d, Image& out, std::str
 
 void SdlPresenter::toggle_fullscreen() {
     fullscreen_ = !fullscreen_;
-    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    // Back in a window: the size for the mode shown now (it may have
-    // changed while full screen), or the user's own.
-    if (!fullscreen_ && !user_sized_) resize_window();
+    if (fullscreen_) {
+        // With no window manager to ask, SDL's full screen leaves the window
+        // as it was while drawing as if it filled the screen: the window
+        // itself covers the screen instead.
+        covering_ = !has_window_manager(window_);
+        if (covering_) {
+            SDL_GetWindowPosition(window_, &before_.x, &before_.y);
+            SDL_GetWindowSize(window_, &before_.w, &before_.h);
+            SDL_Rect screen{0, 0, 0, 0};
+            SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen);
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, screen.x, screen.y);
+            SDL_SetWindowSize(window_, screen.w, screen.h);
+        } else {
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+    } else {
+        if (covering_) {
+            SDL_SetWindowBordered(window_, SDL_TRUE);
+            SDL_SetWindowSize(window_, before_.w, before_.h);
+            SDL_SetWindowPosition(window_, before_.x, before_.y);
+            covering_ = false;
+        } else {
+            SDL_SetWindowFullscreen(window_, 0);
+        }
+        // Back in a window: the size for the mode shown now (it may have
+        // changed while full screen), or the user's own.
+        if (!user_sized_) resize_window();
+    }
     redraw_all();
 }
 

@@ -107,6 +107,12 @@ private:
     std::vector<Size> asked_;
     bool user_sized_ = false;
     bool fullscreen_ = false;
+    // Full screen as a borderless window over the whole screen (no window
+    // manager), and where the window was before.
+    bool covering_ = false;
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } before_;
     bool resize_pending_ = true;
     PictureSize display_{0, 0};
     Layout layout_;  // in renderer output pixels
