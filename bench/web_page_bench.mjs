@@ -16,7 +16,7 @@ import { launchChromium, serveSite } from '../tests/web/browser/site_server.mjs'
 const root = path.resolve(import.meta.dirname, '..');
 const rounds = Number(process.argv[2] || 5);
 const seconds = Number(process.argv[3] || 10);
-const script = execFileSync(path.join(root, 'build/bench/demo_script_text'), { encoding: 'utf8' });
+const script = execFileSync(path.join(root, 'build/tests/web/demo_script_text'), { encoding: 'utf8' });
 const site = await serveSite(path.join(root, 'build-web/site'), new Map([['bench-demo.txt', script],
   ['bench-prompt.txt', 'until text "Press any key to begin"\nsnap prompt\n']]));
 const browser = await launchChromium(chromium);

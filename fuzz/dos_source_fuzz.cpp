@@ -1,6 +1,7 @@
 // The pre-pass over a classic source: the input as C and as C++. Whatever
 // the text, the pass ends, and every line stays where it was (the output is
-// the #line line, then as many lines as the input had up to any CTRL-Z).
+// the #line line (after the include of brix_asm.h for inline assembly),
+// then as many lines as the input had up to any CTRL-Z).
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -17,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 return "\"" + n.name + "\"";
             });
         if (!t.errors.empty()) continue;
-        const long want = 1 + lines(kept) + (!kept.empty() && kept.back() != '\n');
+        const bool assembly = t.text.rfind("#include <brix_asm.h>\n", 0) == 0;
+        const long want = 1 + assembly + lines(kept) + (!kept.empty() && kept.back() != '\n');
         if (lines(t.text) != want) __builtin_trap();
     }
     return 0;

@@ -146,11 +146,12 @@ void getimage(int left, int top, int right, int bottom, void* bitmap) {
     bgi::Surface s;
     if (!bgi::screen_surface(s)) return;
     int w = right - left + 1, h = bottom - top + 1;
-    const bool planes = layout() == formats::Layout::Planes16;
+    const formats::Layout lay = layout();
+    const bool planes = lay == formats::Layout::Planes16;
     auto* out = static_cast<std::uint8_t*>(bitmap);
     formats::put_block_header(out, w, h);
     std::uint8_t* row = out + kHeader;
-    std::size_t stride = formats::block_row_bytes(w, layout());
+    std::size_t stride = formats::block_row_bytes(w, lay);
     int x = s.screen_x(left), y = s.screen_y(top);
     for (int r = 0; r < h; ++r, row += stride) {
         if (planes)
@@ -168,8 +169,9 @@ void putimage(int left, int top, const void* bitmap, int op) {
     auto* in = static_cast<const std::uint8_t*>(bitmap);
     const formats::Shape shape = shape_of(bitmap);
     const int w = shape.width, h = shape.height;
-    const bool planes = layout() == formats::Layout::Planes16;
-    std::size_t stride = formats::block_row_bytes(w, layout());
+    const formats::Layout lay = layout();
+    const bool planes = lay == formats::Layout::Planes16;
+    std::size_t stride = formats::block_row_bytes(w, lay);
     int x = s.screen_x(left), y = s.screen_y(top);
     // The visible columns c0..c1 and rows r0..r1 of the block.
     int c0 = std::max(0, s.clip_left - x), c1 = std::min(w - 1, s.clip_right - x);

@@ -1,23 +1,6 @@
 #include "formats/image_block.h"
 
 namespace formats {
-namespace {
-
-unsigned word_at(std::span<const std::uint8_t> b, std::size_t at) { return unsigned(b[at]) | unsigned(b[at + 1]) << 8; }
-
-}  // namespace
-
-Shape block_shape(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < kBlockHeader) return {};
-    return {int(word_at(bytes, 0)) + 1, int(word_at(bytes, 2)) + 1};
-}
-
-void put_block_header(std::uint8_t* out, int width, int height) {
-    const unsigned w = unsigned(width - 1), h = unsigned(height - 1);
-    out[0] = std::uint8_t(w & 0xFF), out[1] = std::uint8_t(w >> 8 & 0xFF);
-    out[2] = std::uint8_t(h & 0xFF), out[3] = std::uint8_t(h >> 8 & 0xFF);
-}
-
 std::size_t check_block(std::span<const std::uint8_t> bytes, Layout layout, Shape want) {
     if (bytes.size() < kBlockHeader) return 0;
     const Shape shape = block_shape(bytes);

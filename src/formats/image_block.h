@@ -54,11 +54,18 @@ constexpr std::size_t block_pixel_bytes(int width, int height, Layout layout) {
 }
 
 // The shape the header at the start of `bytes` describes; 0 by 0 when
-// fewer than four bytes are there.
-Shape block_shape(std::span<const std::uint8_t> bytes);
+// fewer than four bytes are there. (Inline: putimage reads it each call.)
+inline Shape block_shape(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < kBlockHeader) return {};
+    return {int(unsigned(bytes[0]) | unsigned(bytes[1]) << 8) + 1, int(unsigned(bytes[2]) | unsigned(bytes[3]) << 8) + 1};
+}
 
 // Writes the header of a width x height block at `out` (four bytes).
-void put_block_header(std::uint8_t* out, int width, int height);
+inline void put_block_header(std::uint8_t* out, int width, int height) {
+    const unsigned w = unsigned(width - 1), h = unsigned(height - 1);
+    out[0] = std::uint8_t(w & 0xFF), out[1] = std::uint8_t(w >> 8 & 0xFF);
+    out[2] = std::uint8_t(h & 0xFF), out[3] = std::uint8_t(h >> 8 & 0xFF);
+}
 
 // The length of the block at the start of `bytes` when its header was read,
 // the length it describes is all there, and (unless `want` is 0 by 0) it has

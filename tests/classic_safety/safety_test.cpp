@@ -88,6 +88,10 @@ TEST(ClassicSafety, AVectorThatIsNoRoutineEndsTheRunWhenItsInterruptComes) {
                          "that raises its own interrupt?)")},
                   {"g", kFault, "", fault("the program waited for a key inside an interrupt handler, where none can come"),
                    "key a\n"},
+                  {"h", kFault, "",
+                   fault("the handler of interrupt 1Ch ran for 10 s of the PC's time without returning (nothing else "
+                         "comes while it runs: does it wait for that?)"),
+                   "key a\n"},
               });
 }
 

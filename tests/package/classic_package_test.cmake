@@ -68,4 +68,17 @@ foreach(build cmake brixcc)
     endforeach()
   endforeach()
 endforeach()
+# The programs of tests/classic that show what the pre-pass takes (old for
+# scope, include names in any case, CTRL-Z, main's end, inline assembly),
+# built with brixcc from their own folder's headers (-I) and run.
+set(programs_dir ${SOURCE}/tests/classic/programs)
+foreach(source inlineasm.c dosnames.c mainend.c oldscope.cpp)
+  get_filename_component(p ${source} NAME_WE)
+  run(${WORK}/prefix/bin/brixcc ${flags} -I${programs_dir} ${programs_dir}/${source} -o ${WORK}/brixcc/${p}_pre)
+  run(${WORK}/brixcc/${p}_pre --script=${programs_dir}/${p}.script)
+  file(READ ${programs_dir}/${p}.expected want)
+  if(NOT last_out STREQUAL want)
+    message(FATAL_ERROR "brixcc ${p} said '${last_out}', not '${want}'")
+  endif()
+endforeach()
 file(REMOVE_RECURSE ${WORK})

@@ -235,6 +235,9 @@ int run_with_options(int argc, char** argv, ProgramMain program, const char* nam
         code = exit_status::kCannotWrite;
     }
     if (!standard_output_written(name, traced.output_error())) code = exit_status::kCannotWrite;
+    // In a page, main returns after the browser has had its turns, when
+    // nothing waits for what it returns any more: the run ends here.
+    if (kind == HostKind::Web) std::exit(code);
     return code;
 }
 

@@ -1,6 +1,7 @@
 #include "tools/dos_source/translate.h"
 
 #include "tools/dos_source/edits.h"
+#include "tools/dos_source/inline_asm.h"
 #include "tools/dos_source/main_end.h"
 #include "tools/dos_source/old_for_scope.h"
 #include "tools/dos_source/token_tree.h"
@@ -44,8 +45,13 @@ Translation translate(std::string_view source, const std::string& shown_name, bo
     }
     std::vector<Edit> end = main_end(tree, cplusplus);
     edits.insert(edits.end(), end.begin(), end.end());
+    AsmResult assembly = inline_asm(tree);
+    edits.insert(edits.end(), assembly.edits.begin(), assembly.edits.end());
     Translation out;
-    out.text = "#line 1 " + quoted_for_line(shown_name) + "\n" + apply_edits(text, std::move(edits));
+    out.errors = std::move(assembly.errors);
+    // The run time's side of inline assembly comes before the first line.
+    out.text = std::string(assembly.any ? "#include <brix_asm.h>\n" : "") + "#line 1 " + quoted_for_line(shown_name) + "\n" +
+               apply_edits(text, std::move(edits));
     if (!out.text.empty() && out.text.back() != '\n') out.text += '\n';
     return out;
 }

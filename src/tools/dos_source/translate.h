@@ -6,7 +6,8 @@
 // - include names are found as DOS found them (include_names.h);
 // - in C++, a for loop's variable used after the loop is declared before
 //   it (old_for_scope.h);
-// - main's end returns 0, or a void main is marked (main_end.h).
+// - main's end returns 0, or a void main is marked (main_end.h);
+// - inline assembly becomes C statements on the PC (inline_asm.h).
 #pragma once
 #include <functional>
 #include <optional>

@@ -14,7 +14,8 @@
  *   n  a handler that raises its own interrupt
  *   t  a beep (sound, delay, nosound) in the timer hook
  *   w  sleep(1) in the keyboard hook, delay in the mouse routine
- *   g  getch() in the timer hook */
+ *   g  getch() in the timer hook
+ *   h  a timer hook that waits with kbhit() for a key that cannot come */
 #include <conio.h>
 #include <dos.h>
 #include <stdio.h>
@@ -154,6 +155,11 @@ void interrupt sleepy_keyboard(__CPPARGS)
 }
 
 void interrupt key_waiting(__CPPARGS) { getch(); }
+void interrupt key_polling(__CPPARGS)
+{
+   while (!kbhit())
+      ;
+}
 
 volatile int clicks = 0;
 void far mouse_routine(void)
@@ -279,6 +285,10 @@ int main(void)
       break;
    case 'g':
       setvect(0x1C, key_waiting);
+      while (1)
+         kbhit();
+   case 'h':
+      setvect(0x1C, key_polling);
       while (1)
          kbhit();
    default:

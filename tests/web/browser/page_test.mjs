@@ -4,6 +4,7 @@
 // playwright-core is not there, unless BRIX_WEB_REQUIRED is set.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 
@@ -89,6 +90,20 @@ test('a click on the picture reaches the mouse driver where it was made', async 
     await waitForFile(page, 'after.png');
     const [a, b] = await page.evaluate(() => [brix.readFile('/drive/before.png').length, brix.readFile('/drive/after.png').length]);
     assert.equal(a, b);  // the same size of picture, uncompressed
+  } finally {
+    await page.close();
+  }
+});
+
+test('the whole demo plays through its script in the page in real time (at 20 times the speed)', async () => {
+  const script = execFileSync(process.env.BRIX_DEMO_SCRIPT_TEXT ||
+                              path.resolve(import.meta.dirname, '../../../build/tests/web/demo_script_text'),
+                              { encoding: 'utf8' });
+  const page = await open('brixdemo', script, '--speed=20');
+  try {
+    await page.waitForFunction(() => document.title.startsWith('exit '), null, { timeout: 120000, polling: 200 });
+    assert.equal(await page.title(), 'exit 0', await page.textContent('#brix-output'));
+    assert.match(await page.textContent('#brix-output'), /Thank you for previewing the Brixtanola library/);
   } finally {
     await page.close();
   }

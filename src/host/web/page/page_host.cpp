@@ -73,6 +73,12 @@ void PageHost::idle(pc::HostPort port, pc::Nanos until) {
     else dirty_ = dirty_ || watch_.changed(d);
     if (dirty_) until = std::min(until, next_frame_);
     if (audio_wanted()) until = std::min(until, now + kAudioFeed);
+    // The host's clock may have passed `until` since the PC looked (PC time
+    // is unsigned): then something is due now, and there is no sleep.
+    if (until != pc::kNever && until <= now) {
+        take_events(port);
+        return;
+    }
     const double speed = speed_ > 0 ? speed_ : 1.0;
     const std::int64_t wait = until == pc::kNever ? -1 : std::int64_t(double(until - now) / speed);
     // A picture that waits for the browser's next frame wakes with it.

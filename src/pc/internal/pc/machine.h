@@ -130,6 +130,9 @@ public:
     void call_vector(std::uint8_t n) { call_handler(n, vectors.get(n)); }
     void call_handler(std::uint8_t n, InterruptHandler h);
     static constexpr int kMaxHandlerDepth = 64;
+    // The longest an interrupt handler runs, on the PC's clock, before the
+    // run ends: far longer than any handler's work.
+    static constexpr Nanos kMaxHandlerTime = 10 * kSecond;
     // The same for the mouse driver's routine of the program's own.
     void call_mouse_routine();
 
@@ -161,6 +164,9 @@ public:
         now_ += config_.poll_cost;
         progress_.store(now_, std::memory_order_relaxed);
         if (flags_.in_irq0) {
+            // Nothing comes while a handler runs: one that waits on what
+            // cannot come would wait for ever.
+            if (now_ > handler_deadline_) [[unlikely]] handler_overran();
         } else if (changed) {
             flags_.end_quiet_run();
         } else {
@@ -332,6 +338,12 @@ private:
     std::uint8_t port61_ = 0;
     bool in_mouse_routine_ = false;
     int handler_depth_ = 0;  // handlers running, one inside another
+    // While an interrupt's handler runs (as the hardware calls it): when it
+    // must have returned; and the vector of the handler running now (-1: the
+    // mouse driver's routine).
+    Nanos handler_deadline_ = kNever;
+    int running_handler_ = 0;
+    [[noreturn]] void handler_overran();
     std::uint32_t last_ticks_ = 0;
     std::uint8_t last_shift_ = 0;
     std::array<std::uint8_t, 256> bda_seen_{};  // the live fields as peek last read them

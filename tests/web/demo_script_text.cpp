@@ -1,5 +1,5 @@
 // Prints the whole demonstration's script, as the end-to-end tests play it
-// (for benchmarks that run the demo elsewhere: bench/web_page_bench.mjs).
+// (for what runs the demo in a page: the page's test and bench/web_page_bench.mjs).
 #include <cstdio>
 
 #include "support/demo_keys.h"
