@@ -2,7 +2,10 @@
 
 #include <pthread.h>
 #include <signal.h>
+#if defined(__x86_64__) && defined(__linux__)
 #include <ucontext.h>
+#define BRIX_FAULT_CONTEXT 1
+#endif
 
 #include "pc/memory_fault.h"
 
@@ -19,7 +22,7 @@ Faults faults;
 
 // The fault came fetching the instruction at the address: a jump there.
 bool jumped(const siginfo_t* info, const void* context) {
-#if defined(__x86_64__)
+#ifdef BRIX_FAULT_CONTEXT
     const auto* uc = static_cast<const ucontext_t*>(context);
     return reinterpret_cast<void*>(uc->uc_mcontext.gregs[REG_RIP]) == info->si_addr;
 #else

@@ -14,10 +14,23 @@
 namespace pc {
 namespace {
 
+constexpr int kChunks = 256;  // segments k00h-kFFh: host addresses k000000h-kFFFFFFh
+
+struct Span {
+    // Each chunk of 16 MB kept clear for the literals (once, for the
+    // process's lifetime), and each segment mapped now.
+    std::array<bool, kChunks> reserved{};
+    std::array<bool, kChunks> mapped{};
+    bool tried = false;
+    const Memory* memory = nullptr;
+};
+Span span;
+
+#ifdef BRIX_FAR_LITERALS
+
 constexpr std::uint32_t kSegmentBytes = 0x10000;
-constexpr int kChunks = 256;                   // segments k00h-kFFh: host addresses k000000h-kFFFFFFh
 constexpr std::uintptr_t kChunkBytes = 1u << 24;
-constexpr std::uintptr_t kLowest = 0x10000;    // what no process maps below (nor would we)
+constexpr std::uintptr_t kLowest = 0x10000;  // what no process maps below (nor would we)
 
 std::uintptr_t host_of(int chunk) { return std::uintptr_t(chunk) << 24; }
 
@@ -35,18 +48,6 @@ bool in_sanitizer_gap(std::uintptr_t host) { return host >= asan::kGapBegin; }
 bool in_sanitizer_shadow(std::uintptr_t) { return false; }
 bool in_sanitizer_gap(std::uintptr_t) { return false; }
 #endif
-
-struct Span {
-    // Each chunk of 16 MB kept clear for the literals (once, for the
-    // process's lifetime), and each segment mapped now.
-    std::array<bool, kChunks> reserved{};
-    std::array<bool, kChunks> mapped{};
-    bool tried = false;
-    const Memory* memory = nullptr;
-};
-Span span;
-
-#ifdef BRIX_FAR_LITERALS
 
 void* map_fixed(std::uintptr_t at, std::size_t size, int prot, int flags, int fd = -1, off_t offset = 0) {
     return mmap(reinterpret_cast<void*>(at), size, prot, flags, fd, offset);

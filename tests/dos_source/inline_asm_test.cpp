@@ -31,6 +31,8 @@ TEST(InlineAsm, EachFormOfTheSubsetBecomesStatementsOnThePc) {
         {"asm mov ax, 13h", "brix_pseudo_regs.x.ax = (unsigned short)((0x13));"},
         {"_asm mov al, 101b;", "brix_pseudo_regs.h.al = (unsigned char)((5));;"},
         {"__asm int 10h", "geninterrupt(0x10);"},
+        {"asm mov cx, 0800", "brix_pseudo_regs.x.cx = (unsigned short)((800));"},
+        {"asm mov dl, 0", "brix_pseudo_regs.h.dl = (unsigned char)((0));"},
         {"asm mov es, ax", "brix_pseudo_sregs.es = (unsigned short)(brix_pseudo_regs.x.ax);"},
         {"asm mov byte ptr es:[di+2], 0Fh",
          "brix_asm_write(brix_pseudo_sregs.es, brix_pseudo_regs.x.di + 2, 1, (0x0f));"},

@@ -25,7 +25,13 @@ std::string c_number(std::string_view s) {
     const std::size_t body = l.size() - 1;
     if (l.size() > 1 && l.back() == 'h' && all(body, "0123456789abcdef")) return "0x" + l.substr(0, body);
     if (l.size() > 1 && l.back() == 'b' && all(body, "01")) return std::to_string(std::stoull(l.substr(0, body), nullptr, 2));
-    if (l.size() > 1 && l.back() == 'd' && all(body, "0123456789")) return l.substr(0, body);
+    std::string decimal = l.size() > 1 && l.back() == 'd' && all(body, "0123456789") ? l.substr(0, body) : "";
+    if (decimal.empty() && l.find_first_not_of("0123456789") == std::string::npos) decimal = l;
+    if (!decimal.empty()) {
+        // The assembler's 08 is eight, where C's would be a bad octal number.
+        decimal.erase(0, std::min(decimal.find_first_not_of('0'), decimal.size() - 1));
+        return decimal;
+    }
     return std::string(s);
 }
 

@@ -104,7 +104,7 @@ public:
 
     void clear();
 
-    // The memory file, for mapping it again (-1 where the platform has none:
+    // The memory file, for mapping it again (-1 where the system gives none:
     // then nothing past the top wraps, and no guard pages stand around it).
     int file() const { return file_; }
     // Whether host address p lies in the guard pages around this memory.
@@ -129,8 +129,7 @@ private:
     }
 
     std::uint8_t* bytes_ = nullptr;
-    std::uint8_t* reserved_ = nullptr;  // the whole mapping, guard pages and all
-    std::size_t reserved_size_ = 0;
+    std::uint8_t* reserved_ = nullptr;  // the whole mapping, guard pages and all (or the block)
     int file_ = -1;
 };
 
