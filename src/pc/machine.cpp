@@ -129,9 +129,8 @@ std::uint8_t Machine::in(std::uint16_t port) {
 
 void Machine::out(std::uint16_t port, std::uint8_t value) {
     activity();
-    if (PortDevice* device = ports_.at(port)) device->out(port, value, now_);
-    // Only the interrupt controller and timer 0 move the next interrupt.
-    if (port == Pic::kCommandPort || port == Pic::kMaskPort || port == 0x40) reschedule();
+    PortDevice* device = ports_.at(port);
+    if (device && device->out(port, value, now_)) reschedule();
     if (now_ >= next_event_) run_due_events();
 }
 
@@ -152,7 +151,7 @@ std::uint8_t Machine::board_in(std::uint16_t port, PortDevice::News& news) {
     }
 }
 
-void Machine::board_out(std::uint16_t port, std::uint8_t value) {
+bool Machine::board_out(std::uint16_t port, std::uint8_t value) {
     switch (port) {
         case 0x40:
         case 0x41:
@@ -172,6 +171,8 @@ void Machine::board_out(std::uint16_t port, std::uint8_t value) {
             break;
         default: break;
     }
+    // Timer 0's count moves the next timer interrupt.
+    return port == 0x40;
 }
 
 void Machine::update_speaker() {

@@ -75,7 +75,7 @@ public:
     bool words_reach_bios_under(InterruptHandler h) const { return h == words_handler_ && words_reach_bios_; }
 
     std::uint8_t in(std::uint16_t port, Nanos now, News& news) override;
-    void out(std::uint16_t, std::uint8_t, Nanos) override {}
+    bool out(std::uint16_t, std::uint8_t, Nanos) override { return false; }  // no commands here
 
 private:
     std::deque<Byte> queue_;      // sent by the keyboard, not yet at port 60h

@@ -269,11 +269,11 @@ private:
     // The ports whose effects reach across devices: the timer's (40h-43h)
     // and the speaker gate's (61h).
     std::uint8_t board_in(std::uint16_t port, PortDevice::News& news);
-    void board_out(std::uint16_t port, std::uint8_t value);
+    bool board_out(std::uint16_t port, std::uint8_t value);
     struct BoardPorts : PortDevice {
         explicit BoardPorts(Machine& m) : machine(m) {}
         std::uint8_t in(std::uint16_t port, Nanos, News& news) override { return machine.board_in(port, news); }
-        void out(std::uint16_t port, std::uint8_t value, Nanos) override { machine.board_out(port, value); }
+        bool out(std::uint16_t port, std::uint8_t value, Nanos) override { return machine.board_out(port, value); }
         Machine& machine;
     };
     Nanos next_event_time() const;

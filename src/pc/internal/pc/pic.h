@@ -23,9 +23,11 @@ public:
     std::uint8_t in(std::uint16_t port, Nanos, News&) override {
         return port == kMaskPort ? mask_ : std::uint8_t(irq0_in_service_ ? 0x01 : 0x00);
     }
-    void out(std::uint16_t port, std::uint8_t value, Nanos) override {
+    // A new mask or an end of interrupt may let the next IRQ through.
+    bool out(std::uint16_t port, std::uint8_t value, Nanos) override {
         if (port == kMaskPort) mask_ = value;
         else if (value == 0x20) irq0_in_service_ = false;  // non-specific end of interrupt
+        return true;
     }
 
 private:

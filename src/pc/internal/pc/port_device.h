@@ -19,7 +19,9 @@ public:
     };
     virtual ~PortDevice() = default;
     virtual std::uint8_t in(std::uint16_t port, Nanos now, News& news) = 0;
-    virtual void out(std::uint16_t port, std::uint8_t value, Nanos now) = 0;
+    // True when the write may have moved the device's next timed event
+    // (the machine looks at its events again).
+    virtual bool out(std::uint16_t port, std::uint8_t value, Nanos now) = 0;
 };
 
 class PortDecoder {

@@ -127,7 +127,7 @@ public:
         last_status_ = v;
         return v;
     }
-    void out(std::uint16_t port, std::uint8_t value, Nanos now) override;
+    bool out(std::uint16_t port, std::uint8_t value, Nanos now) override;
     // The program read the status port since forget_retrace_watch(): the
     // retrace edges are then events that can change what it sees.
     bool retrace_watched() const { return retrace_watched_; }
