@@ -118,6 +118,13 @@ TEST(WholeDemoGraphics, AClickOfTheRightButtonMovesOneScreenAsAKeyDoes) {
         ASSERT_EQ(r.pictures.count("next"), 1u) << ms << " ms";
         EXPECT_TRUE(r.pictures.at("next").pixels == keyed.pictures.at("next").pixels) << ms << " ms";
     }
+    // Held, it runs through the screens (3 s in, past the first), on to the
+    // name fields, which want keys.
+    const GraphicsRun held =
+        run_graphics("graphics", to_title + "press right\nwait 3s\nsnap held\nwait 1500ms\nsnap fields\nkey ESC\n");
+    ASSERT_EQ(held.pictures.count("held"), 1u);
+    EXPECT_FALSE(held.pictures.at("held").pixels == keyed.pictures.at("next").pixels);
+    EXPECT_GT(held.count("fields", 7, 270, 275, 420, 283), 100);
 }
 
 TEST(WholeDemoGraphics, HoldingTheRightButtonRunsThroughToTheEnd) {
