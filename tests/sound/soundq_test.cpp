@@ -1,5 +1,6 @@
 // The sound queue on the timer interrupt, heard through the speaker's log of
 // changes in virtual time.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -279,9 +280,45 @@ void counting_player_tick() {
     player_tick();
 }
 
-// Real time: a program busy between its poll points (drawing, here an
-// activity and a host-time spin between two reads of the keyboard) still
-// hears the timer tick at the host's pace.
+// One busy stretch of a program between its poll points (drawing, here an
+// activity and a host-time spin between two reads of the keyboard), timed
+// on the PC's own host clock.
+struct BusyStretch {
+    double pc_ms = 0, host_ms = 0;
+    double longest_hold_ms = 0;  // the longest the host kept the program from running
+    int ticks = 0;
+};
+
+BusyStretch busy_for(pc::Machine& m, double ms) {
+    // From a PC that has caught up with the host, so that the stretch
+    // counts no time from before it.
+    for (int i = 0; i < 1'000'000 && m.real_now() - m.now() > 250 * pc::kMicrosecond; ++i) {
+        m.activity();
+        kbhit();
+    }
+    BusyStretch b;
+    busy_ticks = 0;
+    const pc::Nanos pc_start = m.now(), host_start = m.real_now();
+    pc::Nanos host = host_start;
+    while (double(host - host_start) / 1e6 < ms) {
+        m.activity();  // as a drawing call does
+        kbhit();
+        const pc::Nanos spun = m.real_now() + 20 * pc::kMicrosecond;
+        pc::Nanos now = m.real_now();
+        while (now < spun) now = m.real_now();
+        b.longest_hold_ms = std::max(b.longest_hold_ms, double(now - host) / 1e6);
+        host = now;
+    }
+    b.pc_ms = double(m.now() - pc_start) / 1e6;
+    b.host_ms = double(host - host_start) / 1e6;
+    b.ticks = busy_ticks;
+    return b;
+}
+
+// Real time: a program busy between its poll points still hears the timer
+// tick at the host's pace. A loaded host may stop the test for a while (and
+// a PC far behind its host does not replay every tick): a stretch the host
+// held up for 20 ms or more is taken again.
 TEST(SoundQRealTime, TicksKeepTheHostsPaceWhileTheProgramIsBusy) {
     pc::Config config;
     config.time = pc::TimeMode::Real;
@@ -289,25 +326,16 @@ TEST(SoundQRealTime, TicksKeepTheHostsPaceWhileTheProgramIsBusy) {
     SoundQ q;
     player_tick = getvect(8);
     setvect(8, counting_player_tick);
-    busy_ticks = 0;
-    const auto start = std::chrono::steady_clock::now();
-    const pc::Nanos pc_start = m.now();
-    auto host_ms = [&] {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    };
-    while (host_ms() < 200) {
-        m.activity();  // as a drawing call does
-        kbhit();
-        const double until = host_ms() + 0.02;
-        while (host_ms() < until) {
-        }
+    BusyStretch b;
+    for (int tries = 0; tries < 5; ++tries) {
+        b = busy_for(m, 200);
+        if (b.longest_hold_ms < 20) break;
     }
-    const double pc_ms = double(m.now() - pc_start) / 1e6, elapsed = host_ms();
     setvect(8, player_tick);
-    // A loaded host may hold the program off a while after the last look.
-    EXPECT_GT(pc_ms, 0.75 * elapsed) << "the PC's clock follows the host's";
-    EXPECT_LE(pc_ms, elapsed + 1);
-    EXPECT_NEAR(busy_ticks, pc_ms / 2.0, 3) << "a tick every 2 ms of it";
+    ASSERT_LT(b.longest_hold_ms, 20) << "the host held up every stretch";
+    EXPECT_GT(b.pc_ms, 0.75 * b.host_ms) << "the PC's clock follows the host's";
+    EXPECT_LE(b.pc_ms, b.host_ms + 1);
+    EXPECT_NEAR(b.ticks, b.pc_ms / 2.0, 3) << "a tick every 2 ms of it";
 }
 
 }  // namespace
