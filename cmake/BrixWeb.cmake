@@ -1,13 +1,14 @@
-# The web build's programs. brix_web_program(TARGET [DATA DIR] [TITLE TEXT]):
-# TARGET (a program on the launcher) is built to run under node on the
-# machine's own files (what the tests compare with the native build), and
-# TARGET_page is its page in site/: TARGET.html, .js, .wasm and, with DATA,
-# .data (the folder preloaded as the emulated drive).
+# The web build's programs. brix_web_program(TARGET [CLASSIC] [DATA DIR] [TITLE TEXT]):
+# TARGET (a program on the launcher, or with CLASSIC a classic program of
+# brix_add_dos_program) is built to run under node on the machine's own files
+# (what the tests compare with the native build), and TARGET_page is its page
+# in site/: TARGET.html, .js, .wasm and, with DATA, .data (the folder
+# preloaded as the emulated drive).
 set(BRIX_WEB_SITE ${PROJECT_BINARY_DIR}/site)
 set(brix_web_common -fexceptions -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
 
 function(brix_web_program target)
-  cmake_parse_arguments(W "" "DATA;TITLE" "" ${ARGN})
+  cmake_parse_arguments(W "CLASSIC" "DATA;TITLE" "" ${ARGN})
   target_link_options(${target} PRIVATE ${brix_web_common} -sENVIRONMENT=node -sNODERAWFS=1
     -sWASM_ASYNC_COMPILATION=0)
 
@@ -18,6 +19,15 @@ function(brix_web_program target)
   set(page ${target}_page)
   add_executable(${page} ${sources})
   target_link_libraries(${page} PRIVATE ${libraries})
+  # The same compilation (a classic program's headers and options, made
+  # sources of the program's own), after the program.
+  foreach(property COMPILE_OPTIONS INCLUDE_DIRECTORIES LINKER_LANGUAGE)
+    get_target_property(value ${target} ${property})
+    if(value)
+      set_property(TARGET ${page} PROPERTY ${property} ${value})
+    endif()
+  endforeach()
+  add_dependencies(${page} ${target})
   set_target_properties(${page} PROPERTIES OUTPUT_NAME ${target} SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${BRIX_WEB_SITE})
   # The program blocks (getch, delay) where the page host gives the browser
   # its turn: Asyncify unwinds it there and winds it back.
@@ -26,13 +36,16 @@ function(brix_web_program target)
     "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']")
   if(W_DATA)
     target_link_options(${page} PRIVATE "SHELL:--preload-file ${W_DATA}@/drive")
-    add_dependencies(${page} ${target})  # the data folder is made with the program
     set_property(TARGET ${page} APPEND PROPERTY LINK_DEPENDS ${W_DATA})
   endif()
   set(PAGE_PROGRAM ${target})
   set(PAGE_TITLE ${W_TITLE})
   configure_file(${BRIX_WEB_PAGE_DIR}/site/page.html.in ${BRIX_WEB_SITE}/${target}.html @ONLY)
-  set_property(GLOBAL APPEND PROPERTY BRIX_WEB_INDEX "<li><a href=\"${target}.html\">${target}</a>: ${W_TITLE}</li>")
+  set(index BRIX_WEB_INDEX)
+  if(W_CLASSIC)
+    set(index BRIX_WEB_CLASSIC_INDEX)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY ${index} "<li><a href=\"${target}.html\">${target}</a>: ${W_TITLE}</li>")
 endfunction()
 
 # The site's own files and its index of every page: after the last program.
@@ -42,5 +55,7 @@ function(brix_web_site)
   endforeach()
   get_property(entries GLOBAL PROPERTY BRIX_WEB_INDEX)
   list(JOIN entries "\n" INDEX_ENTRIES)
+  get_property(entries GLOBAL PROPERTY BRIX_WEB_CLASSIC_INDEX)
+  list(JOIN entries "\n" CLASSIC_INDEX_ENTRIES)
   configure_file(${BRIX_WEB_PAGE_DIR}/site/index.html.in ${BRIX_WEB_SITE}/index.html @ONLY)
 endfunction()
