@@ -123,6 +123,60 @@ long long advance_units(const StrokeFont& f, const char* text) {
 
 int clamp_int(long long v) { return int(std::clamp<long long>(v, 0, INT_MAX)); }
 
+// Whole scales up to this are drawn from runs: the glyphs' pixels stay few.
+constexpr int kMaxRunScale = StrokeFont::kMaxRunScale;
+
+// Glyph g's pixels at a whole scale, relative to its origin on the screen:
+// its strokes drawn once on a scratch page as they are drawn on the screen
+// (a line's pixels depend only on its ends' difference), then read back by
+// rows.
+const GlyphRuns& glyph_runs(const StrokeFont& f, const StrokeGlyph& g, int mult_x, int mult_y, bool vertical) {
+    std::vector<GlyphRuns>& scale = f.drawn[((mult_x - 1) * kMaxRunScale + (mult_y - 1)) * 2 + vertical];
+    if (scale.size() != f.glyphs.size()) scale.assign(f.glyphs.size(), GlyphRuns{});
+    GlyphRuns& r = scale[std::size_t(&g - f.glyphs.data())];
+    if (r.made) return r;
+    r.made = true;
+    auto at = [&](const StrokeGlyph::Point& p, int& x, int& y) {
+        const int along = p.x * mult_x, down = (p.y - f.top) * mult_y;
+        x = vertical ? down : along;
+        y = vertical ? -along : down;
+    };
+    int min_x = INT_MAX, min_y = INT_MAX, max_x = INT_MIN, max_y = INT_MIN;
+    for (const StrokeGlyph::Point& p : g.points) {
+        int x, y;
+        at(p, x, y);
+        min_x = std::min(min_x, x), max_x = std::max(max_x, x), min_y = std::min(min_y, y), max_y = std::max(max_y, y);
+    }
+    if (g.points.empty()) return r;
+    Surface scratch;
+    scratch.width = max_x - min_x + 1, scratch.height = max_y - min_y + 1;
+    std::vector<std::uint8_t> page(std::size_t(scratch.width) * std::size_t(scratch.height));
+    scratch.pixels = page.data();
+    int x0 = 0, y0 = 0;
+    for (const StrokeGlyph::Point& p : g.points) {
+        int x1, y1;
+        at(p, x1, y1);
+        x1 -= min_x, y1 -= min_y;
+        if (p.pen_up) x0 = x1, y0 = y1;
+        raster_line_inside(scratch, x0, y0, x1, y1, 1);
+        x0 = x1, y0 = y1;
+    }
+    for (int y = 0; y < scratch.height; ++y) {
+        const std::uint8_t* row = scratch.row(y);
+        for (int x = 0; x < scratch.width;) {
+            if (!row[x]) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < scratch.width && row[end]) ++end;
+            r.runs.push_back({std::int16_t(y + min_y), std::int16_t(x + min_x), std::int16_t(end - x)});
+            x = end;
+        }
+    }
+    return r;
+}
+
 
 }  // namespace
 
@@ -205,6 +259,16 @@ void draw_stroked(const StrokeFont& f, int x, int y, const char* text) {
             continue;
         const bool inside = s.inside(box_left, box_top) && s.inside(box_right, box_bottom);
         if (inside) top_row = std::min(top_row, box_top), bottom_row = std::max(bottom_row, box_bottom);
+        if (inside && whole && sx.mult <= kMaxRunScale && sy.mult <= kMaxRunScale) {
+            const GlyphRuns& runs = glyph_runs(f, *g, int(sx.mult), int(sy.mult), vertical);
+            const std::int64_t ox = vertical ? left : left + origin * sx.mult;
+            const std::int64_t oy = vertical ? bottom - origin * sx.mult : top;
+            for (const GlyphRuns::Run& run : runs.runs) {
+                std::uint8_t* p = s.row(int(oy + run.dy)) + (ox + run.dx);
+                for (int i = 0; i < run.length; ++i) p[i] = color;
+            }
+            continue;
+        }
         std::int64_t x0 = 0, y0 = 0;
         for (const StrokeGlyph::Point& p : g->points) {
             screen_point(origin + p.x, p.y - f.top, x1, y1);

@@ -111,12 +111,8 @@ void WholeFileWriter::open_target(const std::string& path) {
     if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) return open_stream();
     if (!S_ISREG(st.st_mode)) return fail({Failure::not_regular, 0});
     // The kernel's own answer to "may this user write it" (mode, ACLs, a
-    // read-only mount), asked without changing a byte.
-    const int probe = ::open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (probe < 0) return fail(from_errno(errno));
-    const bool same = ::fstat(probe, &st) == 0 && S_ISREG(st.st_mode);
-    ::close(probe);
-    if (!same) return fail({Failure::not_regular, 0});
+    // read-only mount), for the effective user, asked without opening it.
+    if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) return fail(from_errno(errno));
     existed_ = true;
     const Original old{st.st_mode, st.st_uid, st.st_gid};
     open_temporary(folder_of(target_), &old);

@@ -8,6 +8,7 @@
 #include "pc/machine.h"
 
 namespace pc {
+
 std::string far_text(std::uint32_t seg_off) {
     char text[16];
     std::snprintf(text, sizeof text, "%04X:%04X", unsigned(seg_off >> 16), unsigned(seg_off & 0xFFFF));
@@ -30,12 +31,9 @@ template <int... I>
 constexpr std::array<InterruptHandler, sizeof...(I)> strays(std::integer_sequence<int, I...>) {
     return {stray<I>...};
 }
+constexpr auto kStrayCalls = strays(std::make_integer_sequence<int, InterruptTable::kStrays>());
 
 }  // namespace
-
-namespace {
-constexpr auto kStrayCalls = strays(std::make_integer_sequence<int, InterruptTable::kStrays>());
-}
 
 std::uint32_t InterruptTable::address(std::uint8_t n) const { return mem_.dword(n * 4u); }
 
@@ -82,7 +80,10 @@ std::uint32_t InterruptTable::mint(const void* p) {
     for (std::size_t i = 0; i < known_.size(); ++i) {
         if (named_by_a_vector(stand_in(i))) continue;
         known_[i] = entry;
-        for (int n = 0; n < 256; ++n) seen_[n] = address(std::uint8_t(n)), routine_[n] = resolve(seen_[n] >> 16, seen_[n] & 0xFFFF);
+        for (int n = 0; n < 256; ++n) {
+            seen_[n] = address(std::uint8_t(n));
+            routine_[n] = resolve(std::uint16_t(seen_[n] >> 16), std::uint16_t(seen_[n]));
+        }
         return stand_in(i);
     }
     return 0;  // not reached: there are far more stand-ins than vectors

@@ -113,13 +113,17 @@ Nanos Machine::real_now() const {
 // ---- ports -----------------------------------------------------------------
 
 std::uint8_t Machine::in(std::uint16_t port) {
-    PortDevice::News news;
-    std::uint8_t v = 0xFF;
     // The status port is read in every wait for the retrace, the commonest
     // loop of all: the Vga answers it directly, without the decoder's call.
-    if (port == Vga::kInputStatus) [[likely]]
-        v = vga.read_status(now_, news);
-    else if (PortDevice* device = ports_.at(port)) {
+    if (port == Vga::kInputStatus) [[likely]] {
+        bool changed;
+        const std::uint8_t v = vga.read_status(now_, changed);
+        poll(changed);
+        return v;
+    }
+    PortDevice::News news;
+    std::uint8_t v = 0xFF;
+    if (PortDevice* device = ports_.at(port)) {
         v = device->in(port, now_, news);
         if (news.event_now) next_event_ = now_;
     }

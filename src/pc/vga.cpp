@@ -134,7 +134,7 @@ void Vga::set_mode(const VideoModeInfo& mode) {
 }
 
 std::uint8_t Vga::in(std::uint16_t port, Nanos now, News& news) {
-    if (port == kInputStatus) return read_status(now, news);
+    if (port == kInputStatus) return read_status(now, news.changed);
     if (port == kDacData) {
         news.changed = true;
         return dac_read();

@@ -26,6 +26,16 @@ struct StrokeGlyph {
     int advance() const { return right - left; }
 };
 
+// The pixels of one glyph at one whole scale, as runs along its rows,
+// relative to where the glyph's origin falls on the screen.
+struct GlyphRuns {
+    struct Run {
+        std::int16_t dy, dx, length;
+    };
+    std::vector<Run> runs;
+    bool made = false;
+};
+
 struct StrokeFont {
     static constexpr int kFirst = 32;         // the character of glyph 0
     static constexpr int kMaxGlyphs = 256 - kFirst;
@@ -36,6 +46,12 @@ struct StrokeFont {
 
     // The glyph for character c; characters the font lacks take the space.
     const StrokeGlyph* glyph(unsigned char c) const;
+
+    // The glyphs' pixels at each small whole scale and direction they were
+    // drawn at, made as each glyph is first drawn so (a glyph wholly within
+    // the clip is then drawn from its runs, not stroke by stroke).
+    static constexpr int kMaxRunScale = 4;
+    mutable std::vector<GlyphRuns> drawn[kMaxRunScale * kMaxRunScale * 2];
 };
 
 // Reads a font from `n` bytes. Never reads past data + n; nullopt when the

@@ -120,10 +120,10 @@ public:
     }
     std::uint8_t in(std::uint16_t port, Nanos now, News& news) override;
     // Input status 1 at time `now`: bit 3 (and bit 0) set in the retrace.
-    std::uint8_t read_status(Nanos now, News& news) {
+    std::uint8_t read_status(Nanos now, bool& changed) {
         retrace_watched_ = true;
         const std::uint8_t v = in_retrace(now) ? 0x09 : 0x00;
-        news.changed = v != last_status_;
+        changed = v != last_status_;
         last_status_ = v;
         return v;
     }

@@ -1,0 +1,138 @@
+// Stroked text lights exactly the pixels it always has, over a table of
+// fonts, sizes (the fonts' own, its multiples, rounded ones and user sizes),
+// directions, justifications, places (wholly inside, across the clip's
+// edges, in a viewport) and every character: each case's page against a
+// fingerprint kept in data/stroke_pixels.txt. Every row drawn is marked.
+//
+// BRIX_WRITE_STROKE_PIXELS=FILE writes the fingerprints of this build instead.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bgi/graphics.h"
+#include "pc/machine.h"
+
+namespace {
+
+struct Case {
+    int font = 0, size = 0, direction = 0, horiz = 0, vert = 0, x = 0, y = 0;
+    int mult_x = 0, div_x = 0, mult_y = 0, div_y = 0;  // size USER_CHAR_SIZE
+    bool viewport = false;
+    std::string text;
+
+    std::string describe() const {
+        std::ostringstream s;
+        s << "font " << font << " size " << size << " dir " << direction << " justify " << horiz << "/" << vert
+          << " at " << x << "," << y << (viewport ? " in a viewport" : "");
+        if (size == USER_CHAR_SIZE) s << " user " << mult_x << "/" << div_x << " " << mult_y << "/" << div_y;
+        return s.str();
+    }
+};
+
+class Numbers {
+public:
+    int below(int n) {
+        state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
+        return int((state_ >> 33) % std::uint64_t(n));
+    }
+    int between(int lo, int hi) { return lo + below(hi - lo + 1); }
+
+private:
+    std::uint64_t state_ = 41;
+};
+
+std::vector<Case> all_cases() {
+    std::vector<Case> cases;
+    Numbers n;
+    const int sizes[] = {4, 7, 10, 1, 2, 3, 5, 6, 8, 9, USER_CHAR_SIZE};
+    for (int font = TRIPLEX_FONT; font <= BOLD_FONT; ++font)
+        for (int size : sizes)
+            for (int direction : {HORIZ_DIR, VERT_DIR})
+                for (int chunk = 0; chunk < 224; chunk += 28) {
+                    Case c;
+                    c.font = font, c.size = size, c.direction = direction;
+                    c.horiz = n.below(3), c.vert = n.below(3), c.x = n.between(0, 639), c.y = n.between(0, 479);
+                    if (n.below(3) == 0) c.x = n.between(-60, 700), c.y = n.between(-60, 540);  // across the edges
+                    c.viewport = n.below(4) == 0;
+                    if (size == USER_CHAR_SIZE) {
+                        c.mult_x = n.between(1, 4), c.div_x = n.below(2) ? 1 : n.between(1, 3);
+                        c.mult_y = n.between(1, 4), c.div_y = n.below(2) ? 1 : n.between(1, 3);
+                    }
+                    for (int ch = 32 + chunk; ch < 32 + chunk + 28 && ch < 256; ++ch) c.text += char(ch);
+                    cases.push_back(c);
+                }
+    return cases;
+}
+
+std::uint64_t fingerprint(const std::uint8_t* page, std::size_t size) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::size_t i = 0; i < size; ++i) h = (h ^ page[i]) * 1099511628211ull;
+    return h;
+}
+
+class StrokePixels : public ::testing::Test {
+protected:
+    StrokePixels() {
+        int driver = VGA, mode = VGAHI;
+        initgraph(&driver, &mode, "");
+    }
+    ~StrokePixels() override { closegraph(); }
+
+    std::uint64_t draw(const Case& c) {
+        graphdefaults();
+        cleardevice();
+        if (c.viewport) setviewport(90, 60, 470, 330, 1);
+        settextstyle(c.font, c.direction, c.size);
+        if (c.size == USER_CHAR_SIZE) setusercharsize(c.mult_x, c.div_x, c.mult_y, c.div_y);
+        settextjustify(c.horiz, c.vert);
+        setcolor(14);
+        seen_ = m.vga.marks(0).look();
+        outtextxy(c.x, c.y, c.text.c_str());
+        return fingerprint(m.vga.page(0), m.vga.page_size());
+    }
+
+    int unmarked_row() const {
+        const int width = m.vga.mode().width;
+        for (int y = 0; y < m.vga.mode().height; ++y) {
+            const std::uint8_t* row = m.vga.page(0) + std::size_t(y) * width;
+            bool drawn = false;
+            for (int x = 0; x < width; ++x) drawn |= row[x] != 0;
+            if (drawn && m.vga.marks(0).next_written(y, seen_) != y) return y;
+        }
+        return -1;
+    }
+
+    pc::Machine m{pc::Config{}};
+    pc::PageMarks::Seen seen_;
+};
+
+TEST_F(StrokePixels, EveryCaseLightsThePixelsItAlwaysHas) {
+    const std::vector<Case> cases = all_cases();
+    if (const char* out = std::getenv("BRIX_WRITE_STROKE_PIXELS")) {
+        std::ofstream file(out);
+        for (const Case& c : cases) file << std::hex << draw(c) << "\n";
+        GTEST_SKIP() << "wrote " << cases.size() << " fingerprints to " << out;
+    }
+    std::ifstream file(std::string(BRIX_TEST_SOURCE_DIR) + "/data/stroke_pixels.txt");
+    std::vector<std::uint64_t> want;
+    for (std::uint64_t h; file >> std::hex >> h;) want.push_back(h);
+    ASSERT_EQ(want.size(), cases.size()) << "data/stroke_pixels.txt holds a fingerprint for each case";
+    int wrong = 0;
+    for (std::size_t i = 0; i < cases.size() && wrong < 10; ++i) {
+        if (draw(cases[i]) != want[i]) {
+            ++wrong;
+            ADD_FAILURE() << "case " << i << ": " << cases[i].describe() << " lights other pixels";
+        }
+        if (const int row = unmarked_row(); row >= 0) {
+            ++wrong;
+            ADD_FAILURE() << "case " << i << ": " << cases[i].describe() << " left row " << row << " unmarked";
+        }
+    }
+}
+
+}  // namespace
