@@ -1,16 +1,19 @@
-# The web build's programs. brix_web_program(TARGET [CLASSIC] [DATA DIR] [TITLE TEXT]):
-# TARGET (a program on the launcher, or with CLASSIC a classic program of
+# The web build's programs. brix_web_program(TARGET [NODE_ONLY] [DATA DIR] [TITLE TEXT]):
+# TARGET (a program on the launcher, or a classic program of
 # brix_add_dos_program) is built to run under node on the machine's own files
-# (what the tests compare with the native build), and TARGET_page is its page
-# in site/: TARGET.html, .js, .wasm and, with DATA, .data (the folder
-# preloaded as the emulated drive).
+# (what the tests compare with the native build), and, unless NODE_ONLY,
+# TARGET_page is its page in site/: TARGET.html, .js, .wasm and, with DATA,
+# .data (the folder preloaded as the emulated drive).
 set(BRIX_WEB_SITE ${PROJECT_BINARY_DIR}/site)
 set(brix_web_common -fexceptions -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
 
 function(brix_web_program target)
-  cmake_parse_arguments(W "CLASSIC" "DATA;TITLE" "" ${ARGN})
+  cmake_parse_arguments(W "NODE_ONLY" "DATA;TITLE" "" ${ARGN})
   target_link_options(${target} PRIVATE ${brix_web_common} -sENVIRONMENT=node -sNODERAWFS=1
     -sWASM_ASYNC_COMPILATION=0)
+  if(W_NODE_ONLY)
+    return()
+  endif()
 
   get_target_property(dir ${target} SOURCE_DIR)
   get_target_property(sources ${target} SOURCES)
@@ -41,11 +44,7 @@ function(brix_web_program target)
   set(PAGE_PROGRAM ${target})
   set(PAGE_TITLE ${W_TITLE})
   configure_file(${BRIX_WEB_PAGE_DIR}/site/page.html.in ${BRIX_WEB_SITE}/${target}.html @ONLY)
-  set(index BRIX_WEB_INDEX)
-  if(W_CLASSIC)
-    set(index BRIX_WEB_CLASSIC_INDEX)
-  endif()
-  set_property(GLOBAL APPEND PROPERTY ${index} "<li><a href=\"${target}.html\">${target}</a>: ${W_TITLE}</li>")
+  set_property(GLOBAL APPEND PROPERTY BRIX_WEB_INDEX "<li><a href=\"${target}.html\">${target}</a>: ${W_TITLE}</li>")
 endfunction()
 
 # The site's own files and its index of every page: after the last program.
@@ -55,7 +54,5 @@ function(brix_web_site)
   endforeach()
   get_property(entries GLOBAL PROPERTY BRIX_WEB_INDEX)
   list(JOIN entries "\n" INDEX_ENTRIES)
-  get_property(entries GLOBAL PROPERTY BRIX_WEB_CLASSIC_INDEX)
-  list(JOIN entries "\n" CLASSIC_INDEX_ENTRIES)
   configure_file(${BRIX_WEB_PAGE_DIR}/site/index.html.in ${BRIX_WEB_SITE}/index.html @ONLY)
 endfunction()
