@@ -66,7 +66,9 @@ int link_unnamed(int fd, const std::string& name) {
 
 }  // namespace
 
-WholeFileWriter::WholeFileWriter(const std::string& path) { open_target(path); }
+WholeFileWriter::WholeFileWriter(const std::string& path, Durability durability) : durability_(durability) {
+    open_target(path);
+}
 
 WholeFileWriter::~WholeFileWriter() { discard(); }
 
@@ -223,7 +225,7 @@ bool WholeFileWriter::commit() {
         committed_ = ok();
         return committed_;
     }
-    if (::fsync(fd_) != 0) {
+    if (durability_ == Durability::durable && ::fsync(fd_) != 0) {
         fail(from_errno(errno));
         return false;
     }
@@ -238,12 +240,13 @@ bool WholeFileWriter::commit() {
     committed_ = true;
     const int closed = ::close(fd_);
     fd_ = -1;
-    (void)closed;  // the bytes were on the disk before the name was
+    (void)closed;  // every write went through, and a durable file was on the disk before it was named
     return true;
 }
 
-bool write_whole_file(const std::string& path, const void* bytes, std::size_t n, FileError& error) {
-    WholeFileWriter w(path);
+bool write_whole_file(const std::string& path, const void* bytes, std::size_t n, FileError& error,
+                      Durability durability) {
+    WholeFileWriter w(path, durability);
     if (w.write(bytes, n) && w.commit()) return true;
     error = w.error();
     return false;

@@ -186,6 +186,24 @@ TEST_F(WholeFileWriterTest, NothingTakesTheNameBeforeCommitAndAFailureKeepsTheOl
     EXPECT_EQ(entries(dir_), (std::vector<std::string>{"header.bin", "keep.txt"}));
 }
 
+// A file every run makes afresh skips only the wait for the disk: it is
+// still written aside and named whole at the commit, over the old one.
+TEST_F(WholeFileWriterTest, AFileNotWaitedOntoTheDiskIsStillNamedOnlyWhenWhole) {
+    make_file(at("s1.txt"), "old", 0640);
+    files::WholeFileWriter replaced(at("s1.txt"), files::Durability::none);
+    files::WholeFileWriter fresh(at("trace"), files::Durability::none);
+    ASSERT_TRUE(replaced.write("new", 3));
+    ASSERT_TRUE(fresh.write("{}\n", 3));
+    EXPECT_EQ(read_all(at("s1.txt")), "old");
+    EXPECT_EQ(entries(dir_), (std::vector<std::string>{"s1.txt"}));
+    ASSERT_TRUE(replaced.commit());
+    ASSERT_TRUE(fresh.commit());
+    EXPECT_EQ(read_all(at("s1.txt")), "new");
+    EXPECT_EQ(mode_of(at("s1.txt")) & 07777, 0640u);
+    EXPECT_EQ(read_all(at("trace")), "{}\n");
+    EXPECT_EQ(entries(dir_), (std::vector<std::string>{"s1.txt", "trace"}));
+}
+
 TEST_F(WholeFileWriterTest, ALongNameIsNotTooLongBecauseOfTheTemporaryFile) {
     const std::string name(250, 'n');
     make_file(at(name), "old", 0644);

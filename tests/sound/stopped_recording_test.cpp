@@ -55,10 +55,12 @@ TEST(StoppedRecording, ASignalFinishesTheRecordingUpToItsInstant) {
         ASSERT_EQ(posix_spawn(&child, argv[0], &io, nullptr, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&io);
 
-        // Stopped once its speaker is heard; the trace's reader holds it
-        // back meanwhile, as a full pipe does.
+        // Stopped once its second tone is heard, 10 ms into the run: by then
+        // the recording holds samples (a signal that came with the first
+        // tone, at the run's first microsecond, would rightly leave none).
+        // The trace's reader holds it back meanwhile, as a full pipe does.
         std::string lines;
-        while (lines.find("\"speaker\"") == std::string::npos && read_some(trace, lines)) {
+        while (lines.find("\"hz\":401}") == std::string::npos && read_some(trace, lines)) {
         }
         ASSERT_EQ(::kill(child, sig), 0);
         while (read_some(trace, lines)) {
@@ -76,7 +78,7 @@ TEST(StoppedRecording, ASignalFinishesTheRecordingUpToItsInstant) {
         const double end_ms = std::stod(lines.substr(exit_at + 8));
         const wav::Wav w = wav::read_wav(read_file(wav));
         ASSERT_TRUE(w.ok) << w.why;
-        EXPECT_GT(end_ms, 0);
+        EXPECT_GE(end_ms, 10);
         EXPECT_NEAR(double(w.samples.size()), end_ms * wav::kRate / 1000, 2) << "up to the instant it stopped";
         std::vector<std::string> left;
         for (const auto& e : fs::directory_iterator(dir.path)) left.push_back(e.path().filename().string());

@@ -36,7 +36,7 @@ inline Wav read_wav(const std::string& bytes) {
         return w.why = "not 16-bit mono PCM at 48 kHz", w;
     if (u32(bytes, 40) != bytes.size() - 44) return w.why = "data size is not the file's", w;
     w.samples.resize((bytes.size() - 44) / 2);
-    std::memcpy(w.samples.data(), bytes.data() + 44, w.samples.size() * 2);
+    if (!w.samples.empty()) std::memcpy(w.samples.data(), bytes.data() + 44, w.samples.size() * 2);
     w.ok = true;
     return w;
 }

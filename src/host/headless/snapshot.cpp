@@ -35,7 +35,7 @@ bool write_snapshot(const pc::DisplayView& d, const std::string& dir, const std:
     if (d.text_mode()) {
         const std::string text = text_snapshot(d);
         files::FileError e;
-        if (!files::write_whole_file(base + ".txt", text.data(), text.size(), e)) {
+        if (!files::write_whole_file(base + ".txt", text.data(), text.size(), e, files::Durability::none)) {
             error = "cannot write " + base + ".txt: " + files::describe(e);
             return false;
         }

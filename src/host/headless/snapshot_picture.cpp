@@ -1,4 +1,5 @@
-// The picture half of a snapshot.
+// The picture half of a snapshot: made afresh by every run, so not waited
+// onto the disk.
 #include <string>
 
 #include "host/headless/snapshot.h"
@@ -12,7 +13,7 @@ namespace host {
 bool write_snapshot_picture(const pc::DisplayView& d, const std::string& path, std::string& error) {
     Image picture;
     render_screen(d, picture);
-    return write_png(path, picture, error);
+    return write_png(path, picture, error, files::Durability::none);
 }
 
 }  // namespace host

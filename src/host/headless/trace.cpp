@@ -9,7 +9,7 @@ Trace::~Trace() = default;
 
 bool Trace::open(const std::string& path, std::string& error) {
     path_ = path;
-    out_ = std::make_unique<files::WholeFileWriter>(path);
+    out_ = std::make_unique<files::WholeFileWriter>(path, files::Durability::none);
     if (out_->ok()) return true;
     error = "cannot write the trace " + path + ": " + files::describe(out_->error());
     out_.reset();

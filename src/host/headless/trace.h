@@ -1,6 +1,7 @@
 // The event trace of --trace=FILE: one JSON object a line. Lines may come
 // from the run's watchdog thread as well as from the PC's. The file is
-// written whole, by close(); a device or a FIFO gets each line as it comes.
+// written whole, by close(), and not waited onto the disk (every run makes it
+// afresh); a device or a FIFO gets each line as it comes.
 #pragma once
 #include <memory>
 #include <mutex>

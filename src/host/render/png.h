@@ -2,13 +2,15 @@
 #pragma once
 #include <string>
 
+#include "files/durability.h"
 #include "host/render/image.h"
 
 namespace host {
 
-// Writes `img` as a PNG (png_encoder.h). On failure returns false with a
-// message.
-bool write_png(const std::string& path, const Image& img, std::string& error);
+// Writes `img` as a PNG (png_encoder.h), whole or not at all. On failure
+// returns false with a message.
+bool write_png(const std::string& path, const Image& img, std::string& error,
+               files::Durability durability = files::Durability::durable);
 
 // Reads any PNG as RGB (alpha dropped). On failure returns false with a
 // message and leaves `img` unchanged.

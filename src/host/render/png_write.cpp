@@ -6,14 +6,14 @@
 
 namespace host {
 
-bool write_png(const std::string& path, const Image& img, std::string& error) {
+bool write_png(const std::string& path, const Image& img, std::string& error, files::Durability durability) {
     const std::vector<std::uint8_t> bytes = encode_png(img);
     if (bytes.empty()) {
         error = path + ": no picture to write";
         return false;
     }
     files::FileError e;
-    if (files::write_whole_file(path, bytes.data(), bytes.size(), e)) return true;
+    if (files::write_whole_file(path, bytes.data(), bytes.size(), e, durability)) return true;
     error = "cannot write " + path + ": " + files::describe(e);
     return false;
 }

@@ -1,7 +1,7 @@
 // The one writer of the files we write: a file is written whole or not at
 // all. The bytes go to an unnamed file in the target's folder (O_TMPFILE),
-// which is linked in under the target's name only once every byte is on the
-// disk, so that even a process killed outright leaves nothing behind; where
+// which is linked in under the target's name only once every byte is
+// written, so that even a process killed outright leaves nothing behind; where
 // the file system has no unnamed files, a named temporary file beside the
 // target takes its place, renamed over it at the end.
 //
@@ -10,6 +10,8 @@
 // file. A character device or a FIFO named as the target is written
 // straight to (so /dev/null takes a recording); a folder, a socket, a block
 // device or a FIFO that nobody reads is refused before anything is written.
+// A durable file (the default) is on the disk before it has its name
+// (durability.h).
 #pragma once
 #include <sys/types.h>
 
@@ -17,6 +19,7 @@
 #include <cstdint>
 #include <string>
 
+#include "files/durability.h"
 #include "files/file_error.h"
 
 namespace files {
@@ -25,7 +28,7 @@ class WholeFileWriter {
 public:
     // Looks at the target and opens where the bytes go; ok() tells whether
     // that went through, error() why not.
-    explicit WholeFileWriter(const std::string& path);
+    explicit WholeFileWriter(const std::string& path, Durability durability = Durability::durable);
     // Without commit(): what was written goes, the target stays as it was.
     ~WholeFileWriter();
     WholeFileWriter(const WholeFileWriter&) = delete;
@@ -70,10 +73,12 @@ private:
     bool existed_ = false;
     bool streaming_ = false;
     bool committed_ = false;
+    Durability durability_;
     FileError error_;
 };
 
 // The whole of `bytes` as the file `path`, through a WholeFileWriter.
-bool write_whole_file(const std::string& path, const void* bytes, std::size_t n, FileError& error);
+bool write_whole_file(const std::string& path, const void* bytes, std::size_t n, FileError& error,
+                      Durability durability = Durability::durable);
 
 }  // namespace files
