@@ -1,15 +1,19 @@
-# The web build's programs. brix_web_program(TARGET [DATA DIR] [TITLE TEXT]):
-# TARGET (a program on the launcher) is built to run under node on the
-# machine's own files (what the tests compare with the native build), and
+# The web build's programs. brix_web_program(TARGET [NODE_ONLY] [DATA DIR] [TITLE TEXT]):
+# TARGET (a program on the launcher, or a classic program of
+# brix_add_dos_program) is built to run under node on the machine's own files
+# (what the tests compare with the native build), and, unless NODE_ONLY,
 # TARGET_page is its page in site/: TARGET.html, .js, .wasm and, with DATA,
 # .data (the folder preloaded as the emulated drive).
 set(BRIX_WEB_SITE ${PROJECT_BINARY_DIR}/site)
 set(brix_web_common -fexceptions -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
 
 function(brix_web_program target)
-  cmake_parse_arguments(W "" "DATA;TITLE" "" ${ARGN})
+  cmake_parse_arguments(W "NODE_ONLY" "DATA;TITLE" "" ${ARGN})
   target_link_options(${target} PRIVATE ${brix_web_common} -sENVIRONMENT=node -sNODERAWFS=1
     -sWASM_ASYNC_COMPILATION=0)
+  if(W_NODE_ONLY)
+    return()
+  endif()
 
   get_target_property(dir ${target} SOURCE_DIR)
   get_target_property(sources ${target} SOURCES)
@@ -18,6 +22,15 @@ function(brix_web_program target)
   set(page ${target}_page)
   add_executable(${page} ${sources})
   target_link_libraries(${page} PRIVATE ${libraries})
+  # The same compilation (a classic program's headers and options, made
+  # sources of the program's own), after the program.
+  foreach(property COMPILE_OPTIONS INCLUDE_DIRECTORIES LINKER_LANGUAGE)
+    get_target_property(value ${target} ${property})
+    if(value)
+      set_property(TARGET ${page} PROPERTY ${property} ${value})
+    endif()
+  endforeach()
+  add_dependencies(${page} ${target})
   set_target_properties(${page} PROPERTIES OUTPUT_NAME ${target} SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${BRIX_WEB_SITE})
   # The program blocks (getch, delay) where the page host gives the browser
   # its turn: Asyncify unwinds it there and winds it back.
@@ -26,7 +39,6 @@ function(brix_web_program target)
     "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']")
   if(W_DATA)
     target_link_options(${page} PRIVATE "SHELL:--preload-file ${W_DATA}@/drive")
-    add_dependencies(${page} ${target})  # the data folder is made with the program
     set_property(TARGET ${page} APPEND PROPERTY LINK_DEPENDS ${W_DATA})
   endif()
   set(PAGE_PROGRAM ${target})

@@ -1,14 +1,14 @@
 #include "classic/internal/dos_streams.h"
 
-#include <ext/stdio_sync_filebuf.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 
+#include "classic/internal/c_library_streams.h"
 #include "pc/machine.h"
 #include "runtime/conio.h"
 #include "runtime/dos.h"
@@ -30,9 +30,7 @@ struct Streams {
     std::streambuf* host_cout = nullptr;
     std::streambuf* host_cerr = nullptr;
     std::streambuf* host_cin = nullptr;
-    __gnu_cxx::stdio_sync_filebuf<char>* cout_buf = nullptr;
-    __gnu_cxx::stdio_sync_filebuf<char>* cerr_buf = nullptr;
-    __gnu_cxx::stdio_sync_filebuf<char>* cin_buf = nullptr;
+    std::unique_ptr<std::streambuf> cout_buf, cerr_buf, cin_buf;
     std::FILE* cin_file = nullptr;
     bool binary[3] = {};  // by handle: written without the text mode's CR LF
 };
@@ -53,13 +51,13 @@ TypedLine c_line, cin_line;
 // own streams while DOS works.
 ssize_t write_handle(void* cookie, const char* buf, std::size_t n) {
     const int handle = int(reinterpret_cast<std::intptr_t>(cookie));
-    std::FILE* mine_out = stdout;
-    std::FILE* mine_err = stderr;
-    stdout = streams.host_stdout;
-    stderr = streams.host_stderr;
+    std::FILE* mine_out = standard_stream(1);
+    std::FILE* mine_err = standard_stream(2);
+    put_standard_stream(1, streams.host_stdout);
+    put_standard_stream(2, streams.host_stderr);
     struct Back {
         std::FILE *out, *err;
-        ~Back() { stdout = out, stderr = err; }
+        ~Back() { put_standard_stream(1, out), put_standard_stream(2, err); }
     } back{mine_out, mine_err};
     if (streams.binary[handle])
         dos_write_bytes(handle, buf, n);
@@ -121,19 +119,19 @@ void install_dos_streams() {
     streams.host_stdout = stdout;
     streams.host_stderr = stderr;
     streams.host_stdin = stdin;
-    streams.dos_stdout = stdout = out;
-    streams.dos_stderr = stderr = err;
-    streams.dos_stdin = stdin = in;
+    put_standard_stream(1, streams.dos_stdout = out);
+    put_standard_stream(2, streams.dos_stderr = err);
+    put_standard_stream(0, streams.dos_stdin = in);
     streams.cin_file = cin_in;
     c_line = {};
     cin_line = {};
     for (bool& b : streams.binary) b = false;
-    streams.cout_buf = new __gnu_cxx::stdio_sync_filebuf<char>(out);
-    streams.cerr_buf = new __gnu_cxx::stdio_sync_filebuf<char>(err);
-    streams.cin_buf = new __gnu_cxx::stdio_sync_filebuf<char>(cin_in);
-    streams.host_cout = std::cout.rdbuf(streams.cout_buf);
-    streams.host_cerr = std::cerr.rdbuf(streams.cerr_buf);
-    streams.host_cin = std::cin.rdbuf(streams.cin_buf);
+    streams.cout_buf = c_stream_buffer(out);
+    streams.cerr_buf = c_stream_buffer(err);
+    streams.cin_buf = c_stream_buffer(cin_in);
+    streams.host_cout = std::cout.rdbuf(streams.cout_buf.get());
+    streams.host_cerr = std::cerr.rdbuf(streams.cerr_buf.get());
+    streams.host_cin = std::cin.rdbuf(streams.cin_buf.get());
     streams.installed = true;
 }
 
@@ -145,16 +143,15 @@ void remove_dos_streams() {
     std::cout.rdbuf(streams.host_cout);
     std::cerr.rdbuf(streams.host_cerr);
     std::cin.rdbuf(streams.host_cin);
-    delete streams.cout_buf;
-    delete streams.cerr_buf;
-    delete streams.cin_buf;
-    streams.cout_buf = streams.cerr_buf = streams.cin_buf = nullptr;
+    streams.cout_buf.reset();
+    streams.cerr_buf.reset();
+    streams.cin_buf.reset();
     // What the program left in its stream's buffer still goes out through
     // DOS, while the PC is there.
     // (A standard stream the program reopened on a file is left to it.)
-    stdout = streams.host_stdout;
-    stderr = streams.host_stderr;
-    stdin = streams.host_stdin;
+    put_standard_stream(1, streams.host_stdout);
+    put_standard_stream(2, streams.host_stderr);
+    put_standard_stream(0, streams.host_stdin);
     std::fclose(streams.dos_stdout);
     std::fclose(streams.dos_stderr);
     std::fclose(streams.dos_stdin);
@@ -172,23 +169,26 @@ int standard_handle(std::FILE* f) {
 
 namespace {
 
-// The place of the standard stream `f` stands in, or nullptr.
-std::FILE** standard_slot(std::FILE* f) {
-    if (!streams.installed || !f) return nullptr;
-    return f == stdout ? &stdout : f == stderr ? &stderr : f == stdin ? &stdin : nullptr;
+// The place (0 stdin, 1 stdout, 2 stderr) of the standard stream `f`
+// stands in, or -1.
+int standard_slot(std::FILE* f) {
+    if (!streams.installed || !f) return -1;
+    for (int place : {1, 2, 0})
+        if (f == standard_stream(place)) return place;
+    return -1;
 }
 
-std::FILE* run_stream_of(std::FILE** slot) {
-    return slot == &stdout ? streams.dos_stdout : slot == &stderr ? streams.dos_stderr : streams.dos_stdin;
+std::FILE* run_stream_of(int slot) {
+    return slot == 1 ? streams.dos_stdout : slot == 2 ? streams.dos_stderr : streams.dos_stdin;
 }
 
 }  // namespace
 
-bool is_standard(std::FILE* f) { return standard_slot(f) != nullptr; }
+bool is_standard(std::FILE* f) { return standard_slot(f) >= 0; }
 
 std::FILE* reopen_standard(std::FILE* stream, const char* name, const char* mode) {
-    std::FILE** slot = standard_slot(stream);
-    if (!slot || !mode) {
+    const int slot = standard_slot(stream);
+    if (slot < 0 || !mode) {
         errno = EINVAL;
         return nullptr;
     }
@@ -204,37 +204,39 @@ std::FILE* reopen_standard(std::FILE* stream, const char* name, const char* mode
     }
     std::FILE* f = dos_fopen(name, mode);
     if (!f) return nullptr;
-    if (standard_handle(*slot) < 0) std::fclose(*slot);  // a file the program put there before
-    *slot = f;
+    if (standard_handle(standard_stream(slot)) < 0)
+        std::fclose(standard_stream(slot));  // a file the program put there before
+    put_standard_stream(slot, f);
     return f;
 }
 
 bool close_standard(std::FILE* f, int& result) {
-    std::FILE** slot = standard_slot(f);
-    if (!slot) return false;
+    const int slot = standard_slot(f);
+    if (slot < 0) return false;
     if (standard_handle(f) >= 0) {
         result = std::fflush(f);
     } else {
         // A file that stood in the stream's place: closed, and the run's
         // own stream is back there.
         result = std::fclose(f);
-        *slot = run_stream_of(slot);
+        put_standard_stream(slot, run_stream_of(slot));
     }
     return true;
 }
 
 long read_standard(int handle, void* bytes, std::size_t n) {
-    if (handle != 0 || !is_standard(stdin)) {
+    std::FILE* in = standard_stream(0);
+    if (handle != 0 || !is_standard(in)) {
         errno = EBADF;
         return -1;
     }
-    if (standard_handle(stdin) == 0) return long(read_typed(&c_line, static_cast<char*>(bytes), n));
-    const std::size_t got = std::fread(bytes, 1, n, stdin);
-    return got == 0 && std::ferror(stdin) ? -1 : long(got);
+    if (standard_handle(in) == 0) return long(read_typed(&c_line, static_cast<char*>(bytes), n));
+    const std::size_t got = std::fread(bytes, 1, n, in);
+    return got == 0 && std::ferror(in) ? -1 : long(got);
 }
 
 long write_standard(int handle, const void* bytes, std::size_t n) {
-    std::FILE* f = handle == 1 ? stdout : handle == 2 ? stderr : nullptr;
+    std::FILE* f = handle == 1 || handle == 2 ? standard_stream(handle) : nullptr;
     if (!f || !is_standard(f)) {
         errno = EBADF;
         return -1;

@@ -2,6 +2,8 @@
 // gives the native build's trace, standard output, text snapshots and WAV
 // byte for byte, and its pictures pixel for pixel (the web build writes its
 // PNG files uncompressed, as it has no zlib), all with the same file modes.
+// A classic example, from its unchanged source, gives the screens its
+// native build gives.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -81,6 +83,24 @@ TEST(WebBuild, WholeDemoUnderNodeGivesTheNativeRun) {
         ++pictures;
     }
     EXPECT_GE(pictures, 40);
+}
+
+// TEXTDEMO reads a name with scanf, prints with printf and puts, writes to
+// the screen with the console library: the text snapshot its script takes
+// is the native build's (examples/classic/snapshots, which the package's
+// test checks natively), and the run ends as natively.
+TEST(WebBuild, ClassicExampleUnderNodeGivesTheNativeScreen) {
+    const std::string wasm = std::string(BRIX_WEB_BUILD) + "/src/textdemo.js";
+    if (const std::string why = missing_web_build(wasm); !why.empty()) {
+        if (std::getenv("BRIX_WEB_REQUIRED")) FAIL() << why;
+        GTEST_SKIP() << why;
+    }
+    const std::string examples = BRIX_CLASSIC_EXAMPLES;
+    const DemoRun web = run_program_script(BRIX_NODE, {wasm}, read_file(examples + "/scripts/textdemo.txt"));
+    SCOPED_TRACE("a web build older than the sources differs too: scripts/web brings it up to date");
+    EXPECT_EQ(web.status, 0) << web.err;
+    EXPECT_EQ(web.out, "TEXTDEMO done: 3 characters in the name.\nPress a key.\n");
+    EXPECT_EQ(read_file(web.dir + "/textdemo.txt"), read_file(examples + "/snapshots/textdemo.txt"));
 }
 
 }  // namespace
