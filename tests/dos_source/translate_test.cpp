@@ -72,6 +72,9 @@ TEST(OldForScope, CIsLeftAlone) {
     EXPECT_EQ(pass(s, false), s);
 }
 
+// What follows a C main: its address, for the entry to call it by.
+#define kAddress " void (*const brix_dos_main_address)(void) = (void (*)(void))main;"
+
 TEST(MainEnd, AnIntMainReturnsZeroAtItsEndAndAVoidMainIsMarked) {
     const Case cases[] = {
         {"int main", "int main()\n{\n  puts(\"x\");\n}\n", "int main()\n{\n  puts(\"x\");\nreturn 0; }\n"},
@@ -85,7 +88,24 @@ TEST(MainEnd, AnIntMainReturnsZeroAtItsEndAndAVoidMainIsMarked) {
         {"a main of another type", "float main() { }", "float main() { }"},
     };
     for (const Case& c : cases) EXPECT_EQ(pass(c.source), c.after) << c.what;
-    EXPECT_EQ(pass("void main() { }", false), "void main() { } const int brix_dos_main_is_void = 1;");
+    EXPECT_EQ(pass("void main() { }", false),
+              "void main() { } const int brix_dos_main_is_void = 1; const int brix_dos_main_params = 0;" kAddress);
+}
+
+TEST(MainEnd, CsMainIsMarkedWithTheNumberOfItsParametersAndItsAddress) {
+    const Case cases[] = {
+        {"none", "int main() { }", "int main() { return 0; } const int brix_dos_main_params = 0;" kAddress},
+        {"void", "int main(void) { }", "int main(void) { return 0; } const int brix_dos_main_params = 0;" kAddress},
+        {"argc and argv", "int main(int argc, char *argv[]) { }",
+         "int main(int argc, char *argv[]) { return 0; } const int brix_dos_main_params = 2;" kAddress},
+        {"the environment too", "int main(int c, char **v, char **e) { }",
+         "int main(int c, char **v, char **e) { return 0; } const int brix_dos_main_params = 3;" kAddress},
+        {"K&R", "main(argc, argv) int argc; char **argv; { }",
+         "main(argc, argv) int argc; char **argv; { return 0; } const int brix_dos_main_params = 2;" kAddress},
+        {"a parameter of function type", "int main(int n, int (*f)(int, int)) { }",
+         "int main(int n, int (*f)(int, int)) { return 0; } const int brix_dos_main_params = 2;" kAddress},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pass(c.source, false), c.after) << c.what;
 }
 
 TEST(Translate, TheTextEndsAtACtrlZ) {

@@ -35,6 +35,10 @@ int main_in_cpp_env(int, char**, char**) __asm__("_Z13brix_dos_mainiPPcS0_") __a
 
 // Set (to 1) by a source that holds a void main().
 extern "C" const int brix_dos_main_is_void __attribute__((weak));
+// Set by a C source to the number of parameters its main takes, and to its
+// main's own address (unset: the call every C main takes on a PC, by name).
+extern "C" const int brix_dos_main_params __attribute__((weak));
+extern "C" void (*const brix_dos_main_address)() __attribute__((weak));
 
 extern "C" void* __dso_handle;
 extern "C" int __cxa_atexit(void (*)(void*), void*, void*);
@@ -63,6 +67,24 @@ void run_at_exit_handlers() {
 
 int call_main() {
     char* argv[] = {run.name.data(), nullptr};
+    if (&brix_dos_main_address && &brix_dos_main_params) {
+        const auto main_of_c = brix_dos_main_address;
+        const bool is_void = &brix_dos_main_is_void && brix_dos_main_is_void;
+        switch (brix_dos_main_params) {
+            case 0:
+                if (is_void) return reinterpret_cast<void (*)()>(main_of_c)(), 0;
+                return reinterpret_cast<int (*)()>(main_of_c)();
+            case 1:
+                if (is_void) return reinterpret_cast<void (*)(int)>(main_of_c)(1), 0;
+                return reinterpret_cast<int (*)(int)>(main_of_c)(1);
+            case 2:
+                if (is_void) return reinterpret_cast<void (*)(int, char**)>(main_of_c)(1, argv), 0;
+                return reinterpret_cast<int (*)(int, char**)>(main_of_c)(1, argv);
+            default:
+                if (is_void) return reinterpret_cast<void (*)(int, char**, char**)>(main_of_c)(1, argv, environ), 0;
+                return reinterpret_cast<int (*)(int, char**, char**)>(main_of_c)(1, argv, environ);
+        }
+    }
     if (main_in_c) return main_in_c(1, argv, environ);
     if (main_in_cpp_env) return main_in_cpp_env(1, argv, environ);
     if (main_in_cpp_args) return main_in_cpp_args(1, argv);

@@ -33,6 +33,17 @@ std::size_t body_of(const TokenTree& t, std::size_t close) {
     return t.size();
 }
 
+// How many parameters main takes: (void) and () none.
+int parameter_count(const TokenTree& t, std::size_t open, std::size_t close) {
+    if (close == open + 1 || (close == open + 2 && t.is(open + 1, "void"))) return 0;
+    int count = 1;
+    for (std::size_t k = open + 1; k < close; ++k) {
+        if ((t.is(k, "(") || t.is(k, "[")) && t.partner(k) < close) k = t.partner(k);
+        else if (t.is(k, ",")) ++count;
+    }
+    return count;
+}
+
 }  // namespace
 
 std::vector<Edit> main_end(const TokenTree& t, bool cplusplus) {
@@ -45,14 +56,19 @@ std::vector<Edit> main_end(const TokenTree& t, bool cplusplus) {
         const std::size_t body = body_of(t, close);
         if (body >= t.size() || t.partner(body) >= t.size()) continue;
         const std::size_t last = t.tokens()[t.partner(body)].begin;
-        switch (type_before(t, i)) {
-            case MainType::Int: edits.push_back({last, last, "return 0; "}); break;
-            case MainType::Void:
-                edits.push_back({last + 1, last + 1,
-                                 std::string(cplusplus ? " extern \"C\"" : "") + " const int brix_dos_main_is_void = 1;"});
-                break;
-            case MainType::Other: break;
-        }
+        const MainType type = type_before(t, i);
+        if (type == MainType::Int) edits.push_back({last, last, "return 0; "});
+        std::string marks;
+        if (type == MainType::Void)
+            marks += std::string(cplusplus ? " extern \"C\"" : "") + " const int brix_dos_main_is_void = 1;";
+        // C's main is called with the parameters it takes, through its own
+        // address (a call with others, or through a declaration of another
+        // type, is refused where function types are checked, as in
+        // WebAssembly); C++'s name says them.
+        if (!cplusplus && type != MainType::Other)
+            marks += " const int brix_dos_main_params = " + std::to_string(parameter_count(t, i + 1, close)) +
+                     "; void (*const brix_dos_main_address)(void) = (void (*)(void))main;";
+        if (!marks.empty()) edits.push_back({last + 1, last + 1, marks});
         break;  // one main
     }
     return edits;

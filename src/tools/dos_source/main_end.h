@@ -1,7 +1,9 @@
 // The end of a program's main. An int main (or C's main of no type) that runs
 // off its end returns 0, as C99 and C++ say; the program's main is renamed
 // for the PC, which loses that rule, so `return 0;` is written before its
-// last brace. A void main is marked, so that its run ends with code 0.
+// last brace. A void main is marked, so that its run ends with code 0; C's
+// main is marked with the number of its parameters, so that the entry calls
+// it with just those.
 #pragma once
 #include <vector>
 
