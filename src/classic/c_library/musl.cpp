@@ -7,12 +7,17 @@
 // are read back through volatile, so that no load of before the write is
 // used again), and those functions are linked to ours below (the link's
 // --wrap, src/classic/CMakeLists.txt), which use what is in the place now.
-// The C++ library has no stream buffer on a C stream: here is one.
+// The C++ library has no stream buffer on a C stream: here is one. With no
+// shared C library to look past ours in, exit ends the run time as the
+// page and node expect it to, and there are no commands to run.
+#include <emscripten.h>
+
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
+#include "classic/internal/c_library_process.h"
 #include "classic/internal/c_library_streams.h"
 
 namespace classic {
@@ -156,3 +161,18 @@ void __wrap_perror(const char* s) {
 }
 
 }  // extern "C"
+
+namespace classic {
+
+void host_exit(int code) {
+    std::fflush(nullptr);
+    emscripten_force_exit(code);
+    __builtin_unreachable();
+}
+
+int host_system(const char*) {
+    errno = ENOSYS;
+    return -1;
+}
+
+}  // namespace classic

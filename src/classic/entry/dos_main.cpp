@@ -7,7 +7,6 @@
 // is there and ends its run; time() and clock() read the PC's clock;
 // system() finds no command interpreter. Called from anywhere else (the
 // hosts' own threads, before or after the run) they are the C library's.
-#include <dlfcn.h>
 #include <pthread.h>
 #include <setjmp.h>
 #include <unistd.h>
@@ -18,6 +17,7 @@
 #include <ctime>
 #include <string>
 
+#include "classic/internal/c_library_process.h"
 #include "classic/internal/dos_streams.h"
 #include "classic/internal/program_faults.h"
 #include "host/launcher/launcher.h"
@@ -118,11 +118,6 @@ int run_dos_main() {
     return code;
 }
 
-template <class F>
-F next_symbol(const char* name) {
-    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
-}
-
 }  // namespace
 
 extern "C" [[noreturn]] void classic_exit(int code) __asm__("exit");
@@ -133,9 +128,7 @@ extern "C" [[noreturn]] void classic_exit(int code) {
         run.exit_code = code & 0xFF;
         longjmp(run.ended, 1);
     }
-    static auto host_exit = next_symbol<void (*)(int)>("exit");
-    if (host_exit) host_exit(code);
-    _exit(code);
+    classic::host_exit(code);
 }
 
 extern "C" int classic_atexit(void (*handler)()) __asm__("atexit");
@@ -182,9 +175,7 @@ extern "C" int classic_system(const char* command) {
         errno = ENOENT;
         return -1;
     }
-    static auto host_system = next_symbol<int (*)(const char*)>("system");
-    if (!host_system) return -1;
-    return host_system(command);
+    return classic::host_system(command);
 }
 
 int main(int argc, char** argv) {

@@ -120,3 +120,21 @@ test('the run\'s end shows in the title and its output on the page', async () =>
     await page.close();
   }
 });
+
+test('the classic examples run in their pages to their end', async () => {
+  // Each script waits for the example's last words on its screen before the
+  // key that ends it; the pictures are compared with the native ones under
+  // node (WebBuild).
+  const examples = path.resolve(import.meta.dirname, '../../../examples/classic');
+  for (const program of ['titles', 'ticker']) {
+    const page = await open(program, fs.readFileSync(path.join(examples, `scripts/${program}.txt`), 'utf8'));
+    try {
+      await page.waitForFunction(() => document.title.startsWith('exit '), null, { timeout: 60000, polling: 200 });
+      assert.equal(await page.title(), 'exit 0', `${program}: ${await page.textContent('#brix-output')}`);
+      const shown = await page.evaluate((p) => brix.files('/drive').includes(`${p}.png`), program);
+      assert.ok(shown, `${program}: its snapshot`);
+    } finally {
+      await page.close();
+    }
+  }
+});
