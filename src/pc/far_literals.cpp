@@ -153,7 +153,7 @@ const Memory* FarLiterals::memory() { return span.memory; }
 
 std::optional<FarLiterals::Address> FarLiterals::spelled(const volatile void* p) {
     const auto host = reinterpret_cast<std::uintptr_t>(p);
-    if (host >= std::uintptr_t(1) << 32) return std::nullopt;
+    if (std::uint64_t(host) > 0xFFFFFFFFu) return std::nullopt;  // (host pointers may be 32 bits wide)
     return Address{std::uint16_t(host >> 16), std::uint16_t(host & 0xFFFF)};
 }
 

@@ -303,24 +303,15 @@ private:
     }
 
     std::string statement(bool rep) {
-        static const std::map<std::string, std::pair<const char*, bool>> kTwo = {
-            {"add", {"BRIX_ASM_ADD", true}}, {"adc", {"BRIX_ASM_ADC", true}}, {"sub", {"BRIX_ASM_SUB", true}},
-            {"sbb", {"BRIX_ASM_SBB", true}}, {"and", {"BRIX_ASM_AND", true}}, {"or", {"BRIX_ASM_OR", true}},
-            {"xor", {"BRIX_ASM_XOR", true}}, {"cmp", {"BRIX_ASM_SUB", false}}, {"test", {"BRIX_ASM_AND", false}}};
-        static const std::map<std::string, const char*> kShifts = {
-            {"shl", "BRIX_ASM_SHL"}, {"sal", "BRIX_ASM_SHL"}, {"shr", "BRIX_ASM_SHR"},
-            {"sar", "BRIX_ASM_SAR"}, {"rol", "BRIX_ASM_ROL"}, {"ror", "BRIX_ASM_ROR"}};
-        static const std::map<std::string, const char*> kOne = {
-            {"inc", "BRIX_ASM_INC"}, {"dec", "BRIX_ASM_DEC"}, {"neg", "BRIX_ASM_NEG"}, {"not", "BRIX_ASM_NOT"}};
-        static const std::map<std::string, const char*> kJumps = {
-            {"jz", "BRIX_ASM_Z"},    {"je", "BRIX_ASM_Z"},    {"jnz", "BRIX_ASM_NZ"},  {"jne", "BRIX_ASM_NZ"},
-            {"jc", "BRIX_ASM_C"},    {"jb", "BRIX_ASM_C"},    {"jnae", "BRIX_ASM_C"},  {"jnc", "BRIX_ASM_NC"},
-            {"jae", "BRIX_ASM_NC"},  {"jnb", "BRIX_ASM_NC"},  {"ja", "BRIX_ASM_A"},    {"jnbe", "BRIX_ASM_A"},
-            {"jbe", "BRIX_ASM_BE"},  {"jna", "BRIX_ASM_BE"},  {"jl", "BRIX_ASM_L"},    {"jnge", "BRIX_ASM_L"},
-            {"jge", "BRIX_ASM_GE"},  {"jnl", "BRIX_ASM_GE"},  {"jg", "BRIX_ASM_G"},    {"jnle", "BRIX_ASM_G"},
-            {"jle", "BRIX_ASM_LE"},  {"jng", "BRIX_ASM_LE"},  {"js", "BRIX_ASM_S"},    {"jns", "BRIX_ASM_NS"},
-            {"jo", "BRIX_ASM_O"},    {"jno", "BRIX_ASM_NO"},  {"jp", "BRIX_ASM_P"},    {"jpe", "BRIX_ASM_P"},
-            {"jnp", "BRIX_ASM_NP"},  {"jpo", "BRIX_ASM_NP"}};
+        if (auto s = string_or_bare(rep)) return *s;
+        if (auto s = arithmetic()) return *s;
+        if (auto s = stack_ports_or_interrupt()) return *s;
+        if (auto s = jump()) return *s;
+        throw Failure("'" + words_[0] + "' is not an instruction a classic program can run here");
+    }
+
+    // The string instructions and those without operands.
+    std::optional<std::string> string_or_bare(bool rep) {
         static const std::map<std::string, std::string> kBare = {
             {"cli", "disable();"},
             {"sti", "enable();"},
@@ -346,6 +337,21 @@ private:
             want(0);
             return b->second;
         }
+        return std::nullopt;
+    }
+
+    // Moves, arithmetic and logic, shifts and multiplication.
+    std::optional<std::string> arithmetic() {
+        static const std::map<std::string, std::pair<const char*, bool>> kTwo = {
+            {"add", {"BRIX_ASM_ADD", true}}, {"adc", {"BRIX_ASM_ADC", true}}, {"sub", {"BRIX_ASM_SUB", true}},
+            {"sbb", {"BRIX_ASM_SBB", true}}, {"and", {"BRIX_ASM_AND", true}}, {"or", {"BRIX_ASM_OR", true}},
+            {"xor", {"BRIX_ASM_XOR", true}}, {"cmp", {"BRIX_ASM_SUB", false}}, {"test", {"BRIX_ASM_AND", false}}};
+        static const std::map<std::string, const char*> kShifts = {
+            {"shl", "BRIX_ASM_SHL"}, {"sal", "BRIX_ASM_SHL"}, {"shr", "BRIX_ASM_SHR"},
+            {"sar", "BRIX_ASM_SAR"}, {"rol", "BRIX_ASM_ROL"}, {"ror", "BRIX_ASM_ROR"}};
+        static const std::map<std::string, const char*> kOne = {
+            {"inc", "BRIX_ASM_INC"}, {"dec", "BRIX_ASM_DEC"}, {"neg", "BRIX_ASM_NEG"}, {"not", "BRIX_ASM_NOT"}};
+        const std::string& m = mnemonic_;
         if (m == "mov") {
             want(2);
             const Operand d = operand(0), s = operand(1);
@@ -390,6 +396,12 @@ private:
             if (!w) refuse_operand("its size is not known: say byte ptr or word ptr");
             return std::string("brix_asm_multiply(") + (m == "imul" ? "1" : "0") + ", " + std::to_string(w) + ", " + read(a, w) + ");";
         }
+        return std::nullopt;
+    }
+
+    // The stack, the ports and software interrupts.
+    std::optional<std::string> stack_ports_or_interrupt() {
+        const std::string& m = mnemonic_;
         if (m == "push") {
             want(1);
             const Operand a = operand(0);
@@ -424,6 +436,21 @@ private:
                 refuse_operand("a port is DX or a number");
             return write(value, value.width, "brix_asm_in(" + read(port, 2) + ", " + std::to_string(value.width) + ")");
         }
+        return std::nullopt;
+    }
+
+    // Jumps and loops, to labels of the same function.
+    std::optional<std::string> jump() {
+        static const std::map<std::string, const char*> kJumps = {
+            {"jz", "BRIX_ASM_Z"},    {"je", "BRIX_ASM_Z"},    {"jnz", "BRIX_ASM_NZ"},  {"jne", "BRIX_ASM_NZ"},
+            {"jc", "BRIX_ASM_C"},    {"jb", "BRIX_ASM_C"},    {"jnae", "BRIX_ASM_C"},  {"jnc", "BRIX_ASM_NC"},
+            {"jae", "BRIX_ASM_NC"},  {"jnb", "BRIX_ASM_NC"},  {"ja", "BRIX_ASM_A"},    {"jnbe", "BRIX_ASM_A"},
+            {"jbe", "BRIX_ASM_BE"},  {"jna", "BRIX_ASM_BE"},  {"jl", "BRIX_ASM_L"},    {"jnge", "BRIX_ASM_L"},
+            {"jge", "BRIX_ASM_GE"},  {"jnl", "BRIX_ASM_GE"},  {"jg", "BRIX_ASM_G"},    {"jnle", "BRIX_ASM_G"},
+            {"jle", "BRIX_ASM_LE"},  {"jng", "BRIX_ASM_LE"},  {"js", "BRIX_ASM_S"},    {"jns", "BRIX_ASM_NS"},
+            {"jo", "BRIX_ASM_O"},    {"jno", "BRIX_ASM_NO"},  {"jp", "BRIX_ASM_P"},    {"jpe", "BRIX_ASM_P"},
+            {"jnp", "BRIX_ASM_NP"},  {"jpo", "BRIX_ASM_NP"}};
+        const std::string& m = mnemonic_;
         if (m == "jmp") return "goto " + target() + ";";
         if (auto j = kJumps.find(m); j != kJumps.end()) return std::string("if (brix_asm_condition(") + j->second + ")) goto " + target() + ";";
         if (m == "jcxz") return "if (brix_pseudo_regs.x.cx == 0) goto " + target() + ";";
@@ -432,7 +459,7 @@ private:
             return "if (--brix_pseudo_regs.x.cx != 0 && brix_asm_condition(BRIX_ASM_Z)) goto " + target() + ";";
         if (m == "loopne" || m == "loopnz")
             return "if (--brix_pseudo_regs.x.cx != 0 && brix_asm_condition(BRIX_ASM_NZ)) goto " + target() + ";";
-        throw Failure("'" + words_[0] + "' is not an instruction a classic program can run here");
+        return std::nullopt;
     }
 
     Words words_;
