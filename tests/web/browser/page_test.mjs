@@ -138,3 +138,17 @@ test('the classic examples run in their pages to their end', async () => {
     }
   }
 });
+
+test('a classic program\'s line input (scanf) takes the keys typed in its page', async () => {
+  const page = await open('textdemo', 'until text "Your name"\nsnap asked\nuntil text "Hello, ada"\nsnap greeted\n');
+  try {
+    await waitForFile(page, 'asked.txt');
+    await page.locator('#brix-canvas').focus();
+    await page.keyboard.type('ada');
+    await page.keyboard.press('Enter');
+    await waitForFile(page, 'greeted.txt');
+    assert.match(await page.evaluate(() => brix.readText('/drive/greeted.txt')), /Your name: ada.*\n.*Hello, ada\. Press a key\./);
+  } finally {
+    await page.close();
+  }
+});
