@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bgi/graphics.h"
+#include "page_fingerprint.h"
 #include "pc/machine.h"
 
 namespace {
@@ -43,19 +44,6 @@ struct Case {
     }
 };
 
-// A small generator of our own, so that the table is the same everywhere.
-class Numbers {
-public:
-    int below(int n) {
-        state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
-        return int((state_ >> 33) % std::uint64_t(n));
-    }
-    int between(int lo, int hi) { return lo + below(hi - lo + 1); }
-
-private:
-    std::uint64_t state_ = 29;
-};
-
 std::vector<Case> all_cases() {
     std::vector<Case> cases;
     const int angles[][2] = {{0, 360},   {30, 300},  {0, 0},     {45, 45},   {90, 270},  {300, 30},  {-30, 30},
@@ -81,7 +69,7 @@ std::vector<Case> all_cases() {
         Case c{kFillellipse, 320, 240, 0, 360, r, r * 3 / 5};
         cases.push_back(c);
     }
-    Numbers n;
+    bgi_test::Numbers n(29);
     const int big[] = {0, 1, 2, 5, 17, 64, 100, 180, 320, 700, 32767, 40000, -3};
     for (int i = 0; i < 700; ++i) {
         Case c{Kind(n.below(6)), n.between(-120, 760), n.between(-120, 600), n.between(-720, 720),
@@ -107,14 +95,6 @@ std::vector<Case> all_cases() {
         cases.push_back(c);
     }
     return cases;
-}
-
-std::uint64_t fingerprint(const std::uint8_t* page, std::size_t size, const arccoordstype& ends) {
-    std::uint64_t h = 1469598103934665603ull;
-    auto add = [&](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    for (std::size_t i = 0; i < size; ++i) add(page[i]);
-    for (int v : {ends.x, ends.y, ends.xstart, ends.ystart, ends.xend, ends.yend}) add(std::uint32_t(v));
-    return h;
 }
 
 class ArcPixels : public ::testing::Test {
@@ -152,21 +132,10 @@ protected:
         }
         arccoordstype ends{};
         getarccoords(&ends);
-        const pc::Vga& vga = m.vga;
-        return fingerprint(vga.page(0), vga.page_size(), ends);
-    }
-
-    // The first row with a pixel drawn that was not marked, or -1.
-    int unmarked_row() const {
-        const pc::Vga& vga = m.vga;
-        const int width = vga.mode().width;
-        for (int y = 0; y < vga.mode().height; ++y) {
-            const std::uint8_t* row = vga.page(0) + std::size_t(y) * width;
-            bool drawn = false;
-            for (int x = 0; x < width; ++x) drawn |= row[x] != 0;
-            if (drawn && vga.marks(0).next_written(y, seen_) != y) return y;
-        }
-        return -1;
+        bgi_test::Fingerprint f;
+        f.add_page(m.vga);
+        for (int v : {ends.x, ends.y, ends.xstart, ends.ystart, ends.xend, ends.yend}) f.add(std::uint32_t(v));
+        return f.value();
     }
 
     pc::Machine m{pc::Config{}};
@@ -192,7 +161,7 @@ TEST_F(ArcPixels, EveryFigureLightsThePixelsItAlwaysHas) {
             ++wrong;
             ADD_FAILURE() << "case " << i << ": " << cases[i].describe() << " lights other pixels";
         }
-        const int row = unmarked_row();
+        const int row = bgi_test::unmarked_row(m.vga, seen_);
         if (row >= 0) {
             ++wrong;
             ADD_FAILURE() << "case " << i << ": " << cases[i].describe() << " left row " << row << " unmarked";

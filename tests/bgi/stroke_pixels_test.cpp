@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bgi/graphics.h"
+#include "page_fingerprint.h"
 #include "pc/machine.h"
 
 namespace {
@@ -34,21 +35,9 @@ struct Case {
     }
 };
 
-class Numbers {
-public:
-    int below(int n) {
-        state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
-        return int((state_ >> 33) % std::uint64_t(n));
-    }
-    int between(int lo, int hi) { return lo + below(hi - lo + 1); }
-
-private:
-    std::uint64_t state_ = 41;
-};
-
 std::vector<Case> all_cases() {
     std::vector<Case> cases;
-    Numbers n;
+    bgi_test::Numbers n(41);
     const int sizes[] = {4, 7, 10, 1, 2, 3, 5, 6, 8, 9, USER_CHAR_SIZE};
     for (int font = TRIPLEX_FONT; font <= BOLD_FONT; ++font)
         for (int size : sizes)
@@ -69,12 +58,6 @@ std::vector<Case> all_cases() {
     return cases;
 }
 
-std::uint64_t fingerprint(const std::uint8_t* page, std::size_t size) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (std::size_t i = 0; i < size; ++i) h = (h ^ page[i]) * 1099511628211ull;
-    return h;
-}
-
 class StrokePixels : public ::testing::Test {
 protected:
     StrokePixels() {
@@ -93,18 +76,9 @@ protected:
         setcolor(14);
         seen_ = m.vga.marks(0).look();
         outtextxy(c.x, c.y, c.text.c_str());
-        return fingerprint(m.vga.page(0), m.vga.page_size());
-    }
-
-    int unmarked_row() const {
-        const int width = m.vga.mode().width;
-        for (int y = 0; y < m.vga.mode().height; ++y) {
-            const std::uint8_t* row = m.vga.page(0) + std::size_t(y) * width;
-            bool drawn = false;
-            for (int x = 0; x < width; ++x) drawn |= row[x] != 0;
-            if (drawn && m.vga.marks(0).next_written(y, seen_) != y) return y;
-        }
-        return -1;
+        bgi_test::Fingerprint f;
+        f.add_page(m.vga);
+        return f.value();
     }
 
     pc::Machine m{pc::Config{}};
@@ -128,7 +102,7 @@ TEST_F(StrokePixels, EveryCaseLightsThePixelsItAlwaysHas) {
             ++wrong;
             ADD_FAILURE() << "case " << i << ": " << cases[i].describe() << " lights other pixels";
         }
-        if (const int row = unmarked_row(); row >= 0) {
+        if (const int row = bgi_test::unmarked_row(m.vga, seen_); row >= 0) {
             ++wrong;
             ADD_FAILURE() << "case " << i << ": " << cases[i].describe() << " left row " << row << " unmarked";
         }
