@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,10 +13,10 @@
 #include "demo/demo.h"
 #include "host/launcher/launcher.h"
 #include "support/demo_keys.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 
 // The script with "snap sN" after each of the first `snaps` `until` lines.
 std::string with_snapshots(const std::string& script, int snaps) {
@@ -31,27 +30,11 @@ std::string with_snapshots(const std::string& script, int snaps) {
     return out;
 }
 
-class Folder {
-public:
-    Folder() {
-        char name[] = "/tmp/demo_script_bench.XXXXXX";
-        path_ = mkdtemp(name) ? name : "";
-    }
-    ~Folder() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 void run_script(benchmark::State& state, int snaps) {
-    Folder dir;
-    const std::string script = dir.path() + "/demo.script";
+    TempFolder dir("demo_script_bench");
+    const std::string script = dir.path + "/demo.script";
     std::ofstream(script) << with_snapshots(script_through_the_demo() + "until exit within 10s\n", snaps);
-    std::string script_arg = "--script=" + script, snap_arg = "--snap-dir=" + dir.path();
+    std::string script_arg = "--script=" + script, snap_arg = "--snap-dir=" + dir.path;
     std::string data_arg = std::string("--data-dir=") + BRIXDEMO_DATA;
     std::vector<char*> argv = {const_cast<char*>("brixdemo"), script_arg.data(), snap_arg.data(), data_arg.data()};
     for (auto _ : state) {

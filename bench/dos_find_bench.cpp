@@ -9,14 +9,15 @@
 #include <unistd.h>
 
 #include "pc/machine.h"
+#include "support/temp_folder.h"
 #include "runtime/dosfind.h"
 
 namespace {
 
 void BM_FindWalk(benchmark::State& state) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("brix-find-bench-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const TempFolder folder("brix-find-bench");
+    const fs::path dir = folder.path;
     const long n = state.range(0);
     for (long i = 0; i < n; ++i)
         if (std::FILE* f = std::fopen((dir / ("F" + std::to_string(i) + ".DAT")).c_str(), "w")) std::fclose(f);
@@ -32,7 +33,6 @@ void BM_FindWalk(benchmark::State& state) {
             while (dos_find_next(s, f)) ++found;
     }
     state.counters["found"] = double(found);
-    fs::remove_all(dir);
 }
 BENCHMARK(BM_FindWalk)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
