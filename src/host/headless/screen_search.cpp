@@ -25,7 +25,10 @@ const std::array<std::uint8_t, 256>& lowest_codes() {
 ScreenSearch::ScreenSearch(const std::string& needle) {
     for (char32_t u : decode_utf8(needle)) {
         const int c = unicode_to_cp437(u);
-        if (c < 0) possible_ = false;
+        if (c < 0) {  // not a character the screen can show: never found
+            possible_ = false;
+            return;
+        }
         needle_ += char(c);
     }
 }

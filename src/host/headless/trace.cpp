@@ -21,6 +21,7 @@ void Trace::line(pc::Nanos at, const char* event, const char* key, long value) {
     char text[160];
     const int n = std::snprintf(text, sizeof text, "{\"t_ms\":%.3f,\"event\":\"%s\",\"%s\":%ld}\n", double(at) / 1e6,
                                 event, key, value);
+    if (n < 0) return;
     std::lock_guard lock(mutex_);
     out_->write(text, std::size_t(std::min<int>(n, int(sizeof text) - 1)));
 }
