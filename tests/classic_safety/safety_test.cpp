@@ -75,8 +75,8 @@ TEST(ClassicSafety, AVectorThatIsNoRoutineEndsTheRunWhenItsInterruptComes) {
               {
                   {"b", kFault, "", fault("interrupt 1Ch came, and its vector B800:0000 is no routine")},
                   {"z", kFault, "", fault("interrupt 1Ch came, and its vector 0000:0000 is no routine")},
-                  {"d", kFault, "vector 60h is FE000000\n",
-                   fault("interrupt 60h came, and its vector FE00:0000 is no routine")},
+                  {"d", kFault, "vector 60h is FE010000\n",
+                   fault("interrupt 60h came, and its vector FE01:0000 is no routine")},
                   {"s", kFault, "vector 61h is B8000000\n",
                    fault("the program called B800:0000 (vector 60h as it read it), which is no routine")},
                   {"m", kFault, "click\n",
