@@ -302,8 +302,9 @@ void Machine::run_due_events() {
 
 Nanos Machine::next_wake() {
     post_host();  // what the host shows next moves with what the program drew
-    // A program with a handler of its own on the timer watches every tick.
-    if (!quiet_timer()) watching_ticks_ = true;
+    // A program with a handler of its own on the timer watches every tick
+    // (in real time, where the ticks are watched at all).
+    if (real_time_ && !quiet_timer()) watching_ticks_ = true;
     return events_.next_wake();
 }
 

@@ -29,9 +29,11 @@ public:
     // the PC sleeps past it, and it runs when the PC next wakes).
     void post(EventSource s, Nanos at, Nanos wake) {
         Slot& slot = slots_[index(s)];
+        const Nanos was = slot.at;
         slot.at = at, slot.wake = wake;
         parked_ &= std::uint8_t(~bit(s));
-        find_next();
+        if (at <= next_) next_ = at;
+        else if (was == next_) find_next();  // the earliest moved later
     }
     // An event that wakes a waiting program at its own time.
     void post(EventSource s, Nanos at) { post(s, at, at); }
