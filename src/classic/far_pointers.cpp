@@ -4,21 +4,29 @@
 
 #include "pc/far_literals.h"
 #include "pc/machine.h"
+#include "pc/power_on.h"
 
 namespace classic {
 namespace {
 
-// The program's own data is given segments FE00h-FEFFh, a pointer each at
+// The program's own data is given segments FE01h-FEFFh, a pointer each at
 // offset 0, reused round the table as more are asked for. Nothing of the
-// PC's lives there that a program would name.
-constexpr std::uint16_t kFirstSegment = 0xFE00;
-constexpr int kSlots = 256;
+// PC's lives there that a program would name. FE00h is not among them: a
+// far pointer written as a number reaches that segment of the PC's memory
+// (far_literals.h), and its FP_SEG must lead back there, not to the
+// program's data.
+constexpr std::uint16_t kFirstSegment = 0xFE01;
+constexpr int kSlots = 0xFF;
+static_assert(kFirstSegment % 0x100 != 0 && kFirstSegment + kSlots - 1 <= 0xFEFF,
+              "no segment of the program's data is one that a far literal spells");
 
 struct Slots {
     std::array<const volatile void*, kSlots> pointer{};
     int next = 0;
 };
 Slots slots;
+// The pointers of one run mean nothing to the next.
+const bool slots_reset = pc::on_power_on([] { slots = Slots{}; });
 
 }  // namespace
 

@@ -50,7 +50,8 @@ constexpr std::uint32_t kTicksPerDay = 0x1800B0;
 // its first 64 KB are mapped once more, as a PC with the A20 line off sees
 // them from FFFF:0010 on, so a pointer that runs past the top wraps to
 // 0000:0000; before the bottom and after the wrap lie guard pages, which no
-// access passes (memory_fault.h names such an address).
+// access passes (memory_fault.h names such an address). A memory that ends
+// is kept, mapped, for the next to begin, which clears what it held.
 class Memory {
 public:
     static constexpr std::uint32_t kSize = 0x100000;

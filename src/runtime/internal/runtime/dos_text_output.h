@@ -7,5 +7,7 @@
 // a file's), LF as CR LF, in as few calls of function 40h as its 16-bit
 // count allows. Returns n.
 int dos_write_text(int handle, const char* bytes, std::size_t n);
-// The same without the text mode: the bytes as they are (binary mode).
+// The same without the text mode: the bytes as they are (binary mode), the
+// console in raw mode meanwhile, so that the host too is given them as they
+// are.
 int dos_write_bytes(int handle, const char* bytes, std::size_t n);
