@@ -75,8 +75,8 @@ TEST(ClassicSafety, AVectorThatIsNoRoutineEndsTheRunWhenItsInterruptComes) {
               {
                   {"b", kFault, "", fault("interrupt 1Ch came, and its vector B800:0000 is no routine")},
                   {"z", kFault, "", fault("interrupt 1Ch came, and its vector 0000:0000 is no routine")},
-                  {"d", kFault, "vector 60h is FE000000\n",
-                   fault("interrupt 60h came, and its vector FE00:0000 is no routine")},
+                  {"d", kFault, "vector 60h is FE010000\n",
+                   fault("interrupt 60h came, and its vector FE01:0000 is no routine")},
                   {"s", kFault, "vector 61h is B8000000\n",
                    fault("the program called B800:0000 (vector 60h as it read it), which is no routine")},
                   {"m", kFault, "click\n",
@@ -126,8 +126,9 @@ TEST(ClassicSafety, StandardStreamsReopenedClosedAndWrittenByHandle) {
               {
                   {"f", 0,
                    "freopen of stdout onto ..\\OUT.TXT: refused\nfreopen of a file onto A*B.TXT: refused\n", ""},
-                  // Binary output: a line feed alone moves down a row, not back to the left.
-                  {"b", 0, "one\ntwo\n\nthree\n5 bytes, CR LF at the end: yes\n", "",
+                  // Binary output: a line feed alone moves down a row, not back to the left,
+                  // and the host is given a CR LF as it was written.
+                  {"b", 0, "one\ntwo\r\nend\n\nthree\n5 bytes, CR LF at the end: yes\n", "",
                    "until text \"   two\"\ntype \"abc\"\nkey ENTER\n"},
                   {"r", 0, "on the screen again\nFIRST.TXT: first file\nSECOND.TXT: second file\n", ""},
                   {"c", 0, "closing stdout\n", "closed"},
