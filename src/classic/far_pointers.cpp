@@ -33,16 +33,13 @@ const bool slots_reset = pc::on_power_on([] { slots = Slots{}; });
 FarAddress far_address(const volatile void* p) {
     // A far pointer written as a number is its own segment:offset.
     if (const auto literal = pc::FarLiterals::mapped_at(p)) return {literal->seg, literal->off};
-    pc::Memory& mem = pc::machine().memory;
-    auto* bytes = reinterpret_cast<const volatile std::uint8_t*>(p);
-    const std::uint8_t* base = mem.data();
-    if (bytes >= base && bytes < base + pc::Memory::kSize) {
-        auto linear = std::uint32_t(bytes - base);
-        return {std::uint16_t(linear >> 4), std::uint16_t(linear & 0xF)};
+    // Within the megabyte, or past its top, where FFFF:0010-FFFF:FFFF reach
+    // (A20 off).
+    const std::ptrdiff_t at = pc::machine().memory.offset_of(p);
+    if (at >= 0 && at <= std::ptrdiff_t(pc::kHighestLinear)) {
+        const std::uint32_t seg_off = pc::seg_off_of(std::uint32_t(at));
+        return {std::uint16_t(seg_off >> 16), std::uint16_t(seg_off)};
     }
-    // Past the top, where FFFF:0010-FFFF:FFFF reach (A20 off).
-    if (bytes >= base + pc::Memory::kSize && bytes < base + pc::Memory::kSize + pc::Memory::kWrap - 0x10)
-        return {0xFFFF, std::uint16_t(bytes - base - 0xFFFF0)};
     for (int i = 0; i < kSlots; ++i)
         if (slots.pointer[i] == p) return {std::uint16_t(kFirstSegment + i), 0};
     int i = slots.next;

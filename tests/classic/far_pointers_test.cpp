@@ -26,6 +26,20 @@ protected:
     char own[300] = {};
 };
 
+TEST_F(FarPointers, APointerIntoThePcsMemoryIsItsSegmentAndOffsetNormalised) {
+    const struct {
+        std::uint32_t at;  // how far past 0000:0000
+        std::uint16_t seg, off;
+    } cases[] = {{0x00000, 0x0000, 0x0000}, {0xB8123, 0xB812, 0x0003}, {0xFFFFF, 0xFFFF, 0x000F},
+                 {0x100000, 0xFFFF, 0x0010}, {0x10FFEF, 0xFFFF, 0xFFFF}};  // past the top: A20 off
+    for (const auto& c : cases) {
+        const classic::FarAddress a = classic::far_address(m.memory.data() + c.at);
+        EXPECT_EQ(a.seg, c.seg) << std::hex << c.at;
+        EXPECT_EQ(a.off, c.off) << std::hex << c.at;
+        EXPECT_EQ(classic::far_pointer(a.seg, a.off), m.memory.at(c.at)) << std::hex << c.at;
+    }
+}
+
 TEST_F(FarPointers, SegmentFE00IsThePcsMemoryWhateverTheProgramsDataHolds) {
     take_every_data_segment();
     EXPECT_EQ(classic::far_pointer(0xFE00, 0x10), m.memory.at(0xFE00, 0x10));

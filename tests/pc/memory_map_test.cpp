@@ -47,6 +47,10 @@ TEST(MemoryMap, PastTheTopIsTheBottomAgainThenGuardPages) {
         << "its bytes fault only when run";
     EXPECT_EQ(fault_message(top + 0x20, true),
               "the program jumped to FFFF:0030, into the PC's memory, where no routine of its own is: the run ends here");
+    EXPECT_EQ(fault_message(top + pc::Memory::kWrap - 8, true),
+              "the program jumped to linear address 10FFF8h, into the PC's memory, where no routine of its own is: the "
+              "run ends here")
+        << "past FFFF:FFFF, where no segment:offset reaches";
 
     mem.clear();
     EXPECT_EQ(top[0x500], 0) << "cleared, the wrap shows it";

@@ -12,6 +12,18 @@ constexpr std::uint32_t linear(std::uint16_t seg, std::uint16_t off) {
     return (std::uint32_t(seg) << 4) + off;
 }
 
+// The last byte a segment:offset reaches, FFFF:FFFF, past the top of the
+// megabyte.
+constexpr std::uint32_t kHighestLinear = 0x10FFEF;
+
+// The segment:offset (the segment in the upper 16 bits) by which a program
+// reaches linear address `at` (at most kHighestLinear): normalised, its
+// offset 0-15, within the megabyte; FFFF:xxxx past its top.
+constexpr std::uint32_t seg_off_of(std::uint32_t at) {
+    if (at < 0x100000) return (at >> 4) << 16 | (at & 0xF);
+    return 0xFFFFu << 16 | (at - 0xFFFF0);
+}
+
 // BIOS data area fields (offsets from 0040:0000).
 namespace bda {
 constexpr std::uint16_t kSegment = 0x40;

@@ -11,3 +11,7 @@ int dos_write_text(int handle, const char* bytes, std::size_t n);
 // console in raw mode meanwhile, so that the host too is given them as they
 // are.
 int dos_write_bytes(int handle, const char* bytes, std::size_t n);
+// One or the other, as the stream's mode says.
+inline int dos_write(int handle, const char* bytes, std::size_t n, bool binary) {
+    return binary ? dos_write_bytes(handle, bytes, n) : dos_write_text(handle, bytes, n);
+}
