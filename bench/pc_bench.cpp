@@ -54,8 +54,8 @@ void BM_VirtualTimeSliding(benchmark::State& state) {
 }
 BENCHMARK(BM_VirtualTimeSliding)->Unit(benchmark::kMicrosecond);
 
-// What a program's start costs the PC: a machine powered on (its memory
-// mapped and cleared), and gone again.
+// What a program's start costs the PC: a machine powered on (its memory,
+// the one the machine before it left, cleared), and gone again.
 void BM_PowerOn(benchmark::State& state) {
     for (auto _ : state) {
         pc::Machine m;

@@ -41,10 +41,15 @@ int main(void)
 
     while (ticks < 91 && !kbhit()) {
         if (ticks != last) {
+            unsigned speaker, timer;
             last = ticks;
             gotoxy(1, 3);
+            /* The ports one after the other: the arguments of a call are
+             * evaluated in whatever order the compiler likes. */
+            speaker = inportb(0x61) & 0xFC;
+            timer = read_timer();
             cprintf("ticks %4lu   BIOS count %5u   timer %5u   speaker port %02X",
-                    ticks, *bios_ticks & 0xFFFFu, read_timer(), inportb(0x61) & 0xFC);
+                    ticks, *bios_ticks & 0xFFFFu, timer, speaker);
         }
     }
     setvect(TIMER_TICK, old_tick);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "classic/internal/c_library_streams.h"
 #include "classic/internal/c_names.h"
 #include "pc/machine.h"
 #include "runtime/dos.h"
@@ -81,14 +82,17 @@ BRIX_C(int, strcmpi, (const char* a, const char* b)) { return strcasecmp(a, b); 
 BRIX_C(int, strnicmp, (const char* a, const char* b, std::size_t n)) { return strncasecmp(a, b, n); }
 BRIX_C(int, strncmpi, (const char* a, const char* b, std::size_t n)) { return strncasecmp(a, b, n); }
 
-// The classic gets: a line of standard input, its newline taken off; NULL
-// at the end of the input when nothing was read.
+// The classic gets: a line of standard input (the stream in its place now),
+// its newline taken off; NULL at the end of the input when nothing was read,
+// and after a read error. The C library's own gets is this too in the web
+// build (c_library/musl.cpp).
 BRIX_C(char*, brix_gets, (char* s)) {
     if (!s) return s;
+    std::FILE* in = classic::standard_stream(0);
     char* p = s;
     int c;
-    while ((c = std::getc(stdin)) != EOF && c != '\n') *p++ = char(c);
-    if (c == EOF && p == s) return nullptr;
+    while ((c = std::getc(in)) != EOF && c != '\n') *p++ = char(c);
+    if (c == EOF && (p == s || std::ferror(in))) return nullptr;
     *p = '\0';
     return s;
 }

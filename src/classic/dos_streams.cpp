@@ -39,12 +39,7 @@ Streams streams;
 // What is left of the line a reader took from DOS. The C library's stdin and
 // the stream cin keep one each, as the period's run time did: a line typed
 // for cin >> x leaves its end to cin, and gets() then waits for a new line.
-struct TypedLine {
-    std::string text;
-    std::size_t at = 0;
-    bool binary = false;  // the line ends CR LF, and CTRL-Z is a character
-};
-TypedLine c_line, cin_line;
+DosTypedLine c_line, cin_line;
 
 // The cookie of each output stream is its DOS handle. The host's side of DOS
 // output writes to the process's stdout and stderr, so those are the host's
@@ -59,40 +54,14 @@ ssize_t write_handle(void* cookie, const char* buf, std::size_t n) {
         std::FILE *out, *err;
         ~Back() { put_standard_stream(1, out), put_standard_stream(2, err); }
     } back{mine_out, mine_err};
-    if (streams.binary[handle])
-        dos_write_bytes(handle, buf, n);
-    else
-        dos_write_text(handle, buf, n);
+    dos_write(handle, buf, n, streams.binary[handle]);
     return ssize_t(n);
 }
 
 // A line as DOS reads one from the keyboard (function 0Ah): typed keys
-// echoed, BACKSPACE takes one back, ESC the whole line, ENTER ends it; in
-// text mode a line that starts with CTRL-Z is the end of the input.
-bool read_line(std::string& line, bool binary) {
-    line = dos_read_console_line();
-    if (binary) {
-        line += "\r\n";
-        return true;
-    }
-    if (!line.empty() && line[0] == 26) return false;
-    line += '\n';
-    return true;
-}
-
+// echoed, BACKSPACE takes one back, ESC the whole line, ENTER ends it.
 ssize_t read_typed(void* cookie, char* buf, std::size_t size) {
-    TypedLine& line = *static_cast<TypedLine*>(cookie);
-    if (line.at >= line.text.size()) {
-        line.at = 0;
-        if (!read_line(line.text, line.binary)) {
-            line.text.clear();
-            return 0;
-        }
-    }
-    std::size_t n = std::min(size, line.text.size() - line.at);
-    std::memcpy(buf, line.text.data() + line.at, n);
-    line.at += n;
-    return ssize_t(n);
+    return ssize_t(static_cast<DosTypedLine*>(cookie)->read(buf, size));
 }
 
 }  // namespace

@@ -4,37 +4,42 @@
 
 #include "pc/far_literals.h"
 #include "pc/machine.h"
+#include "pc/power_on.h"
 
 namespace classic {
 namespace {
 
-// The program's own data is given segments FE00h-FEFFh, a pointer each at
+// The program's own data is given segments FE01h-FEFFh, a pointer each at
 // offset 0, reused round the table as more are asked for. Nothing of the
-// PC's lives there that a program would name.
-constexpr std::uint16_t kFirstSegment = 0xFE00;
-constexpr int kSlots = 256;
+// PC's lives there that a program would name. FE00h is not among them: a
+// far pointer written as a number reaches that segment of the PC's memory
+// (far_literals.h), and its FP_SEG must lead back there, not to the
+// program's data.
+constexpr std::uint16_t kFirstSegment = 0xFE01;
+constexpr int kSlots = 0xFF;
+static_assert(kFirstSegment % 0x100 != 0 && kFirstSegment + kSlots - 1 <= 0xFEFF,
+              "no segment of the program's data is one that a far literal spells");
 
 struct Slots {
     std::array<const volatile void*, kSlots> pointer{};
     int next = 0;
 };
 Slots slots;
+// The pointers of one run mean nothing to the next.
+const bool slots_reset = pc::on_power_on([] { slots = Slots{}; });
 
 }  // namespace
 
 FarAddress far_address(const volatile void* p) {
     // A far pointer written as a number is its own segment:offset.
     if (const auto literal = pc::FarLiterals::mapped_at(p)) return {literal->seg, literal->off};
-    pc::Memory& mem = pc::machine().memory;
-    auto* bytes = reinterpret_cast<const volatile std::uint8_t*>(p);
-    const std::uint8_t* base = mem.data();
-    if (bytes >= base && bytes < base + pc::Memory::kSize) {
-        auto linear = std::uint32_t(bytes - base);
-        return {std::uint16_t(linear >> 4), std::uint16_t(linear & 0xF)};
+    // Within the megabyte, or past its top, where FFFF:0010-FFFF:FFFF reach
+    // (A20 off).
+    const std::ptrdiff_t at = pc::machine().memory.offset_of(p);
+    if (at >= 0 && at <= std::ptrdiff_t(pc::kHighestLinear)) {
+        const std::uint32_t seg_off = pc::seg_off_of(std::uint32_t(at));
+        return {std::uint16_t(seg_off >> 16), std::uint16_t(seg_off)};
     }
-    // Past the top, where FFFF:0010-FFFF:FFFF reach (A20 off).
-    if (bytes >= base + pc::Memory::kSize && bytes < base + pc::Memory::kSize + pc::Memory::kWrap - 0x10)
-        return {0xFFFF, std::uint16_t(bytes - base - 0xFFFF0)};
     for (int i = 0; i < kSlots; ++i)
         if (slots.pointer[i] == p) return {std::uint16_t(kFirstSegment + i), 0};
     int i = slots.next;

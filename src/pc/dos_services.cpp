@@ -5,10 +5,21 @@
 
 #include "pc/host_code.h"
 #include "pc/machine.h"
+#include "pc/power_on.h"
 #include "pc/text_pages.h"
 
 namespace pc {
 namespace {
+
+// The console, which handles 0, 1 and 2 name, in raw (binary) mode or not
+// (function 44h, bit 5 of its device information): cooked, a CR LF that a
+// program writes is the host's line end, LF alone; raw, what it writes
+// reaches the host as it is.
+struct Console {
+    bool raw = false;
+};
+Console console;
+const bool console_reset = on_power_on([] { console = Console{}; });
 
 // The column of the teletype's cursor: the page on show's in text modes.
 int teletype_column(const Machine& m) {
@@ -33,12 +44,36 @@ void write_out(Machine& m, int handle, const char* bytes, std::size_t n) {
             }
         }
     }
+    if (console.raw) return m.output(handle, std::string_view(bytes, n));
     // The host's own text files end lines with LF alone.
     std::string host;
     host.reserve(n);
     for (std::size_t i = 0; i < n; ++i)
         if (!(bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n')) host += bytes[i];
     m.output(handle, host);
+}
+
+// Function 44h, the device information of a handle: 00h gives it in DX,
+// 01h sets it from DL (raw mode alone changes). Only the console's handles
+// are open; DOS serves none of the other subfunctions here.
+void device_control(Registers& r) {
+    // A character device: the console's input and output, fast output
+    // (interrupt 29h), no end of input.
+    constexpr std::uint16_t kConsoleDevice = 0x00D3;
+    constexpr std::uint16_t kRawMode = 0x0020;
+    const auto fail = [&r](std::uint16_t error) {
+        r.ax = error;
+        r.flags |= 1;
+    };
+    if (r.al() > 0x01) return fail(1);  // invalid function
+    if (r.bx > 2) return fail(6);       // invalid handle
+    if (r.al() == 0x01) {
+        if (r.dh() != 0) return fail(0x0D);  // invalid data
+        console.raw = (r.dl() & kRawMode) != 0;
+    }
+    r.dx = std::uint16_t(kConsoleDevice | (console.raw ? kRawMode : 0));
+    r.ax = r.dx;
+    r.flags &= std::uint16_t(~1);
 }
 
 // The date of the PC's clock: the start date plus the days since.
@@ -231,6 +266,7 @@ void dos_services(Machine& m, Registers& r) {
             break;
         }
         case 0x25: set_vector(m, r); break;
+        case 0x44: device_control(r); break;
         case 0x35: {
             std::uint32_t v = m.memory.dword(r.al() * 4u);
             r.bx = std::uint16_t(v & 0xFFFF);

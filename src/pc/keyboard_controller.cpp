@@ -17,10 +17,12 @@ void KeyboardController::reset() {
     full_ = irq_pending_ = in_handler_ = false;
     last_data_ = last_status_ = 0;
     words_handler_ = nullptr, words_reach_bios_ = false;
+    post();
 }
 
 void KeyboardController::all_due_by(Nanos now) {
     for (Byte& b : queue_) b.due = std::min(b.due, now);
+    post();
 }
 
 int KeyboardController::makes_coming() const {
@@ -35,23 +37,28 @@ bool KeyboardController::load_next(Nanos now, Keyboard& keyboard) {
         keyboard.set_shift_bits(queue_.front().shift_bits, queue_.front().shift_down);
         queue_.pop_front();
     }
-    if (queue_.empty() || queue_.front().due > now) return false;
+    if (queue_.empty() || queue_.front().due > now) {
+        post();  // the shift states taken may have moved the next byte up
+        return false;
+    }
     const Byte b = queue_.front();
     queue_.pop_front();
     data_ = b.byte, word_ = b.word;
     full_ = irq_pending_ = true;
+    post();
     return true;
 }
 
 void KeyboardController::handler_done(InterruptHandler h, bool reached_bios) {
     if (word_) words_handler_ = h, words_reach_bios_ = reached_bios;
     full_ = false;
+    post();
 }
 
-Nanos KeyboardController::next_time(Nanos now, bool irq1_open) const {
-    if (full_) return irq_pending_ && irq1_open ? now : kNever;
+Nanos KeyboardController::next_time() const {
+    if (full_) return irq_pending_ ? Scheduler::kAtOnce : kNever;
     if (queue_.empty() || in_handler_) return kNever;
-    return std::max(now, queue_.front().due);
+    return queue_.front().due;
 }
 
 std::uint8_t KeyboardController::in(std::uint16_t port, Nanos, News& news) {
@@ -60,7 +67,7 @@ std::uint8_t KeyboardController::in(std::uint16_t port, Nanos, News& news) {
         v = data_;
         if (full_) {
             full_ = irq_pending_ = false;  // taken: IRQ1 does not bring it again
-            news.event_now = !queue_.empty();  // the next byte comes in
+            post();                        // and the next byte comes in
         }
     } else {
         v = full_ ? 0x1D : 0x1C;  // enabled, system flag

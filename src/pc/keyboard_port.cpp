@@ -25,7 +25,6 @@ void Machine::key_stroke(std::uint8_t scan_code, bool extended) {
     const Nanos due = now_ + kStrokeHold;
     if (extended) keyboard_controller.send({0xE0, 0, due});
     keyboard_controller.send({std::uint8_t(scan_code | 0x80), 0, due});
-    reschedule();
 }
 
 bool Machine::typed_key(std::uint16_t bios_word, bool stroke) {
@@ -77,8 +76,6 @@ bool Machine::key_buffer_full() const {
     return keyboard.room() <= keyboard_controller.makes_coming();
 }
 
-Nanos Machine::next_key_time() const { return keyboard_controller.next_time(now_, irq1_deliverable()); }
-
 void Machine::deliver_keys() {
     KeyboardController& kbc = keyboard_controller;
     for (;;) {
@@ -95,9 +92,11 @@ void Machine::deliver_keys() {
             call_handler(0x09, h);
         }
         kbc.handler_done(h, memory.bda_word(bda::kKeyTail) != tail);
-        interrupts_enabled_ = true;  // IRET restores the flag
+        return_from_interrupt();
     }
-    reschedule();
+    // IRQ1 for the byte at port 60h waits until the CPU, the interrupt
+    // controller and the handler before it let it in.
+    if (kbc.irq_pending() && !irq1_deliverable()) events_.park(EventSource::kKeyboard);
 }
 
 }  // namespace pc

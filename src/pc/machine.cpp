@@ -37,10 +37,14 @@ Machine::Machine(const Config& config, Host* host)
     current_ = this;
     vga.map_window(memory.at(0xA0000));
     pic.attach_to(ports_);
-    vga.attach_to(ports_);
-    ports_.attach(0x40, 0x43, board_ports_);
-    ports_.attach(0x61, board_ports_);
-    keyboard_controller.attach_to(ports_);
+    vga.attach_to(ports_, events_);
+    timer_ports_.attach_to(ports_);
+    keyboard_controller.attach_to(ports_, events_);
+    // In real time, ticks that only count the time do not wake a program
+    // that waits for something else and has not looked at the count (they
+    // are counted when it wakes). In virtual time every tick comes at its
+    // instant, as it costs nothing.
+    if (real_time_) events_.watch_with(EventSource::kTimer, watching_ticks_);
     power_on();
 }
 
@@ -56,7 +60,10 @@ Machine::~Machine() {
     if (current_) run_power_on_resets();
 }
 
-void Machine::set_host(Host* host) { host_ = host ? host : &default_host_; reschedule(); }
+void Machine::set_host(Host* host) {
+    host_ = host ? host : &default_host_;
+    post_host();
+}
 
 void Machine::power_on() {
     memory.clear();
@@ -95,12 +102,14 @@ void Machine::power_on() {
 
     real_start_ = std::chrono::steady_clock::now();
     now_ = 0;
-    next_irq0_ = pit.period(0);
+    timer_ports_.reset();
 
     Registers r;
     r.ax = 0x0003;
     video_bios(*this, r);
-    reschedule();
+    vga.post_retrace_edge(now_);
+    post_mouse_events();
+    post_host();
     run_power_on_resets();  // the program's own state, for a fresh run
 }
 
@@ -123,65 +132,24 @@ std::uint8_t Machine::in(std::uint16_t port) {
     }
     PortDevice::News news;
     std::uint8_t v = 0xFF;
-    if (PortDevice* device = ports_.at(port)) {
-        v = device->in(port, now_, news);
-        if (news.event_now) next_event_ = now_;
-    }
+    if (PortDevice* device = ports_.at(port)) v = device->in(port, now_, news);
     poll(news.changed, news.input);
     return v;
 }
 
 void Machine::out(std::uint16_t port, std::uint8_t value) {
     activity();
-    PortDevice* device = ports_.at(port);
-    if (device && device->out(port, value, now_)) reschedule();
-    if (now_ >= next_event_) run_due_events();
+    if (PortDevice* device = ports_.at(port))
+        if (const PortDevice::Effects effects = device->out(port, value, now_)) follow(effects);
+    if (now_ >= events_.next()) run_due_events();
 }
 
-std::uint8_t Machine::board_in(std::uint16_t port, PortDevice::News& news) {
-    switch (port) {
-        case 0x61: {
-            // Bit 4 toggles with each memory refresh (every 15 us); bit 5
-            // follows timer 2's output.
-            bool refresh = (now_ / 15085) & 1;
-            bool out2 = (now_ % pit.period(2)) < pit.period(2) / 2;
-            news.changed = true;
-            return std::uint8_t((port61_ & 0x0F) | (refresh ? 0x10 : 0) | (out2 ? 0x20 : 0));
-        }
-        case 0x40:
-        case 0x41:
-        case 0x42: news.changed = true; return pit.read_data(port - 0x40, now_);
-        default: return 0xFF;
+void Machine::follow(PortDevice::Effects effects) {
+    if (effects & PortDevice::kOpensInterrupts) events_.unpark();
+    if (effects & PortDevice::kTimerRate) {
+        flags_.fast_timer = real_time_ && pit.divisor(0) < 65536;
+        sync_interval_ = flags_.fast_timer ? 256 : kSyncInterval;  // fitted at each look
     }
-}
-
-bool Machine::board_out(std::uint16_t port, std::uint8_t value) {
-    switch (port) {
-        case 0x40:
-        case 0x41:
-        case 0x42:
-            pit.write_data(port - 0x40, value);
-            if (pit.take_channel0_changed()) {
-                next_irq0_ = now_ + pit.period(0);
-                flags_.fast_timer = real_time_ && pit.divisor(0) < 65536;
-                sync_interval_ = flags_.fast_timer ? 256 : kSyncInterval;  // fitted at each look
-            }
-            if (pit.take_channel2_changed()) update_speaker();
-            break;
-        case 0x43: pit.write_control(value); break;
-        case 0x61:
-            port61_ = value;
-            update_speaker();
-            break;
-        default: break;
-    }
-    // Timer 0's count moves the next timer interrupt.
-    return port == 0x40;
-}
-
-void Machine::update_speaker() {
-    bool gate = (port61_ & 3) == 3;
-    if (speaker.update(now_, gate, pit.divisor(2))) host_->on_speaker(speaker.last_change());
 }
 
 // ---- interrupts --------------------------------------------------------------
@@ -203,6 +171,7 @@ void Machine::interrupt(std::uint8_t n, Registers& r) {
             mouse.call(r, *this);
             if (!MouseDriver::reads_state(fn)) {
                 activity();
+                post_mouse_events();  // a routine set for events already waiting
                 return;
             }
             bool changed;
@@ -293,64 +262,54 @@ void Machine::deliver_irq0() {
         EventGuard handler(flags_.in_irq0);
         call_vector(0x08);
     }
-    interrupts_enabled_ = true;  // IRET restores the flag
+    return_from_interrupt();
 }
 
 bool Machine::irq0_deliverable() const {
     return interrupts_enabled_ && !pic.irq0_in_service() && !pic.masked(0);
 }
 
-void Machine::reschedule() {
-    Nanos t = host_->next_service();
-    t = std::min(t, next_key_time());
-    if (mouse_events_deliverable()) t = now_;
-    if (now_ >= next_irq0_) {
-        // Overdue: deliver as soon as the CPU and the PIC let it through.
-        if (irq0_deliverable()) t = now_;
-        else t = std::min(t, now_);
-    } else {
-        t = std::min(t, next_irq0_);
+void Machine::take_timer_ticks() {
+    if (!irq0_deliverable()) {
+        events_.park(EventSource::kTimer);
+        return;
     }
-    next_event_ = t;
+    if (ticks_slept_) {
+        // Ticks that came while the program slept, waiting for something
+        // else, counted now: the day's count is what it would have been.
+        while (now_ >= timer_ports_.next_tick() && irq0_deliverable()) {
+            timer_ports_.tick_taken(now_, true);
+            deliver_irq0();
+        }
+    } else {
+        timer_ports_.tick_taken(now_, false);
+        deliver_irq0();
+    }
 }
 
 void Machine::run_due_events() {
     if (in_events_) return;
     EventGuard guard(in_events_);
-    if (now_ >= next_irq0_ && irq0_deliverable()) {
-        if (ticks_slept_) {
-            // Ticks that came while the program slept, waiting for something
-            // else, counted now: the day's count is what it would have been.
-            while (now_ >= next_irq0_ && irq0_deliverable()) {
-                next_irq0_ += pit.period(0);
-                deliver_irq0();
-            }
-        } else {
-            next_irq0_ += pit.period(0);
-            // A PC that fell far behind (a stopped host) does not replay every tick.
-            if (next_irq0_ + kSecond < now_) next_irq0_ = now_ + pit.period(0);
-            deliver_irq0();
-        }
-    }
+    if (events_.due(EventSource::kTimer, now_)) take_timer_ticks();
     ticks_slept_ = false;
-    if (now_ >= host_->next_service()) host_->service(*this);
-    if (next_key_time() <= now_) deliver_keys();
-    if (mouse_events_deliverable()) deliver_mouse_events();
-    reschedule();
+    if (events_.due(EventSource::kHost, now_)) host_->service(*this);
+    if (events_.due(EventSource::kKeyboard, now_)) deliver_keys();
+    if (events_.due(EventSource::kMouse, now_)) deliver_mouse_events();
+    // A retrace edge runs nothing: it only wakes a program that watches it.
+    if (events_.due(EventSource::kRetrace, now_)) vga.post_retrace_edge(now_);
+    post_host();
 }
 
-Nanos Machine::next_event_time() const {
-    // The retrace edges matter only to a program that watches them: one
-    // waiting for a key or a tick is not woken 140 times a second.
-    Nanos t = host_->next_wake();
-    if (vga.retrace_watched()) t = std::min(t, vga.next_retrace_edge(now_));
-    if (irq0_deliverable() && ticks_wake()) t = std::min(t, std::max(next_irq0_, now_));
-    if (mouse_events_deliverable()) t = now_;
-    return std::min(t, next_key_time());
+Nanos Machine::next_wake() {
+    post_host();  // what the host shows next moves with what the program drew
+    // A program with a handler of its own on the timer watches every tick
+    // (in real time, where the ticks are watched at all).
+    if (real_time_ && !quiet_timer()) watching_ticks_ = true;
+    return events_.next_wake();
 }
 
 void Machine::sleep_to(Nanos target) {
-    if (irq0_deliverable() && !ticks_wake() && target > next_irq0_) ticks_slept_ = true;
+    if (events_.sleeps_past(EventSource::kTimer, target)) ticks_slept_ = true;
     advance_to(target);
 }
 
@@ -358,17 +317,12 @@ bool Machine::quiet_timer() const {
     return vectors.get(0x08) == bios_timer_handler && vectors.get(0x1C) == iret_handler;
 }
 
-bool Machine::ticks_wake() const {
-    // In real time, a program that waits for a key and has not looked at the
-    // tick counter since it last waited is not woken 18 times a second by
-    // ticks that only count the time: those are counted when it wakes. In
-    // virtual time every tick comes at its instant, as it costs nothing.
-    return !real_time_ || watching_ticks_ || !quiet_timer();
-}
-
 void Machine::advance_to(Nanos target) {
     if (config_.time == TimeMode::Real) {
-        if (real_now() < target) host_->idle(*this, target);
+        if (real_now() < target) {
+            host_->idle(*this, target);
+            post_host();  // what came meanwhile (input, a signal) is served at once
+        }
         Nanos r = real_now();
         if (r > target && r - target > 100 * kMillisecond) {
             // Far behind the host (one too slow for --speed, or one that
@@ -404,7 +358,10 @@ void Machine::keep_pace(bool may_sleep) {
     }
     last_pace_ = r;
     if (now_ > r + 20 * kMillisecond) {
-        if (may_sleep) host_->idle(*this, now_);
+        if (may_sleep) {
+            host_->idle(*this, now_);
+            post_host();
+        }
     } else if (flags_.fast_timer && r > now_ + kMillisecond && !in_events_) {
         catch_up(r);
     }
@@ -417,11 +374,11 @@ void Machine::catch_up(Nanos r) {
         now_ = r;  // far behind the host: catch up at once
         return;
     }
-    for (int i = 0; i < 1000 && next_event_ < r; ++i) {
-        const Nanos before = next_event_;
-        now_ = std::max(now_, next_event_);
+    for (int i = 0; i < 1000 && events_.next() < r; ++i) {
+        const Nanos before = events_.next();
+        now_ = std::max(now_, before);
         run_due_events();
-        if (next_event_ <= before) break;  // nothing more can run before the program goes on
+        if (events_.next() <= before) break;  // nothing more can run before the program goes on
     }
     now_ = std::max(now_, r);
 }
@@ -440,9 +397,8 @@ void Machine::idle() {
     flags_.quiet_polls = 0;
     flags_.waiting_for_input = flags_.quiet_input;
     flags_.quiet_input = false;
-    const Nanos target = next_event_time();
-    vga.forget_retrace_watch();  // watched again from the next read of the status port
-    watching_ticks_ = false;    // and of the tick counter
+    const Nanos target = next_wake();
+    events_.forget_watches();  // watched again from the program's next look
     sleep_to(target);
     run_due_events();
 }
@@ -458,12 +414,13 @@ void Machine::wait_until(Nanos t) {
         return;
     }
     while (now_ < t) {
-        sleep_to(std::min(t, next_event_time()));
+        sleep_to(std::min(t, next_wake()));
         run_due_events();
     }
 }
 
 void Machine::notify_mode_change() {
+    vga.post_retrace_edge(now_);  // the new mode's frame
     mouse.mode_changed(vga.text_mode(), vga.mode().width, vga.mode().height);
     host_->on_video_mode(now_, vga.mode().number);
 }

@@ -1,5 +1,6 @@
 #include "pc/memory.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <new>
 
@@ -7,6 +8,9 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
+
+#include <array>
+#include <mutex>
 #define BRIX_MEMORY_FILE 1
 #endif
 
@@ -44,12 +48,54 @@ bool map_memory_file(int& file, std::uint8_t*& reserved) {
     reserved = nullptr;
     return false;
 }
+
+// A memory file and its mapping outlive their machine, kept for the next
+// one: a new file's mappings, and the first touch of each page its power-on
+// writes (the vectors, the text screen), cost more than all the rest of a
+// power-on. The next machine clears only the pages its predecessor wrote.
+class SpareMemories {
+public:
+    bool take(int& file, std::uint8_t*& reserved) {
+        const std::lock_guard<std::mutex> hold(lock_);
+        if (count_ == 0) return false;
+        --count_;
+        file = kept_[count_].file;
+        reserved = kept_[count_].reserved;
+        return true;
+    }
+    bool keep(int file, std::uint8_t* reserved) {
+        const std::lock_guard<std::mutex> hold(lock_);
+        if (count_ == kept_.size()) return false;
+        kept_[count_++] = {file, reserved};
+        return true;
+    }
+
+private:
+    struct Kept {
+        int file;
+        std::uint8_t* reserved;
+    };
+    std::mutex lock_;
+    std::array<Kept, 2> kept_{};  // a machine, and one built while it lives
+    std::size_t count_ = 0;
+};
+
+// Never destroyed: a machine may outlive the statics.
+SpareMemories& spare_memories() {
+    static auto* spares = new SpareMemories;
+    return *spares;
+}
 #endif
 
 }  // namespace
 
 Memory::Memory() {
 #ifdef BRIX_MEMORY_FILE
+    if (spare_memories().take(file_, reserved_)) {
+        bytes_ = reserved_ + kGuardBelow;
+        clear();
+        return;
+    }
     if (map_memory_file(file_, reserved_)) {
         bytes_ = reserved_ + kGuardBelow;
         return;
@@ -66,19 +112,40 @@ Memory::Memory() {
 Memory::~Memory() {
 #ifdef BRIX_MEMORY_FILE
     if (file_ >= 0) {
-        munmap(reserved_, kReserved);
-        close(file_);
+        if (!spare_memories().keep(file_, reserved_)) {
+            munmap(reserved_, kReserved);
+            close(file_);
+        }
         return;
     }
 #endif
     std::free(reserved_);
 }
 
+#ifdef BRIX_MEMORY_FILE
+namespace {
+
+// Zeros over the pages of the memory file that were ever written (its
+// data, as the file system tells it from its holes, swapped-out pages
+// among the data), keeping them for the next writes: a memory never written
+// costs one call. False when the file system cannot tell.
+bool clear_written_pages(int file, std::uint8_t* bytes) {
+    for (off_t at = 0;;) {
+        const off_t data = lseek(file, at, SEEK_DATA);
+        if (data < 0) return errno == ENXIO;  // no data from `at` on
+        const off_t hole = lseek(file, data, SEEK_HOLE);
+        if (hole < data) return false;
+        std::memset(bytes + data, 0, std::size_t(hole - data));
+        at = hole;
+    }
+}
+
+}  // namespace
+#endif
+
 void Memory::clear() {
 #ifdef BRIX_MEMORY_FILE
-    // Handing the pages back is cheaper than writing zeros over them, and
-    // a memory never written costs nothing.
-    if (file_ >= 0 && fallocate(file_, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 0, kSize) == 0) return;
+    if (file_ >= 0 && clear_written_pages(file_, bytes_)) return;
 #endif
     std::memset(bytes_, 0, file_ >= 0 ? kSize : kSize + kWrap);
 }

@@ -63,11 +63,13 @@ bool describe_memory_fault(const volatile void* p, bool jumped, char* out, std::
         const std::ptrdiff_t at = memory.offset_of(p);
         if (at >= 0 && at < std::ptrdiff_t(Memory::kSize + Memory::kWrap)) {
             // Its bytes may be read and written: only a jump there faults.
-            const auto linear = std::uint32_t(at);
-            if (linear < Memory::kSize)
-                text.put("the program jumped to ").far(std::uint16_t(linear >> 4), std::uint16_t(linear & 0xF));
-            else
-                text.put("the program jumped to ").far(0xFFFF, std::uint16_t(linear - 0xFFFF0));
+            text.put("the program jumped to ");
+            if (at <= std::ptrdiff_t(kHighestLinear)) {
+                const std::uint32_t seg_off = seg_off_of(std::uint32_t(at));
+                text.far(std::uint16_t(seg_off >> 16), std::uint16_t(seg_off));
+            } else {
+                text.put("linear address ").hex(std::uint64_t(at), 1).put("h");  // past FFFF:FFFF
+            }
             text.put(", into the PC's memory, where no routine of its own is").put(ends);
             return true;
         }

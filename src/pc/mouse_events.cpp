@@ -14,9 +14,18 @@ void Machine::deliver_mouse_events() {
             FlagFor routine_reads(flags_.in_irq0);  // a routine's reads are not the program waiting
             call_mouse_routine();
         }
-        interrupts_enabled_ = true;  // as the driver's IRET left it
+        return_from_interrupt();  // as the driver's IRET left it
     }
-    reschedule();
+    post_mouse_events();
+}
+
+void Machine::post_mouse_events() {
+    if (!mouse.pending_events() || !mouse.has_event_routine())
+        events_.post(EventSource::kMouse, kNever);
+    else if (mouse_events_deliverable())
+        events_.post(EventSource::kMouse, Scheduler::kAtOnce);
+    else
+        events_.park(EventSource::kMouse);
 }
 
 }  // namespace pc

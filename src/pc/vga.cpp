@@ -142,14 +142,14 @@ std::uint8_t Vga::in(std::uint16_t port, Nanos now, News& news) {
     return 0xFF;
 }
 
-bool Vga::out(std::uint16_t port, std::uint8_t value, Nanos) {
+PortDevice::Effects Vga::out(std::uint16_t port, std::uint8_t value, Nanos) {
     switch (port) {
         case kDacReadIndex:
         case kDacWriteIndex: dac_index_ = value, dac_component_ = 0; break;
         case kDacData: dac_write(value); break;
         default: break;
     }
-    return false;
+    return kNoEffect;
 }
 
 void Vga::dac_write(std::uint8_t value) {

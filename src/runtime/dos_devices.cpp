@@ -14,37 +14,15 @@ namespace {
 
 constexpr int kLineLimit = 127;  // what DOS lets a person type on one line
 
-struct Console {
-    bool binary = false;
-    std::string line;  // what is left of the line typed last
-    std::size_t at = 0;
-};
+using Console = DosTypedLine;
 
 ssize_t console_write(void* cookie, const char* bytes, std::size_t n) {
-    if (static_cast<Console*>(cookie)->binary)
-        dos_write_bytes(1, bytes, n);
-    else
-        dos_write_text(1, bytes, n);
+    dos_write(1, bytes, n, static_cast<Console*>(cookie)->binary);
     return ssize_t(n);
 }
 
-// A line at a time, as DOS reads the console: in text mode a line that
-// starts with CTRL-Z is the end of the input.
 ssize_t console_read(void* cookie, char* bytes, std::size_t size) {
-    Console& c = *static_cast<Console*>(cookie);
-    if (c.at >= c.line.size()) {
-        c.line = dos_read_console_line();
-        c.at = 0;
-        if (!c.binary && !c.line.empty() && c.line[0] == 26) {
-            c.line.clear();
-            return 0;
-        }
-        c.line += c.binary ? "\r\n" : "\n";
-    }
-    const std::size_t n = std::min(size, c.line.size() - c.at);
-    std::memcpy(bytes, c.line.data() + c.at, n);
-    c.at += n;
-    return ssize_t(n);
+    return ssize_t(static_cast<Console*>(cookie)->read(bytes, size));
 }
 
 int console_close(void* cookie) {
@@ -101,4 +79,20 @@ std::string dos_read_console_line() {
     nl.x.bx = 0x0007;
     int86(0x10, &nl, &nl);
     return std::string(reinterpret_cast<const char*>(buffer + 2), buffer[1]);
+}
+
+std::size_t DosTypedLine::read(char* bytes, std::size_t size) {
+    if (at >= text.size()) {
+        text = dos_read_console_line();
+        at = 0;
+        if (!binary && !text.empty() && text[0] == 26) {
+            text.clear();
+            return 0;
+        }
+        text += binary ? "\r\n" : "\n";
+    }
+    const std::size_t n = std::min(size, text.size() - at);
+    std::memcpy(bytes, text.data() + at, n);
+    at += n;
+    return n;
 }

@@ -20,9 +20,44 @@ void write_raw(int handle, const char* bytes, std::size_t n) {
     int86x(0x21, &r, &r, &s, const_cast<char*>(bytes));
 }
 
+// For its lifetime the console is in raw mode (function 44h), as the
+// binary mode's bytes go out: the host is given them as they are, a CR LF
+// among them too. The mode it was in comes back after.
+class RawConsole {
+public:
+    explicit RawConsole(int handle) {
+        REGS r{};
+        r.x.ax = 0x4400;
+        r.x.bx = std::uint16_t(handle);
+        int86(0x21, &r, &r);
+        if (r.x.cflag || !(r.x.dx & kDevice) || (r.x.dx & kRaw)) return;  // no device, or raw already
+        handle_ = handle;
+        set(r.x.dx | kRaw);
+        info_ = r.x.dx;
+    }
+    ~RawConsole() {
+        if (handle_ >= 0) set(info_);
+    }
+    RawConsole(const RawConsole&) = delete;
+    RawConsole& operator=(const RawConsole&) = delete;
+
+private:
+    static constexpr std::uint16_t kDevice = 0x0080, kRaw = 0x0020;
+    void set(unsigned info) const {
+        REGS r{};
+        r.x.ax = 0x4401;
+        r.x.bx = std::uint16_t(handle_);
+        r.x.dx = std::uint16_t(info & 0xFF);
+        int86(0x21, &r, &r);
+    }
+    int handle_ = -1;
+    unsigned info_ = 0;
+};
+
 }  // namespace
 
 int dos_write_bytes(int handle, const char* bytes, std::size_t n) {
+    const RawConsole raw(handle);
     for (std::size_t at = 0; at < n;) {
         const std::size_t part = std::min(kMostBytesInOneWrite, n - at);
         write_raw(handle, bytes + at, part);

@@ -134,6 +134,14 @@ bool dos_name_creatable(const char* name) {
     return split_dos_name(name, parts) && creatable_part(parts.back());
 }
 
+bool dos_regular_or_new(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT;
+    if (S_ISREG(st.st_mode)) return true;
+    errno = EACCES;
+    return false;
+}
+
 std::string dos_path(const char* name) {
     std::vector<std::string> parts;
     if (!split_dos_name(name, parts) || dos_device(name) != DosDevice::none) return "";

@@ -3,6 +3,7 @@
 // typed at the program's "Case?", the script lines after it, the status the
 // run ends with, and what it writes on standard output and standard error.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -75,8 +76,8 @@ TEST(ClassicSafety, AVectorThatIsNoRoutineEndsTheRunWhenItsInterruptComes) {
               {
                   {"b", kFault, "", fault("interrupt 1Ch came, and its vector B800:0000 is no routine")},
                   {"z", kFault, "", fault("interrupt 1Ch came, and its vector 0000:0000 is no routine")},
-                  {"d", kFault, "vector 60h is FE000000\n",
-                   fault("interrupt 60h came, and its vector FE00:0000 is no routine")},
+                  {"d", kFault, "vector 60h is FE010000\n",
+                   fault("interrupt 60h came, and its vector FE01:0000 is no routine")},
                   {"s", kFault, "vector 61h is B8000000\n",
                    fault("the program called B800:0000 (vector 60h as it read it), which is no routine")},
                   {"m", kFault, "click\n",
@@ -126,8 +127,9 @@ TEST(ClassicSafety, StandardStreamsReopenedClosedAndWrittenByHandle) {
               {
                   {"f", 0,
                    "freopen of stdout onto ..\\OUT.TXT: refused\nfreopen of a file onto A*B.TXT: refused\n", ""},
-                  // Binary output: a line feed alone moves down a row, not back to the left.
-                  {"b", 0, "one\ntwo\n\nthree\n5 bytes, CR LF at the end: yes\n", "",
+                  // Binary output: a line feed alone moves down a row, not back to the left,
+                  // and the host is given a CR LF as it was written.
+                  {"b", 0, "one\ntwo\r\nend\n\nthree\n5 bytes, CR LF at the end: yes\n", "",
                    "until text \"   two\"\ntype \"abc\"\nkey ENTER\n"},
                   {"r", 0, "on the screen again\nFIRST.TXT: first file\nSECOND.TXT: second file\n", ""},
                   {"c", 0, "closing stdout\n", "closed"},
@@ -165,6 +167,18 @@ TEST(ClassicSafety, NamesDosRefusesAreNotMadeAndDotBackslashIsTheFolderItself) {
 
 TEST(ClassicSafety, AFindWalkSeesEachFileOnceAndEnds) {
     run_cases(kFiles, {{"w", 0, "300 files, 150 after the 150th, the last F299.DAT\nF1*.DAT: 100 files, then 18\n", ""}});
+}
+
+// What is no regular file is refused at once, however a program opens it:
+// nothing waits for a writer of a FIFO that never comes.
+TEST(ClassicSafety, AFifoOnTheDriveIsRefusedAtOnce) {
+    TempFolder drive("brixdrive");
+    ASSERT_EQ(mkfifo((drive.path + "/PIPE").c_str(), 0600), 0);
+    const std::string both = "fopen: refused\nfreopen: refused\n";
+    const auto none = [](const Case&, const DemoRun&, const std::string&) {};
+    run_cases({{"C", SAFETY_files_C}}, {{"p", 0, both + "open: refused\n", ""}}, {"--data-dir=" + drive.path}, none);
+    run_cases({{"C++", SAFETY_files_CPP}}, {{"p", 0, both + "ifstream: refused\n", ""}}, {"--data-dir=" + drive.path},
+              none);
 }
 
 TEST(ClassicSafety, AHostFileWithATrailingDotIsFoundAndOpenedWithoutIt) {

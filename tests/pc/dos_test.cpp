@@ -69,7 +69,8 @@ TEST_F(DosTest, FunctionsNotServedFailWithCarry) {
         std::uint16_t error;
     };
     const Case cases[] = {{0x3D00, 1}, {0x3C00, 1}, {0x3F00, 1}, {0x3E00, 1}, {0x4200, 1},
-                          {0x4800, 8}, {0x4E00, 0x12}, {0x3B00, 1}, {0x5B00, 1}};
+                          {0x4800, 8}, {0x4E00, 0x12}, {0x3B00, 1}, {0x5B00, 1},
+                          {0x4402, 1}, {0x4400, 6}, {0x4401, 6}};  // device control: no such handle open
     for (const Case& c : cases) {
         REGS r{};
         r.x.ax = c.ax;
@@ -83,6 +84,41 @@ TEST_F(DosTest, FunctionsNotServedFailWithCarry) {
     int86(0x21, &r, &r);
     EXPECT_EQ(r.x.cflag, 0) << "a function DOS serves";
     EXPECT_EQ(r.h.al, 6);
+}
+
+// The console cooked, a CR LF a program writes is the host's line end, LF;
+// in raw mode (function 44h), as binary output puts it, the host is given
+// the bytes as they are.
+TEST_F(DosTest, RawConsoleOutputReachesTheHostAsItIsWritten) {
+    const auto call = [](std::uint16_t ax, std::uint16_t dx = 0, const char* bytes = nullptr, std::size_t n = 0) {
+        REGS r{};
+        r.x.ax = ax, r.x.bx = 1, r.x.cx = std::uint16_t(n), r.x.dx = dx;
+        SREGS s{};
+        int86x(0x21, &r, &r, &s, const_cast<char*>(bytes));
+        return r;
+    };
+    const auto raw = [&call] { return (call(0x4400).x.dx & 0x20) != 0; };
+    EXPECT_EQ(call(0x4400).x.dx & 0xA0, 0x80) << "a device, cooked";
+    const struct {
+        bool raw;
+        std::string written, host;
+    } cases[] = {{false, "a\r\nb\n\r", "a\nb\n\r"}, {true, "a\r\nb\n\r", "a\r\nb\n\r"}};
+    for (const auto& c : cases) {
+        capture.out.clear();
+        const REGS set = call(0x4401, c.raw ? 0x20 : 0);
+        EXPECT_EQ(set.x.cflag, 0);
+        EXPECT_EQ(raw(), c.raw);
+        call(0x4000, 0, c.written.data(), c.written.size());
+        EXPECT_EQ(capture.out, c.host) << c.raw;
+    }
+    call(0x4401, 0);
+    EXPECT_EQ(call(0x4401, 0x0120).x.cflag, 1) << "DH must be 0";
+
+    capture.out.clear();
+    const std::string block("\x13\x00\r\n\x0A\x0D", 6);  // an image block's bytes, say
+    EXPECT_TRUE(dos_writefile("CON", block.data(), block.size()));
+    EXPECT_EQ(capture.out, block) << "a file written to CON is written byte for byte";
+    EXPECT_FALSE(raw()) << "and the console is cooked again";
 }
 
 TEST_F(DosTest, OutputScrollsAtTheBottom) {

@@ -47,9 +47,36 @@ TEST(MemoryMap, PastTheTopIsTheBottomAgainThenGuardPages) {
         << "its bytes fault only when run";
     EXPECT_EQ(fault_message(top + 0x20, true),
               "the program jumped to FFFF:0030, into the PC's memory, where no routine of its own is: the run ends here");
+    EXPECT_EQ(fault_message(top + pc::Memory::kWrap - 8, true),
+              "the program jumped to linear address 10FFF8h, into the PC's memory, where no routine of its own is: the "
+              "run ends here")
+        << "past FFFF:FFFF, where no segment:offset reaches";
 
     mem.clear();
     EXPECT_EQ(top[0x500], 0) << "cleared, the wrap shows it";
+}
+
+// A machine's memory may be the memory of one gone before (it is kept for
+// the next): what that one wrote is gone, wherever it wrote it, and two
+// machines alive at once never share it.
+TEST(MemoryMap, EachMachineStartsWithAMemoryOfItsOwn) {
+    const std::uint32_t written[] = {0x00600, 0x10000, 0x7FFFF, 0xA0000, 0xA9600, 0xC0000, 0xFFFF0, 0xFFFFF};
+    const auto scribble = [&](pc::Memory& mem) {
+        for (std::uint32_t at : written) mem.set_byte(at, 0xCC);
+        mem.data()[pc::Memory::kSize + 0x700] = 0xCC;  // through the wrap: 0000:0700
+    };
+    for (int run = 0; run < 3; ++run) {
+        pc::Machine m;
+        for (std::uint32_t at : written) ASSERT_EQ(m.memory.byte(at), 0) << "run " << run << " at " << std::hex << at;
+        ASSERT_EQ(m.memory.byte(0x700), 0) << "run " << run;
+        scribble(m.memory);
+        {
+            pc::Machine alongside;
+            for (std::uint32_t at : written) ASSERT_EQ(alongside.memory.byte(at), 0) << std::hex << at;
+            scribble(alongside.memory);
+        }
+        for (std::uint32_t at : written) ASSERT_EQ(m.memory.byte(at), 0xCC) << "the older machine's memory stays its own";
+    }
 }
 
 TEST(MemoryMap, SegmentsThatLiteralsReach) {

@@ -45,6 +45,14 @@ std::string missing_web_build(const std::string& wasm) {
     return "";
 }
 
+// Two pictures with the same pixels ("" when they are), or why not.
+std::string picture_difference(const std::string& a, const std::string& b) {
+    host::Image pa, pb;
+    std::string error;
+    if (!host::read_png(a, pa, error) || !host::read_png(b, pb, error)) return error;
+    return pa.width == pb.width && pa.height == pb.height && pa.pixels == pb.pixels ? "" : b + " differs from " + a;
+}
+
 TEST(WebBuild, WholeDemoUnderNodeGivesTheNativeRun) {
     const std::string wasm = std::string(BRIX_WEB_BUILD) + "/src/demo/brixdemo.js";
     if (const std::string why = missing_web_build(wasm); !why.empty()) {
@@ -75,32 +83,50 @@ TEST(WebBuild, WholeDemoUnderNodeGivesTheNativeRun) {
             EXPECT_TRUE(read_file(a) == read_file(b)) << name << " differs";
             continue;
         }
-        host::Image pa, pb;
-        std::string error;
-        ASSERT_TRUE(host::read_png(a, pa, error)) << error;
-        ASSERT_TRUE(host::read_png(b, pb, error)) << error;
-        EXPECT_TRUE(pa.width == pb.width && pa.height == pb.height && pa.pixels == pb.pixels) << name << " differs";
+        EXPECT_EQ(picture_difference(a, b), "");
         ++pictures;
     }
     EXPECT_GE(pictures, 40);
 }
 
-// TEXTDEMO reads a name with scanf, prints with printf and puts, writes to
-// the screen with the console library: the text snapshot its script takes
-// is the native build's (examples/classic/snapshots, which the package's
-// test checks natively), and the run ends as natively.
-TEST(WebBuild, ClassicExampleUnderNodeGivesTheNativeScreen) {
-    const std::string wasm = std::string(BRIX_WEB_BUILD) + "/src/textdemo.js";
-    if (const std::string why = missing_web_build(wasm); !why.empty()) {
-        if (std::getenv("BRIX_WEB_REQUIRED")) FAIL() << why;
-        GTEST_SKIP() << why;
+// Each classic example, from its unchanged source, under node with its
+// script: the exit, what it writes to standard output, and every snapshot
+// its script takes, as examples/classic/snapshots keeps them (which the
+// package's test checks natively). TEXTDEMO reads a name with scanf and
+// prints with printf and puts; TICKER hooks the timer and reads its ports;
+// TITLES draws with the BGI.
+TEST(WebBuild, ClassicExamplesUnderNodeGiveTheNativeScreens) {
+    struct Example {
+        const char* program;
+        const char* said;
+        std::vector<std::string> snaps;
+    };
+    const Example examples[] = {
+        {"textdemo", "TEXTDEMO done: 3 characters in the name.\nPress a key.\n", {"textdemo.txt", "textdemo.png"}},
+        {"ticker", "TICKER done after 91 ticks. Press a key.\n", {"ticker.txt", "ticker.png"}},
+        {"titles", "TITLES done. Press a key.\n", {"titles.png"}},
+    };
+    const std::string dir = BRIX_CLASSIC_EXAMPLES;
+    for (const Example& e : examples) {
+        SCOPED_TRACE(e.program);
+        const std::string wasm = std::string(BRIX_WEB_BUILD) + "/src/" + e.program + ".js";
+        if (const std::string why = missing_web_build(wasm); !why.empty()) {
+            if (std::getenv("BRIX_WEB_REQUIRED")) FAIL() << why;
+            GTEST_SKIP() << why;
+        }
+        const DemoRun web =
+            run_program_script(BRIX_NODE, {wasm}, read_file(dir + "/scripts/" + e.program + ".txt"));
+        SCOPED_TRACE("a web build older than the sources differs too: scripts/web brings it up to date");
+        EXPECT_EQ(web.status, 0) << web.err;
+        EXPECT_EQ(web.out, e.said);
+        for (const std::string& snap : e.snaps) {
+            const std::string want = dir + "/snapshots/" + snap, got = web.dir + "/" + snap;
+            if (fs::path(snap).extension() == ".png")
+                EXPECT_EQ(picture_difference(want, got), "");
+            else
+                EXPECT_EQ(read_file(got), read_file(want)) << snap;
+        }
     }
-    const std::string examples = BRIX_CLASSIC_EXAMPLES;
-    const DemoRun web = run_program_script(BRIX_NODE, {wasm}, read_file(examples + "/scripts/textdemo.txt"));
-    SCOPED_TRACE("a web build older than the sources differs too: scripts/web brings it up to date");
-    EXPECT_EQ(web.status, 0) << web.err;
-    EXPECT_EQ(web.out, "TEXTDEMO done: 3 characters in the name.\nPress a key.\n");
-    EXPECT_EQ(read_file(web.dir + "/textdemo.txt"), read_file(examples + "/snapshots/textdemo.txt"));
 }
 
 }  // namespace

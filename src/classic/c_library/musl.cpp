@@ -141,15 +141,8 @@ int __wrap_scanf(const char* format, ...) {
 int __wrap_getchar() { return std::fgetc(in()); }
 int __wrap_getchar_unlocked() { return std::fgetc(in()); }
 
-char* __wrap_gets(char* s) {
-    std::FILE* f = in();
-    int c;
-    char* p = s;
-    while ((c = std::fgetc(f)) != EOF && c != '\n') *p++ = char(c);
-    if (c == EOF && (p == s || std::ferror(f))) return nullptr;
-    *p = '\0';
-    return s;
-}
+char* brix_gets(char* s);  // the classic gets (c_stdlib.cpp), on the stream in stdin's place
+char* __wrap_gets(char* s) { return brix_gets(s); }
 
 void __wrap_perror(const char* s) {
     const char* what = std::strerror(errno);

@@ -2,8 +2,10 @@
  * period's programs reached it: a text cell at 0xB8000000L + 160*y + 2*x,
  * MK_FP of a constant segment in an initialiser at file scope, the
  * 256-colour page at A000:0000, a segment of conventional memory named by
- * number, and FP_SEG and FP_OFF of such pointers. */
+ * number, and FP_SEG and FP_OFF of such pointers, which lead back to the
+ * PC's memory (FE00:0010 too) and not to the program's own data. */
 #include <dos.h>
+#include <mem.h>
 #include <conio.h>
 #include <stdio.h>
 
@@ -34,6 +36,8 @@ int main(void)
 {
    int x, y, bad = 0;
    unsigned char far *pixel;
+   unsigned char own[2] = {1, 2};
+   unsigned char far *high = (unsigned char far *)0xFE000010L;
 
    clrscr();
    put(30, 10, "Far literals", 0x1E);
@@ -49,6 +53,10 @@ int main(void)
    /* 6F00:1005 is the same byte as 7000:0005. */
    printf("7000:0005 through peekb: %02X, as 6F00:1005: %02X\n", (unsigned char)peekb(0x7000, 5),
           *(unsigned char far *)0x6F001005L);
+   *high = 0x77;
+   movedata(FP_SEG(own), FP_OFF(own) + 1, FP_SEG(high), FP_OFF(high) + 1, 1);
+   movedata(FP_SEG(high), FP_OFF(high), FP_SEG(own), FP_OFF(own), 1);
+   printf("FE00:0010 through movedata: %02X %02X, own data %02X %02X\n", *high, high[1], own[0], own[1]);
    getch();
 
    mode(0x13);

@@ -43,7 +43,7 @@ int main(void)
       break;
    case 'b':
       freopen(NULL, "wb", stdout);
-      printf("one\ntwo\n");
+      printf("one\ntwo\r\nend\n");
       freopen(NULL, "w", stdout);
       printf("\nthree\n");
       freopen(NULL, "rb", stdin);

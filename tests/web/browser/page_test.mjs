@@ -39,12 +39,30 @@ after(async () => {
   site_?.close();
 });
 
+// A page that keeps what its console says of errors: an exception nothing
+// caught, a resource it could not load.
+async function newPage(options) {
+  const page = await browser.newPage(options);
+  page.errors = [];
+  page.on('pageerror', (e) => page.errors.push(`uncaught ${e.name}: ${e.message}`));
+  page.on('console', (m) => {
+    if (m.type() === 'error') page.errors.push(`console error: ${m.text()}`);
+  });
+  return page;
+}
+
+// The page's console had no error up to now (the round trip lets every
+// event the page sent before it arrive).
+async function assertNoErrors(page) {
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
+  assert.deepEqual(page.errors, [], `the console of ${page.url()}`);
+}
+
 // A page of PROGRAM with a script of the site's (written into it for the test).
 async function open(program, script, args = '') {
   const name = `test-${program}.txt`;
   scripts.set(name, script);
-  const page = await browser.newPage({ viewport: { width: 1000, height: 720 } });
-  page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
+  const page = await newPage({ viewport: { width: 1000, height: 720 } });
   const query = encodeURIComponent(`--script=${name} --snap-dir=/drive ${args}`.trim());
   await page.goto(`${site_.origin}/${program}.html?args=${query}`);
   return page;
@@ -73,6 +91,7 @@ test('keys typed in the page reach the program, and its text snapshots read back
     assert.match(await page.evaluate(() => brix.readText('/drive/stars.txt')), /Press <ENTER> to continue\.\.\./);
     const png = await page.evaluate(() => Array.from(brix.readFile('/drive/stars.png').slice(0, 8)));
     assert.deepEqual(png, [0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A]);
+    await assertNoErrors(page);
   } finally {
     await page.close();
   }
@@ -90,6 +109,7 @@ test('a click on the picture reaches the mouse driver where it was made', async 
     await waitForFile(page, 'after.png');
     const [a, b] = await page.evaluate(() => [brix.readFile('/drive/before.png').length, brix.readFile('/drive/after.png').length]);
     assert.equal(a, b);  // the same size of picture, uncompressed
+    await assertNoErrors(page);
   } finally {
     await page.close();
   }
@@ -104,18 +124,20 @@ test('the whole demo plays through its script in the page in real time (at 20 ti
     await page.waitForFunction(() => document.title.startsWith('exit '), null, { timeout: 120000, polling: 200 });
     assert.equal(await page.title(), 'exit 0', await page.textContent('#brix-output'));
     assert.match(await page.textContent('#brix-output'), /Thank you for previewing the Brixtanola library/);
+    await assertNoErrors(page);
   } finally {
     await page.close();
   }
 });
 
 test('the run\'s end shows in the title and its output on the page', async () => {
-  const page = await browser.newPage();
+  const page = await newPage();
   try {
     await page.goto(`${site_.origin}/brixdemo.html?args=--version`);
     await page.waitForFunction(() => document.title.startsWith('exit '), null, { timeout: 30000 });
     assert.equal(await page.title(), 'exit 0');
     assert.match(await page.textContent('#brix-output'), /^brixdemo 0\.1\.0/);
+    await assertNoErrors(page);
   } finally {
     await page.close();
   }
@@ -123,16 +145,18 @@ test('the run\'s end shows in the title and its output on the page', async () =>
 
 test('the classic examples run in their pages to their end', async () => {
   // Each script waits for the example's last words on its screen before the
-  // key that ends it; the pictures are compared with the native ones under
-  // node (WebBuild).
+  // key that ends it (textdemo's types a name, and its ENTER ends the line
+  // scanf reads); the pictures are compared with the native ones under node
+  // (WebBuild).
   const examples = path.resolve(import.meta.dirname, '../../../examples/classic');
-  for (const program of ['titles', 'ticker']) {
+  for (const program of ['textdemo', 'titles', 'ticker']) {
     const page = await open(program, fs.readFileSync(path.join(examples, `scripts/${program}.txt`), 'utf8'));
     try {
       await page.waitForFunction(() => document.title.startsWith('exit '), null, { timeout: 60000, polling: 200 });
       assert.equal(await page.title(), 'exit 0', `${program}: ${await page.textContent('#brix-output')}`);
       const shown = await page.evaluate((p) => brix.files('/drive').includes(`${p}.png`), program);
       assert.ok(shown, `${program}: its snapshot`);
+      await assertNoErrors(page);
     } finally {
       await page.close();
     }
@@ -148,6 +172,7 @@ test('a classic program\'s line input (scanf) takes the keys typed in its page',
     await page.keyboard.press('Enter');
     await waitForFile(page, 'greeted.txt');
     assert.match(await page.evaluate(() => brix.readText('/drive/greeted.txt')), /Your name: ada.*\n.*Hello, ada\. Press a key\./);
+    await assertNoErrors(page);
   } finally {
     await page.close();
   }

@@ -7,7 +7,7 @@
 
 #include "host/headless/script_runner.h"
 #include "host/render/renderer.h"
-#include "host/web/key_codes.h"
+#include "host/window/physical_keys.h"
 #include "host/web/page/page_bridge.h"
 
 namespace host {
@@ -59,7 +59,10 @@ void PageHost::service(pc::HostPort port) {
     schedule_repeat(port);
     if (script_) script_->run_due(port);
     const pc::Nanos now = port.now();
-    if (now >= next_frame_) present(port.display(), now);
+    if (now >= next_frame_)
+        present(port.display(), now);
+    else if (!dirty_ && now >= watch_.next_change())
+        look(port.display());
     feed_audio();
     // A busy program: the browser's turn every slice of host time.
     if (pacing_.turn_due(clock())) give_turn(port, 0, false);
@@ -69,8 +72,10 @@ void PageHost::service(pc::HostPort port) {
 void PageHost::idle(pc::HostPort port, pc::Nanos until) {
     const pc::DisplayView d = port.display();
     const pc::Nanos now = std::max(d.now(), port.real_now());
-    if (now >= next_frame_) present(d, now);
-    else dirty_ = dirty_ || watch_.changed(d);
+    if (now >= next_frame_)
+        present(d, now);
+    else
+        look(d);
     if (dirty_) until = std::min(until, next_frame_);
     if (audio_wanted()) until = std::min(until, now + kAudioFeed);
     // The host's clock may have passed `until` since the PC looked (PC time
@@ -166,7 +171,8 @@ void PageHost::schedule_repeat(pc::HostPort port) {
 void PageHost::present(const pc::DisplayView& d, pc::Nanos now) {
     const pc::Nanos period = d.mode().frame_period;
     next_frame_ = (std::max(now, d.now()) / period + 1) * period;
-    dirty_ = dirty_ || watch_.changed(d) || whole_;
+    look(d);
+    dirty_ = dirty_ || whole_;
     if (!dirty_ || !brix_page_frame_ready()) return;
     if (place_pending_) place(d);
     const int width = frame_.width, height = frame_.height;
@@ -182,6 +188,13 @@ void PageHost::present(const pc::DisplayView& d, pc::Nanos now) {
     else if (!changed.empty())
         brix_page_present(frame_.pixels.data(), frame_.width, frame_.height, changed.first, changed.end);
     whole_ = dirty_ = false;
+}
+
+// The watch looks at the picture even when it is known to have changed:
+// what it says of the next blink or cursor phase must be of now, or the PC
+// would be woken (next_wake) for a phase that is past, and never get beyond.
+void PageHost::look(const pc::DisplayView& d) {
+    if (watch_.changed(d)) dirty_ = true;
 }
 
 // The picture at the largest whole scale that fits the page's room (at

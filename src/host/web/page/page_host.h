@@ -52,6 +52,9 @@ private:
     // Shows what changed, if the browser has drawn a frame since the last.
     void present(const pc::DisplayView& d, pc::Nanos now);
     void place(const pc::DisplayView& d);
+    // Whether the picture changed since shown (dirty_), and when it next
+    // changes by itself (watch_.next_change()), as of d.now().
+    void look(const pc::DisplayView& d);
     void schedule_repeat(pc::HostPort port);
     void feed_audio();
     bool audio_wanted() const;

@@ -9,6 +9,7 @@
 
 #include "pc/interrupts.h"
 #include "pc/port_device.h"
+#include "pc/scheduler.h"
 
 namespace pc {
 
@@ -27,14 +28,20 @@ public:
         bool shift_down = false;
     };
 
-    void attach_to(PortDecoder& ports) {
+    // The ports, and the scheduler the controller posts its next event on
+    // (a byte due at port 60h, or IRQ1 for the byte there).
+    void attach_to(PortDecoder& ports, Scheduler& events) {
         ports.attach(kDataPort, *this);
         ports.attach(kStatusPort, *this);
+        events_ = &events;
     }
     void reset();
 
     // ---- the keyboard's side ------------------------------------------------
-    void send(const Byte& b) { queue_.push_back(b); }
+    void send(const Byte& b) {
+        queue_.push_back(b);
+        post();
+    }
     bool has_room_for(std::size_t bytes) const { return queue_.size() + bytes <= kQueue; }
     // A host's new key comes after the old ones: breaks still held back go now.
     void all_due_by(Nanos now);
@@ -53,7 +60,10 @@ public:
     bool port_full() const { return full_; }
     bool irq_pending() const { return irq_pending_; }
     // IRQ1 is taken for the byte at port 60h.
-    void take_irq() { irq_pending_ = false; }
+    void take_irq() {
+        irq_pending_ = false;
+        post();
+    }
     // Set while IRQ1's handler runs (by the machine that calls it).
     bool& handler_running() { return in_handler_; }
     // The handler `h` returned; `reached_bios` when the word it had went
@@ -62,8 +72,9 @@ public:
     void handler_done(InterruptHandler h, bool reached_bios);
     bool in_handler() const { return in_handler_; }
     // When the controller has something to do next (kNever: nothing before
-    // the program acts); `irq1_open` when IRQ1 could be delivered now.
-    Nanos next_time(Nanos now, bool irq1_open) const;
+    // the program acts): IRQ1 for the byte at port 60h at once, else the
+    // next byte's time, once port 60h is free.
+    Nanos next_time() const;
 
     // What port 60h holds now, and the decoded word that came with it (0
     // for a plain key byte); for the BIOS's handler.
@@ -75,9 +86,13 @@ public:
     bool words_reach_bios_under(InterruptHandler h) const { return h == words_handler_ && words_reach_bios_; }
 
     std::uint8_t in(std::uint16_t port, Nanos now, News& news) override;
-    bool out(std::uint16_t, std::uint8_t, Nanos) override { return false; }  // no commands here
+    Effects out(std::uint16_t, std::uint8_t, Nanos) override { return kNoEffect; }  // no commands here
 
 private:
+    void post() {
+        if (events_) events_->post(EventSource::kKeyboard, next_time());
+    }
+
     std::deque<Byte> queue_;      // sent by the keyboard, not yet at port 60h
     std::uint8_t data_ = 0;       // port 60h
     std::uint16_t word_ = 0;
@@ -87,6 +102,7 @@ private:
     InterruptHandler words_handler_ = nullptr;
     bool words_reach_bios_ = false;
     std::uint8_t last_data_ = 0, last_status_ = 0;  // as the program last read them
+    Scheduler* events_ = nullptr;
 };
 
 }  // namespace pc

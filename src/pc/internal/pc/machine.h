@@ -23,7 +23,9 @@
 #include "pit.h"
 #include "port_device.h"
 #include "power_on.h"
+#include "scheduler.h"
 #include "speaker.h"
+#include "timer_ports.h"
 #include "pc/types.h"
 #include "vga.h"
 
@@ -82,9 +84,8 @@ public:
     void disable_interrupts() { interrupts_enabled_ = false; }
     void enable_interrupts() {
         interrupts_enabled_ = true;
-        // Held keys and mouse events go in at the next poll point.
-        if (keyboard_controller.irq_pending() || keyboard_controller.bytes_waiting() || mouse.pending_events())
-            next_event_ = now_;
+        // Interrupts held back go in at the next poll point.
+        events_.unpark();
     }
 
     // ---- the keyboard controller -------------------------------------------
@@ -173,7 +174,7 @@ public:
             flags_.quiet_input |= input;
             if (++flags_.quiet_polls >= kSpinLimit) idle();
         }
-        if (now_ >= next_event_) run_due_events();
+        if (now_ >= events_.next()) run_due_events();
         // Held events (an interrupt handler, a device's tidy-up) never sleep
         // on the host: it may end the program there.
         if (real_time_ && ++busy_polls_ >= sync_interval_) keep_pace(!in_events_);
@@ -256,27 +257,28 @@ public:
 
 private:
     void power_on();
+    // Serves every source whose event is due, in the order of EventSource.
     void run_due_events();
+    // What a port write means beyond its device.
+    void follow(PortDevice::Effects effects);
+    // The end of a handler the hardware called: IRET sets the interrupt
+    // flag again, and interrupts held back meanwhile may come.
+    void return_from_interrupt() {
+        interrupts_enabled_ = true;
+        events_.unpark();
+    }
+    // The host is outside the PC: its times are read, not posted (after
+    // each run of events, each wait on the host, and before each wait).
+    void post_host() { events_.post(EventSource::kHost, host_->next_service(), host_->next_wake()); }
+    // When a waiting program wakes next.
+    Nanos next_wake();
+    // IRQ0's due ticks, as far as the CPU and the interrupt controller let them in.
+    void take_timer_ticks();
     void deliver_irq0();
     bool irq0_deliverable() const;
     // The timer interrupt only counts the ticks of the day (the BIOS's own
     // handler, nothing hooked on vector 1Ch).
     bool quiet_timer() const;
-    // A waiting PC wakes for the next timer tick.
-    bool ticks_wake() const;
-    void reschedule();
-    void update_speaker();
-    // The ports whose effects reach across devices: the timer's (40h-43h)
-    // and the speaker gate's (61h).
-    std::uint8_t board_in(std::uint16_t port, PortDevice::News& news);
-    bool board_out(std::uint16_t port, std::uint8_t value);
-    struct BoardPorts : PortDevice {
-        explicit BoardPorts(Machine& m) : machine(m) {}
-        std::uint8_t in(std::uint16_t port, Nanos, News& news) override { return machine.board_in(port, news); }
-        bool out(std::uint16_t port, std::uint8_t value, Nanos) override { return machine.board_out(port, value); }
-        Machine& machine;
-    };
-    Nanos next_event_time() const;
     void advance_to(Nanos target);
     // advance_to for a PC with nothing to do, noting the ticks it sleeps past.
     void sleep_to(Nanos target);
@@ -298,14 +300,14 @@ private:
     // Loads port 60h from the keyboard's queue and hands each byte to IRQ1,
     // as far as the CPU, the interrupt controller and the program let it.
     void deliver_keys();
-    // When deliver_keys has something to do next (kNever: nothing it can do
-    // before the program acts).
-    Nanos next_key_time() const;
     // A host's new key comes after the old ones: breaks still held back go first.
     void keys_due_now();
     bool mouse_events_deliverable() const {
         return interrupts_enabled_ && !in_mouse_routine_ && mouse.pending_events() && mouse.has_event_routine();
     }
+    // The mouse driver has events for the program's routine: due at once,
+    // or parked while the CPU keeps them out.
+    void post_mouse_events();
     bool video_bios_unchanged(const Registers& r) const;
 
     // The machines alive, oldest to youngest (current_).
@@ -317,25 +319,24 @@ private:
     Host default_host_;
     Host* host_;
     PortDecoder ports_;
-    BoardPorts board_ports_{*this};
 
-    // What every poll point reads and writes, together on one cache line.
+    // What every poll point reads and writes, together on one cache line
+    // (the scheduler's next() first of all it holds).
     alignas(64) Nanos now_ = 0;
-    Nanos next_event_ = 0;
     std::atomic<Nanos> progress_{0};
     static_assert(kSpinLimit <= 255, "quiet_polls counts up to kSpinLimit");
     ActivityFlags flags_;
     int busy_polls_ = 0;
     int sync_interval_ = kSyncInterval;  // polls (and activities) between two looks at the host clock
     bool real_time_ = false;
-    Nanos next_irq0_ = 0;
+    Scheduler events_;
+    TimerPorts timer_ports_{pit, speaker, events_, host_};
     Nanos last_pace_ = 0;                // host time at the last look
     std::uint16_t last_mouse_[3] = {};
     bool interrupts_enabled_ = true;
     bool watching_ticks_ = false;  // the program read the tick counter since it last waited
     bool ticks_slept_ = false;     // ticks fell due while the PC slept past them
     bool in_events_ = false;
-    std::uint8_t port61_ = 0;
     bool in_mouse_routine_ = false;
     int handler_depth_ = 0;  // handlers running, one inside another
     // While an interrupt's handler runs (as the hardware calls it): when it

@@ -12,6 +12,18 @@ constexpr std::uint32_t linear(std::uint16_t seg, std::uint16_t off) {
     return (std::uint32_t(seg) << 4) + off;
 }
 
+// The last byte a segment:offset reaches, FFFF:FFFF, past the top of the
+// megabyte.
+constexpr std::uint32_t kHighestLinear = 0x10FFEF;
+
+// The segment:offset (the segment in the upper 16 bits) by which a program
+// reaches linear address `at` (at most kHighestLinear): normalised, its
+// offset 0-15, within the megabyte; FFFF:xxxx past its top.
+constexpr std::uint32_t seg_off_of(std::uint32_t at) {
+    if (at < 0x100000) return (at >> 4) << 16 | (at & 0xF);
+    return 0xFFFFu << 16 | (at - 0xFFFF0);
+}
+
 // BIOS data area fields (offsets from 0040:0000).
 namespace bda {
 constexpr std::uint16_t kSegment = 0x40;
@@ -50,7 +62,8 @@ constexpr std::uint32_t kTicksPerDay = 0x1800B0;
 // its first 64 KB are mapped once more, as a PC with the A20 line off sees
 // them from FFFF:0010 on, so a pointer that runs past the top wraps to
 // 0000:0000; before the bottom and after the wrap lie guard pages, which no
-// access passes (memory_fault.h names such an address).
+// access passes (memory_fault.h names such an address). A memory that ends
+// is kept, mapped, for the next to begin, which clears what it held.
 class Memory {
 public:
     static constexpr std::uint32_t kSize = 0x100000;

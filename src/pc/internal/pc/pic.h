@@ -24,10 +24,10 @@ public:
         return port == kMaskPort ? mask_ : std::uint8_t(irq0_in_service_ ? 0x01 : 0x00);
     }
     // A new mask or an end of interrupt may let the next IRQ through.
-    bool out(std::uint16_t port, std::uint8_t value, Nanos) override {
+    Effects out(std::uint16_t port, std::uint8_t value, Nanos) override {
         if (port == kMaskPort) mask_ = value;
         else if (value == 0x20) irq0_in_service_ = false;  // non-specific end of interrupt
-        return true;
+        return kOpensInterrupts;
     }
 
 private:

@@ -22,7 +22,7 @@ public:
     Nanos period(int channel) const { return ch_[channel].period; }
     double frequency(int channel) const { return kPitHz / divisor(channel); }
 
-    // Set when channel 0's reload changed, so the machine reschedules IRQ0.
+    // Set when channel 0's reload changed, so that IRQ0's next tick moves.
     bool take_channel0_changed() {
         bool c = ch0_changed_;
         ch0_changed_ = false;

@@ -15,13 +15,17 @@ public:
     struct News {
         bool changed = false;  // differs from the program's last read: not a wait
         bool input = false;    // the keyboard or the mouse was looked at
-        bool event_now = false;  // the read gave the device something to do at once
+    };
+    // What a write means to the rest of the PC, besides the device itself
+    // (which posts its own timed events).
+    enum Effects : std::uint8_t {
+        kNoEffect = 0,
+        kOpensInterrupts = 1,  // an interrupt held back may be taken now
+        kTimerRate = 2,        // IRQ0's rate changed: the PC's pace follows it
     };
     virtual ~PortDevice() = default;
     virtual std::uint8_t in(std::uint16_t port, Nanos now, News& news) = 0;
-    // True when the write may have moved the device's next timed event
-    // (the machine looks at its events again).
-    virtual bool out(std::uint16_t port, std::uint8_t value, Nanos now) = 0;
+    virtual Effects out(std::uint16_t port, std::uint8_t value, Nanos now) = 0;
 };
 
 class PortDecoder {

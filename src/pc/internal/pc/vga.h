@@ -6,6 +6,7 @@
 
 #include "pc/page_marks.h"
 #include "pc/port_device.h"
+#include "pc/scheduler.h"
 #include "pc/types.h"
 
 namespace pc {
@@ -114,9 +115,18 @@ public:
     void load_default_dac(int colors);
     void load_default_palette();
 
-    void attach_to(PortDecoder& ports) {
+    // The ports, and the retrace edges as timed events that wake a waiting
+    // program only when it read the status port since it last waited.
+    void attach_to(PortDecoder& ports, Scheduler& events) {
         ports.attach(kDacReadIndex, kDacData, *this);
         ports.attach(kInputStatus, *this);
+        events_ = &events;
+        events.watch_with(EventSource::kRetrace, retrace_watched_);
+    }
+    // Posts the first retrace edge after `now` (at an edge, and after a mode
+    // set, which changes the frame's timing).
+    void post_retrace_edge(Nanos now) {
+        if (events_) events_->post(EventSource::kRetrace, next_retrace_edge(now));
     }
     std::uint8_t in(std::uint16_t port, Nanos now, News& news) override;
     // Input status 1 at time `now`: bit 3 (and bit 0) set in the retrace.
@@ -127,11 +137,7 @@ public:
         last_status_ = v;
         return v;
     }
-    bool out(std::uint16_t port, std::uint8_t value, Nanos now) override;
-    // The program read the status port since forget_retrace_watch(): the
-    // retrace edges are then events that can change what it sees.
-    bool retrace_watched() const { return retrace_watched_; }
-    void forget_retrace_watch() { retrace_watched_ = false; }
+    Effects out(std::uint16_t port, std::uint8_t value, Nanos now) override;
 
 private:
     std::uint8_t dac_read();
@@ -150,7 +156,8 @@ private:
     std::uint8_t dac_index_ = 0;
     int dac_component_ = 0;  // of the register at dac_index_: 0 red, 1 green, 2 blue
     std::uint8_t last_status_ = 0;
-    bool retrace_watched_ = false;
+    bool retrace_watched_ = false;  // the status port was read since the program last waited
+    Scheduler* events_ = nullptr;   // none for an adapter of its own
 };
 
 }  // namespace pc

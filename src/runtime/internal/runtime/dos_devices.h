@@ -23,3 +23,17 @@ std::FILE* dos_open_device(DosDevice device, const char* mode);
 // characters at most), echoed, with its new line on the screen; without
 // its CR.
 std::string dos_read_console_line();
+
+// What a reader of the console has left of the line it took last, handed
+// out a piece at a time, and the next line read once it is all taken. In
+// text mode a line ends with LF, and one that starts with CTRL-Z is the end
+// of the input; in binary mode it ends with CR LF, and CTRL-Z is a
+// character.
+struct DosTypedLine {
+    std::string text;
+    std::size_t at = 0;
+    bool binary = false;
+
+    // Up to `size` bytes into `bytes`; how many (0: the end of the input).
+    std::size_t read(char* bytes, std::size_t size);
+};

@@ -21,17 +21,28 @@ var BrixPage = (function() {
   var yielded = null;
 
   // ---- the browser's turn -------------------------------------------------
+  // The program goes on from where it gave the browser its turn. If it ends
+  // there (exit), the run time unwinds it with an ExitStatus, which would
+  // reach the browser as an uncaught error: the end is the run's, already
+  // told through Module.onExit.
+  function resumeProgram(resume) {
+    try {
+      resume();
+    } catch (err) {
+      if (!(err && err.name === 'ExitStatus') && err !== 'unwind') throw err;
+    }
+  }
   function wake() {
     if (!pending) return;
     var resume = pending;
     pending = null;
     clearTimeout(pendingTimer);
-    resume();
+    resumeProgram(resume);
   }
   channel.port1.onmessage = function() {
     var resume = yielded;
     yielded = null;
-    if (resume) resume();
+    if (resume) resumeProgram(resume);
   };
 
   // ---- input --------------------------------------------------------------
