@@ -52,7 +52,7 @@ function(brix_link_visit t)
       continue()  # build-tree-only conditions
     endif()
     # By name: an imported target is seen only where it was found.
-    if(d IN_LIST BRIX_SYSTEM_LIBRARIES)
+    if(d MATCHES "::" AND d IN_LIST BRIX_SYSTEM_LIBRARIES)
       list(APPEND systems ${d})
     elseif(d STREQUAL "Threads::Threads")
       list(APPEND flags -pthread)
