@@ -125,7 +125,7 @@ extern "C" int brix_open(const char* name, int flags, ...) {
         return -1;
     }
     std::string path = drive_path(name);
-    return path.empty() || !dos_regular_or_new(path) ? -1 : ::open(path.c_str(), flags, mode);
+    return path.empty() ? -1 : dos_open_regular(path, flags, mode);
 }
 
 extern "C" int brix_creat(const char* name, unsigned mode) {
