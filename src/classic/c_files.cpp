@@ -1,7 +1,8 @@
 // Files of a classic program: its fopen, freopen, remove and rename (which
 // brix_classic.h gives these names) and its C++ file streams resolve names
 // on the emulated drive while the PC runs, by the drive's rules: inside the
-// data directory after links, regardless of case, or refused as missing.
+// data directory after links, regardless of case, or refused as missing;
+// only a regular file (or a new one) opens.
 // Before and after the run they are the C library's.
 #include <fcntl.h>
 #include <unistd.h>
@@ -41,10 +42,10 @@ extern "C" std::FILE* brix_freopen(const char* name, const char* mode, std::FILE
     if (device == DosDevice::nothing) return std::freopen("/dev/null", mode, stream);
     const bool refused = device == DosDevice::console || (mode && (*mode == 'w' || *mode == 'a') && !dos_name_creatable(name));
     std::string path = refused ? std::string() : dos_path(name);
-    if (path.empty()) {
+    if (path.empty()) errno = ENOENT;
+    if (path.empty() || !dos_regular_or_new(path)) {
         // As freopen does when the new file cannot be opened.
         if (stream) std::fclose(stream);
-        errno = ENOENT;
         return nullptr;
     }
     return std::freopen(path.c_str(), mode, stream);
@@ -92,7 +93,8 @@ extern "C" int brix_rename(const char* from, const char* to) {
     return std::rename(a.c_str(), b.c_str());
 }
 
-// The handle calls of io.h take names on the drive too.
+// The handle calls of io.h take names on the drive too, and open only what
+// fopen opens: a regular file (nothing blocks on a FIFO).
 namespace {
 // The host path of `name`, or "" with errno ENOENT when the drive refuses it.
 std::string drive_path(const char* name) {
@@ -123,7 +125,7 @@ extern "C" int brix_open(const char* name, int flags, ...) {
         return -1;
     }
     std::string path = drive_path(name);
-    return path.empty() ? -1 : ::open(path.c_str(), flags, mode);
+    return path.empty() ? -1 : dos_open_regular(path, flags, mode);
 }
 
 extern "C" int brix_creat(const char* name, unsigned mode) {
@@ -150,7 +152,8 @@ std::string brix_stream_path(const char* name, bool creates) {
     if (const DosDevice device = dos_device(name); device != DosDevice::none)
         return device == DosDevice::nothing ? "/dev/null" : "";
     if (creates && !dos_name_creatable(name)) return "";
-    return dos_path(name);
+    std::string path = dos_path(name);
+    return !path.empty() && dos_regular_or_new(path) ? path : "";
 }
 
 bool brix_stream_file_exists(const char* path) {

@@ -8,10 +8,10 @@
 
 namespace files {
 
-int open_regular(const std::string& path, int flags, FileError& error) {
+int open_regular(const std::string& path, int flags, FileError& error, unsigned mode) {
     // O_NONBLOCK so that opening a FIFO returns at once; what it opened is
-    // looked at before anything is read.
-    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // looked at before anything is read or cut short.
+    const int fd = ::open(path.c_str(), (flags & ~O_TRUNC) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode_t(mode));
     if (fd < 0) {
         error = from_errno(errno);
         return -1;
@@ -23,6 +23,8 @@ int open_regular(const std::string& path, int flags, FileError& error) {
         error = {Failure::folder, EISDIR};
     } else if (!S_ISREG(st.st_mode)) {
         error = {Failure::not_regular, 0};
+    } else if ((flags & O_TRUNC) && ::ftruncate(fd, 0) != 0) {
+        error = from_errno(errno);
     } else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
         error = from_errno(errno);
     } else {

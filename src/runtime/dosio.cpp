@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "files/regular_file.h"
 #include "files/whole_file_writer.h"
 #include "pc/machine.h"
 #include "runtime/dos.h"
@@ -134,6 +135,14 @@ bool dos_name_creatable(const char* name) {
     return split_dos_name(name, parts) && creatable_part(parts.back());
 }
 
+bool dos_regular_or_new(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT;
+    if (S_ISREG(st.st_mode)) return true;
+    errno = EACCES;
+    return false;
+}
+
 std::string dos_path(const char* name) {
     std::vector<std::string> parts;
     if (!split_dos_name(name, parts) || dos_device(name) != DosDevice::none) return "";
@@ -163,22 +172,16 @@ int open_flags(const char* mode) {
 }
 
 // Opens what `path` names only when it is a regular file, or a new one,
-// without blocking on the way (a FIFO opened non-blocking returns at once).
+// without blocking on the way.
 std::FILE* open_regular_file(const std::string& path, const char* mode) {
     const int flags = open_flags(mode);
     if (flags < 0) {
         errno = EINVAL;
         return nullptr;
     }
-    const int fd = ::open(path.c_str(), (flags & ~O_TRUNC) | O_NONBLOCK | O_NOCTTY, 0666);
-    if (fd < 0) return nullptr;
-    struct stat st {};
-    bool fine = ::fstat(fd, &st) == 0;
-    if (fine && !S_ISREG(st.st_mode)) fine = false, errno = EACCES;
-    if (fine && (flags & O_TRUNC)) fine = ::ftruncate(fd, 0) == 0;
-    if (fine) fine = ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0;
-    std::FILE* f = fine ? ::fdopen(fd, mode) : nullptr;
-    if (!f) {
+    const int fd = dos_open_regular(path, flags, 0666);
+    std::FILE* f = fd >= 0 ? ::fdopen(fd, mode) : nullptr;
+    if (!f && fd >= 0) {
         const int e = errno;
         ::close(fd);
         errno = e;
@@ -187,6 +190,13 @@ std::FILE* open_regular_file(const std::string& path, const char* mode) {
 }
 
 }  // namespace
+
+int dos_open_regular(const std::string& path, int flags, unsigned mode) {
+    files::FileError e;
+    const int fd = files::open_regular(path, flags, e, mode);
+    if (fd < 0) errno = e.kind == files::Failure::folder || e.kind == files::Failure::not_regular ? EACCES : e.code;
+    return fd;
+}
 
 std::FILE* dos_fopen(const char* name, const char* mode) {
     if (const DosDevice device = dos_device(name); device != DosDevice::none) return dos_open_device(device, mode);

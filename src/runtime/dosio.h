@@ -38,6 +38,14 @@ std::string dos_path(const char* name);
 // Whether DOS would make a file of that name: none of the characters it
 // refuses in the last part (* ? ; " + , < = > [ ] | and control codes).
 bool dos_name_creatable(const char* name);
+// Whether what the host path `path` (from dos_path) names may be opened as
+// dos_fopen opens a file: a regular file, or nothing yet; else false, with
+// errno EACCES. It opens nothing, so it never blocks on a FIFO.
+bool dos_regular_or_new(const std::string& path);
+// open() of the host path `path` (from dos_path) as dos_fopen opens it:
+// only a regular file, or a new one (O_CREAT, of `mode`), and at once; else
+// -1 with errno (EACCES for anything but a regular file).
+int dos_open_regular(const std::string& path, int flags, unsigned mode);
 
 // A file of the emulated drive written whole or not at all, through the one
 // writer of whole files: until commit(), and whenever anything fails, a file

@@ -3,6 +3,7 @@
 // typed at the program's "Case?", the script lines after it, the status the
 // run ends with, and what it writes on standard output and standard error.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -166,6 +167,18 @@ TEST(ClassicSafety, NamesDosRefusesAreNotMadeAndDotBackslashIsTheFolderItself) {
 
 TEST(ClassicSafety, AFindWalkSeesEachFileOnceAndEnds) {
     run_cases(kFiles, {{"w", 0, "300 files, 150 after the 150th, the last F299.DAT\nF1*.DAT: 100 files, then 18\n", ""}});
+}
+
+// What is no regular file is refused at once, however a program opens it:
+// nothing waits for a writer of a FIFO that never comes.
+TEST(ClassicSafety, AFifoOnTheDriveIsRefusedAtOnce) {
+    TempFolder drive("brixdrive");
+    ASSERT_EQ(mkfifo((drive.path + "/PIPE").c_str(), 0600), 0);
+    const std::string both = "fopen: refused\nfreopen: refused\n";
+    const auto none = [](const Case&, const DemoRun&, const std::string&) {};
+    run_cases({{"C", SAFETY_files_C}}, {{"p", 0, both + "open: refused\n", ""}}, {"--data-dir=" + drive.path}, none);
+    run_cases({{"C++", SAFETY_files_CPP}}, {{"p", 0, both + "ifstream: refused\n", ""}}, {"--data-dir=" + drive.path},
+              none);
 }
 
 TEST(ClassicSafety, AHostFileWithATrailingDotIsFoundAndOpenedWithoutIt) {

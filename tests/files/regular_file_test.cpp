@@ -54,6 +54,38 @@ TEST(RegularFileTest, ReadsARegularFileAndRefusesAnythingElseAtOnce) {
     }
 }
 
+// Opened to be written: a new file is made, a regular one emptied, and what
+// is no regular file refused at once and left as it was.
+TEST(RegularFileTest, OpenedForWritingOnlyARegularFileIsMadeOrEmptied) {
+    TempFolder folder("brix-open");
+    const std::string dir = folder.path;
+    std::ofstream(dir + "/old.dat", std::ios::binary) << "old bytes";
+    ASSERT_EQ(::mkfifo((dir + "/fifo.dat").c_str(), 0600), 0);  // nobody reads it
+    ASSERT_EQ(::mkfifo((dir + "/read.dat").c_str(), 0600), 0);
+    const int reader = ::open((dir + "/read.dat").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const struct {
+        std::string path;
+        Failure why;
+    } cases[] = {
+        {dir + "/new.dat", Failure::none},       {dir + "/old.dat", Failure::none},
+        {dir + "/fifo.dat", Failure::no_reader}, {dir + "/read.dat", Failure::not_regular},
+        {dir, Failure::folder},
+    };
+    for (const auto& c : cases) {
+        files::FileError e;
+        const int fd = files::open_regular(c.path, O_WRONLY | O_CREAT | O_TRUNC, e, 0600);
+        EXPECT_EQ(e.kind, c.why) << c.path;
+        EXPECT_EQ(fd >= 0, c.why == Failure::none) << c.path;
+        if (fd >= 0) {
+            EXPECT_EQ(fs::file_size(c.path), 0u) << c.path;
+            ::close(fd);
+        }
+    }
+    EXPECT_EQ(fs::status(dir + "/new.dat").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    ::close(reader);
+}
+
 TEST(RegularFileTest, AFileOverTheLimitIsRefusedAndOneAtItIsRead) {
     TempFolder folder("brix-read");
     const std::string path = folder.path + "/big";

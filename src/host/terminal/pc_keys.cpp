@@ -17,11 +17,11 @@ constexpr std::array<std::uint8_t, 95> kCharScan = [] {
             t[shifted[i] - 0x20] = std::uint8_t(first + i);
         }
     };
-    row("1234567890-=", "!@#$%^&*()_+", 0x02);
-    row("qwertyuiop[]", "QWERTYUIOP{}", 0x10);
-    row("asdfghjkl;'`", "ASDFGHJKL:\"~", 0x1E);
-    row("\\zxcvbnm,./", "|ZXCVBNM<>?", 0x2B);
-    t[0] = 0x39;  // space
+    row("1234567890-=", "!@#$%^&*()_+", pc::scan::k1);
+    row("qwertyuiop[]", "QWERTYUIOP{}", pc::scan::kQ);
+    row("asdfghjkl;'`", "ASDFGHJKL:\"~", pc::scan::kA);
+    row("\\zxcvbnm,./", "|ZXCVBNM<>?", pc::scan::kBackslash);
+    t[0] = pc::scan::kSpace;
     return t;
 }();
 
@@ -47,7 +47,7 @@ std::optional<PcKey> special_key(Key k) {
     case Key::F11: return PcKey{kF11};
     case Key::F12: return PcKey{kF12};
     case Key::KeypadEnter: return PcKey{kEnter, true};
-    case Key::KeypadCenter: return PcKey{0x4C};
+    case Key::KeypadCenter: return PcKey{kPad5};
     case Key::LeftShift: return PcKey{kLShift};
     case Key::RightShift: return PcKey{kRShift};
     case Key::LeftCtrl: return PcKey{kCtrl};

@@ -7,7 +7,7 @@ namespace host {
 
 struct PcKey {
     std::uint8_t scan;
-    bool extended;  // sent with the E0 prefix: the grey keys
+    bool extended = false;  // sent with the E0 prefix: the grey keys
     bool operator==(const PcKey&) const = default;
 };
 

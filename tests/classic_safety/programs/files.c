@@ -3,7 +3,8 @@
  *   d  the devices: NUL, PRN, AUX (also with an extension), CON
  *   n  names DOS refuses for a new file, and .\OK1.TXT
  *   w  a findfirst/findnext walk over 300 files of its own
- *   x  the files of the drive listed, and X opened */
+ *   x  the files of the drive listed, and X opened
+ *   p  PIPE, a FIFO on the drive, opened each way a program opens a file */
 #include <conio.h>
 #include <dir.h>
 #include <dos.h>
@@ -13,6 +14,8 @@
 #ifndef __cplusplus
 #include <fcntl.h>
 #include <io.h>
+#else
+#include <fstream.h>
 #endif
 
 void list(const char* pattern)
@@ -117,6 +120,22 @@ int main(void)
          printf("X: not there\n");
       if (f)
          fclose(f);
+      break;
+   case 'p':
+      f = fopen("PIPE", "r");
+      printf("fopen: %s\n", f ? "opened" : errno == EACCES ? "refused" : "refused, errno not EACCES");
+      f = fopen("OWN.TXT", "w");
+      f = freopen("pipe", "r", f);
+      printf("freopen: %s\n", f ? "opened" : errno == EACCES ? "refused" : "refused, errno not EACCES");
+#ifndef __cplusplus
+      i = open("PIPE", O_RDONLY);
+      printf("open: %s\n", i >= 0 ? "opened" : errno == EACCES ? "refused" : "refused, errno not EACCES");
+#else
+      {
+         ifstream in("PIPE");
+         printf("ifstream: %s\n", in ? "opened" : "refused");
+      }
+#endif
       break;
    default:
       printf("no such case\n");

@@ -11,11 +11,12 @@
 
 namespace files {
 
-// A descriptor open on `path` with `flags` (O_RDONLY, O_RDWR, ...; O_CREAT
-// and O_TRUNC are not for here), or -1 with `error` set when it is missing,
-// cannot be opened, or is anything but a regular file. Links are followed.
-// The descriptor blocks as usual and closes on exec.
-int open_regular(const std::string& path, int flags, FileError& error);
+// A descriptor open on `path` with `flags` (O_RDONLY, O_RDWR, ...), or -1
+// with `error` set when it is missing, cannot be opened, or is anything but
+// a regular file. Links are followed. O_CREAT makes a new file of `mode`
+// (less the umask); O_TRUNC empties the file only once it is known to be a
+// regular one. The descriptor blocks as usual and closes on exec.
+int open_regular(const std::string& path, int flags, FileError& error, unsigned mode = 0666);
 
 // Why `path` cannot be read as a regular file; none when it can.
 FileError check_regular(const std::string& path);

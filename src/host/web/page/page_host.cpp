@@ -7,7 +7,7 @@
 
 #include "host/headless/script_runner.h"
 #include "host/render/renderer.h"
-#include "host/web/key_codes.h"
+#include "host/window/physical_keys.h"
 #include "host/web/page/page_bridge.h"
 
 namespace host {
