@@ -1,7 +1,8 @@
 // The pre-pass over a classic source: the input as C and as C++. Whatever
 // the text, the pass ends, and every line stays where it was (the output is
 // the #line line (after the include of brix_asm.h for inline assembly),
-// then as many lines as the input had up to any CTRL-Z).
+// then as many lines as the input had up to any CTRL-Z, after any byte-order
+// mark).
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -10,7 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string source(reinterpret_cast<const char*>(data), size);
-    const std::string kept = source.substr(0, source.find('\x1A'));
+    std::string kept = source.substr(0, source.find('\x1A'));
+    if (kept.rfind("\xEF\xBB\xBF", 0) == 0) kept.erase(0, 3);  // a byte-order mark is dropped
     auto lines = [](const std::string& s) { return std::count(s.begin(), s.end(), '\n'); };
     for (bool cplusplus : {false, true}) {
         const dos_source::Translation t = dos_source::translate(

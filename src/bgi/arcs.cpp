@@ -17,55 +17,18 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <vector>
 
+#include "bgi/ellipse_quadrant.h"
 #include "bgi/raster.h"
 
 namespace {
 
+using bgi::HalfWidths;
+using bgi::quadrant;
+using bgi::QuadrantPoints;
+
 constexpr int kMaxRadius = 32767;
 constexpr double kPi = 3.14159265358979323846;
-
-// Calls emit(dx, dy) for each outline point of the quadrant dx >= 0,
-// dy >= 0 (dy up), from (0, ry) to (rx, 0), each once: dx never falls and
-// dy never rises from one point to the next.
-template <typename Emit>
-void quadrant(int rx, int ry, Emit&& emit) {
-    if (ry == 0) {
-        for (int x = 0; x <= rx; ++x) emit(x, 0);
-        return;
-    }
-    const std::int64_t a2 = std::int64_t(rx) * rx, b2 = std::int64_t(ry) * ry;
-    std::int64_t x = 0, y = ry;
-    std::int64_t px = 0, py = 2 * a2 * y;
-    // Decision values are kept four times over, so they stay whole.
-    std::int64_t p = 4 * b2 - 4 * a2 * ry + a2;
-    while (px < py) {
-        emit(int(x), int(y));
-        ++x;
-        px += 2 * b2;
-        if (p < 0) {
-            p += 4 * (b2 + px);
-        } else {
-            --y;
-            py -= 2 * a2;
-            p += 4 * (b2 + px - py);
-        }
-    }
-    p = b2 * (2 * x + 1) * (2 * x + 1) + 4 * a2 * (y - 1) * (y - 1) - 4 * a2 * b2;
-    while (y >= 0) {
-        emit(int(x), int(y));
-        --y;
-        py -= 2 * a2;
-        if (p > 0) {
-            p += 4 * (a2 - py);
-        } else {
-            ++x;
-            px += 2 * b2;
-            p += 4 * (a2 - py + px);
-        }
-    }
-}
 
 // cos and sin of whole degrees as std::cos and std::sin give them, with
 // the angles of 0 to 360 looked up.
@@ -175,9 +138,11 @@ struct Pen {
 };
 
 // The whole outline: every quadrant point in all four of its places (an
-// axis point twice over in the same place).
+// axis point twice over in the same place). A function of its own, so that
+// its loop has the registers to itself whatever its caller holds (inlined
+// beside the partial outline's buffers, circles were 4% slower).
 template <bool Clipped>
-void full_outline(const Pen<Clipped>& pen, int cx, int cy, int rx, int ry) {
+[[gnu::noinline]] void full_outline(const Pen<Clipped>& pen, int cx, int cy, int rx, int ry) {
     quadrant(rx, ry, [&](int dx, int dy) {
         pen(cx + dx, cy - dy);
         pen(cx - dx, cy - dy);
@@ -185,30 +150,6 @@ void full_outline(const Pen<Clipped>& pen, int cx, int cy, int rx, int ry) {
         pen(cx + dx, cy + dy);
     });
 }
-
-struct Point {
-    int dx, dy;
-};
-
-// The outline points of the quadrant, in order.
-class QuadrantPoints {
-public:
-    QuadrantPoints(int rx, int ry) {
-        // Each point is one further right or one further down than the last.
-        static std::vector<Point> kept;
-        kept.resize(std::size_t(rx) + std::size_t(ry) + 2);
-        std::size_t n = 0;
-        quadrant(rx, ry, [&](int dx, int dy) { kept[n++] = {dx, dy}; });
-        points_ = kept.data();
-        size_ = n;
-    }
-    const Point& operator[](std::size_t i) const { return points_[i]; }
-    std::size_t size() const { return size_; }
-
-private:
-    const Point* points_;
-    std::size_t size_;
-};
 
 // One quarter of an arc: the quadrant points from `first` to before `end`
 // mirrored by (sx, sy), those the span holds.
@@ -332,14 +273,6 @@ int circle_yradius(int r) {
     return int((std::int64_t(r) * st.xasp + st.yasp / 2) / st.yasp);
 }
 
-// Half-widths of a filled rx by ry ellipse, row dy = 0..ry (dy up).
-const std::vector<int>& half_widths(int rx, int ry) {
-    static std::vector<int> w;
-    w.assign(std::size_t(ry) + 1, 0);
-    quadrant(rx, ry, [&](int dx, int dy) { w[std::size_t(dy)] = std::max(w[std::size_t(dy)], dx); });
-    return w;
-}
-
 void fill_row(const bgi::Surface& s, int y, int x1, int x2) {
     if (y < s.clip_top || y > s.clip_bottom) return;
     x1 = std::max(x1, s.clip_left);
@@ -400,7 +333,7 @@ void wedge(int x, int y, int stangle, int endangle, int rx, int ry) {
     ry = std::clamp(ry, 0, kMaxRadius);
     const Span span(stangle, endangle);
     int cx = s.screen_x(x), cy = s.screen_y(y);
-    const std::vector<int>& w = half_widths(rx, ry);
+    const HalfWidths w(rx, ry);
     s.mark(std::int64_t(cy) - ry, std::int64_t(cy) + ry);
     const Sides upper(span, rx, ry, 0, 180), lower(span, rx, ry, 180, 360);
     // The centre row: the angle is 180 left of the centre, 0 from it on.
@@ -445,7 +378,7 @@ void fillellipse(int x, int y, int xradius, int yradius) {
     if (!bgi::surface(s)) return;
     int rx = std::clamp(xradius, 0, kMaxRadius), ry = std::clamp(yradius, 0, kMaxRadius);
     int cx = s.screen_x(x), cy = s.screen_y(y);
-    const std::vector<int>& w = half_widths(rx, ry);
+    const HalfWidths w(rx, ry);
     for (int dy = 0; dy <= ry; ++dy) {
         fill_row(s, cy - dy, cx - w[std::size_t(dy)], cx + w[std::size_t(dy)]);
         if (dy) fill_row(s, cy + dy, cx - w[std::size_t(dy)], cx + w[std::size_t(dy)]);

@@ -108,6 +108,37 @@ TEST(MainEnd, CsMainIsMarkedWithTheNumberOfItsParametersAndItsAddress) {
     for (const Case& c : cases) EXPECT_EQ(pass(c.source, false), c.after) << c.what;
 }
 
+// Sources whose tokens are unusual but the compiler's: each is changed as
+// it reads to the compiler, or (a loop that cannot move) left alone.
+TEST(Translate, TokensAreTheCompilersInUnusualSources) {
+    const Case cases[] = {
+        {"a literal spliced in a CR-LF file",
+         "int f()\r\n{\r\n  const char *s = \"ab\\\r\ncd\";\r\n  for (int i = 0; i < 3; i++) ;\r\n  return i;\r\n}\r\n",
+         "int f()\r\n{\r\n  const char *s = \"ab\\\r\ncd\";\r\n  int i; for (i = 0; i < 3; i++) ;\r\n  return i;\r\n}\r\n"},
+        {"a line comment spliced (a space before the line's end)", "int main() {\n  puts(\"x\"); // C:\\TC\\ \n  {\n}\n",
+         "int main() {\n  puts(\"x\"); // C:\\TC\\ \n  {\nreturn 0; }\n"},
+        {"a wide literal moved", "int f() { for (const wchar_t *p = L\"ab\"; *p; ++p) ; return p - L\"ab\"; }",
+         "int f() { const wchar_t * p = L\"ab\" ; for (; *p; ++p) ; return p - L\"ab\"; }"},
+        {"a compound assignment moved", "int f(int m) { for (int k = m &= 3, j = m <<= 1; k; k--) ; return k + j; }",
+         "int f(int m) { int k, j; for (k = m &= 3, j = m <<= 1; k; k--) ; return k + j; }"},
+        {"digraphs", "int f() <% for (int i = 0; i < 3; i++) ; return i; %>\nint main() <% f(); %>",
+         "int f() <% int i; for (i = 0; i < 3; i++) ; return i; %>\nint main() <% f(); return 0; %>"},
+        {"digit separators", "int f() { for (int i = 1'000; i; i--) { } return i; }",
+         "int f() { int i; for (i = 1'000; i; i--) { } return i; }"},
+        {"a raw string with a brace and a quote", "int main() { puts(R\"x(a \" } b)x\"); }",
+         "int main() { puts(R\"x(a \" } b)x\"); return 0; }"},
+        {"a raw string of two lines stays where it is", "int f() { for (const char *p = R\"(a\nb)\"; *p; ++p) ; return *p; }",
+         "int f() { for (const char *p = R\"(a\nb)\"; *p; ++p) ; return *p; }"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pass(c.source), c.after) << c.what;
+}
+
+TEST(Translate, AByteOrderMarkIsDropped) {
+    auto none = [](const dos_source::IncludeName&, int) { return std::nullopt; };
+    EXPECT_EQ(translate("\xEF\xBB\xBFint main() { }\n", "p.c", false, none).text,
+              "#line 1 \"p.c\"\nint main() { return 0; } const int brix_dos_main_params = 0;" kAddress "\n");
+}
+
 TEST(Translate, TheTextEndsAtACtrlZ) {
     auto none = [](const dos_source::IncludeName&, int) { return std::nullopt; };
     EXPECT_EQ(translate(std::string("int x;\n\x1A\x1A"), "p.c", false, none).text, "#line 1 \"p.c\"\nint x;\n");
@@ -116,12 +147,13 @@ TEST(Translate, TheTextEndsAtACtrlZ) {
 
 TEST(Translate, IncludeNamesAreWhatTheResolverMakesOfThem) {
     const dos_source::Translation t = translate(
-        "#include <STDIO.H>\n  #  include \"Data.H\" // the data\n#include LATER\n#define include x\n", "p.c", false,
+        "#include <STDIO.H>\n  #  include \"Data.H\" // the data\n#include LATER\n#define include x\n%:include <DOS.H>\n", "p.c", false,
         [](const dos_source::IncludeName& n, int line) -> std::optional<std::string> {
             return "<" + n.name + "@" + std::to_string(line) + (n.angle ? "a" : "q") + ">";
         });
     EXPECT_EQ(t.text,
-              "#line 1 \"p.c\"\n#include <STDIO.H@1a>\n  #  include <Data.H@2q> // the data\n#include LATER\n#define include x\n");
+              "#line 1 \"p.c\"\n#include <STDIO.H@1a>\n  #  include <Data.H@2q> // the data\n#include LATER\n#define include x\n"
+              "%:include <DOS.H@5a>\n");
 }
 
 TEST(Translate, TheFileNameIsQuotedForLine) {

@@ -59,9 +59,10 @@ bool has_drive(std::string_view name) {
 }  // namespace
 
 std::optional<IncludeName> include_name(std::string_view d) {
-    std::size_t k = d.find('#');
-    if (k == std::string_view::npos) return std::nullopt;
-    k = d.find_first_not_of(" \t", k + 1);
+    // The directive begins with its # (or the digraph %:).
+    const std::size_t hash = d.rfind("%:", 0) == 0 ? 2 : d.rfind('#', 0) == 0 ? 1 : 0;
+    if (hash == 0) return std::nullopt;
+    std::size_t k = d.find_first_not_of(" \t", hash);
     if (k == std::string_view::npos || d.substr(k, 7) != "include") return std::nullopt;
     k = d.find_first_not_of(" \t", k + 7);
     if (k == std::string_view::npos || (d[k] != '"' && d[k] != '<')) return std::nullopt;

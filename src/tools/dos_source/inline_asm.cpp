@@ -16,6 +16,24 @@ std::string lower(std::string_view s) {
     return out;
 }
 
+// Binary digits in C: in decimal, or in hexadecimal when they are more
+// than 64 bits (too large for C too, which says so as of any number).
+std::string binary_number(std::string_view bits) {
+    bits.remove_prefix(std::min(bits.find_first_not_of('0'), bits.size()));
+    if (bits.size() <= 64) {
+        unsigned long long value = 0;
+        for (char b : bits) value = value << 1 | unsigned(b - '0');
+        return std::to_string(value);
+    }
+    std::string hex = "0x";
+    for (std::size_t i = 0, n = bits.size() % 4 ? bits.size() % 4 : 4; i < bits.size(); i += n, n = 4) {
+        unsigned digit = 0;
+        for (std::size_t k = i; k < i + n; ++k) digit = digit << 1 | unsigned(bits[k] - '0');
+        hex += "0123456789abcdef"[digit];
+    }
+    return hex;
+}
+
 // A number as the assembler wrote it (0A000h, 101b, 10d, 0x10, 12) in C.
 std::string c_number(std::string_view s) {
     const std::string l = lower(s);
@@ -24,7 +42,7 @@ std::string c_number(std::string_view s) {
     };
     const std::size_t body = l.size() - 1;
     if (l.size() > 1 && l.back() == 'h' && all(body, "0123456789abcdef")) return "0x" + l.substr(0, body);
-    if (l.size() > 1 && l.back() == 'b' && all(body, "01")) return std::to_string(std::stoull(l.substr(0, body), nullptr, 2));
+    if (l.size() > 1 && l.back() == 'b' && all(body, "01")) return binary_number(std::string_view(l).substr(0, body));
     std::string decimal = l.size() > 1 && l.back() == 'd' && all(body, "0123456789") ? l.substr(0, body) : "";
     if (decimal.empty() && l.find_first_not_of("0123456789") == std::string::npos) decimal = l;
     if (!decimal.empty()) {
@@ -82,7 +100,7 @@ class Instruction {
 public:
     Instruction(const TokenTree& t, std::size_t from, std::size_t to) {
         for (std::size_t k = from; k < to; ++k) {
-            words_.push_back(std::string(t.at(k)));
+            words_.push_back(t.flat(k, k + 1));  // a literal's spliced lines as one
             numbers_.push_back(t.tokens()[k].kind == Kind::Number);
             chars_.push_back(t.tokens()[k].kind == Kind::Char);
         }
@@ -484,6 +502,8 @@ void translate_instruction(const TokenTree& t, std::size_t from, std::size_t to,
     Instruction ins(t, from, to);
     try {
         const std::string code = ins.translate();
+        // Each line stays where it was: a raw string's lines cannot move.
+        if (code.find('\n') != std::string::npos) throw Failure("'" + ins.text() + "': a literal of more than one line");
         const std::size_t begin = t.tokens()[from].begin, end = t.tokens()[to - 1].end;
         out.edits.push_back({begin, end, code + newlines_of(t.text().substr(begin, end - begin))});
     } catch (const Failure& f) {

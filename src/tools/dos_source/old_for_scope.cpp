@@ -120,6 +120,8 @@ void hoist(const TokenTree& t, std::size_t for_at, const ForDeclaration& d, std:
     } else {
         declaration = t.flat(d.begin, d.semicolon + 1);  // moved whole
     }
+    // A raw string of more than one line cannot move without moving lines.
+    if ((declaration + assignments).find('\n') != std::string::npos) return;
     const std::size_t for_begin = t.tokens()[for_at].begin;
     edits.push_back({for_begin, for_begin, declaration + " "});
     edits.push_back({init_begin, init_end, assignments + kept_lines});

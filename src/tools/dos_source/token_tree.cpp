@@ -6,6 +6,12 @@ namespace {
 char closer_of(std::string_view s) { return s == "(" ? ')' : s == "[" ? ']' : s == "{" ? '}' : 0; }
 bool is_closer(std::string_view s) { return s == ")" || s == "]" || s == "}"; }
 
+// R"(...)", LR"x(...)x": a literal whose splices and lines are its text.
+bool raw_string(const Token& t, std::string_view s) {
+    const std::size_t quote = s.find('"');
+    return t.kind == Kind::String && quote != std::string_view::npos && quote > 0 && s[quote - 1] == 'R';
+}
+
 constexpr int kMaxNesting = 200;  // deeper statements are left as they are
 
 }  // namespace
@@ -74,11 +80,15 @@ std::string TokenTree::flat(std::size_t from, std::size_t to) const {
     for (std::size_t k = from; k < to && k < size(); ++k) {
         if (tokens_[k].kind == Kind::Directive) continue;
         if (!out.empty()) out += ' ';
-        // A literal's spliced lines are one line (the splice is no part of it).
         const std::string_view s = at(k);
+        if (raw_string(tokens_[k], s)) {
+            out += s;  // as it stands: its lines are its own
+            continue;
+        }
+        // A literal's spliced lines are one line (the splice is no part of it).
         for (std::size_t c = 0; c < s.size(); ++c) {
-            if (s[c] == '\\' && c + 1 < s.size() && (s[c + 1] == '\n' || s[c + 1] == '\r')) {
-                c += s[c + 1] == '\r' && c + 2 < s.size() && s[c + 2] == '\n' ? 2 : 1;
+            if (const std::size_t n = splice_length(s, c)) {
+                c += n - 1;
                 continue;
             }
             out += s[c] == '\n' || s[c] == '\r' ? ' ' : s[c];

@@ -17,7 +17,8 @@ public:
     std::string_view text() const { return text_; }
     const std::vector<Token>& tokens() const { return tokens_; }
     std::size_t size() const { return tokens_.size(); }
-    std::string_view at(std::size_t i) const { return i < tokens_.size() ? spelling(text_, tokens_[i]) : ""; }
+    // What token i stands for (a digraph as its bracket), "" past the end.
+    std::string_view at(std::size_t i) const { return i < tokens_.size() ? meaning(text_, tokens_[i]) : ""; }
     bool is(std::size_t i, std::string_view s) const { return i < tokens_.size() && at(i) == s && tokens_[i].kind != Kind::String; }
     bool is_name(std::size_t i) const { return i < tokens_.size() && tokens_[i].kind == Kind::Name; }
 

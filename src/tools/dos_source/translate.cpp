@@ -10,6 +10,7 @@ namespace dos_source {
 namespace {
 
 constexpr char kCtrlZ = '\x1A';
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string quoted_for_line(const std::string& name) {
     std::string out = "\"";
@@ -35,7 +36,10 @@ void include_edits(const TokenTree& tree, const IncludeResolver& resolve, std::v
 
 Translation translate(std::string_view source, const std::string& shown_name, bool cplusplus,
                       const IncludeResolver& resolve) {
-    const std::string_view text = source.substr(0, source.find(kCtrlZ));
+    std::string_view text = source.substr(0, source.find(kCtrlZ));
+    // A byte-order mark is no part of the first line (the compiler skips
+    // one only at the very start of its file, which is now the #line).
+    if (text.rfind(kByteOrderMark, 0) == 0) text.remove_prefix(kByteOrderMark.size());
     const TokenTree tree(text);
     std::vector<Edit> edits;
     include_edits(tree, resolve, edits);

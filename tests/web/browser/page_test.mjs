@@ -115,6 +115,23 @@ test('a click on the picture reaches the mouse driver where it was made', async 
   }
 });
 
+test('a resized page places the picture afresh, though the picture stays the same', async () => {
+  // KELVORAD waits with its screen unchanged: 640x480 at scale 1 in the
+  // page's first size, at scale 2 once there is room for it.
+  const page = await open('kelvorad', 'until idle\nsnap still\n');
+  try {
+    await waitForFile(page, 'still.png');
+    const shownWidth = () => document.getElementById('brix-canvas').style.width;
+    assert.equal(await page.evaluate(shownWidth), '640px');
+    await page.setViewportSize({ width: 1400, height: 1150 });
+    await page.waitForFunction(() => document.getElementById('brix-canvas').style.width === '1280px', null,
+                               { timeout: 10000 });
+    await assertNoErrors(page);
+  } finally {
+    await page.close();
+  }
+});
+
 test('the whole demo plays through its script in the page in real time (at 20 times the speed)', async () => {
   const script = execFileSync(process.env.BRIX_DEMO_SCRIPT_TEXT ||
                               path.resolve(import.meta.dirname, '../../../build/tests/web/demo_script_text'),
@@ -163,12 +180,22 @@ test('the classic examples run in their pages to their end', async () => {
   }
 });
 
-test('a classic program\'s line input (scanf) takes the keys typed in its page', async () => {
+test('a classic program\'s line input (scanf) takes the keys typed in its page, each let go once', async () => {
   const page = await open('textdemo', 'until text "Your name"\nsnap asked\nuntil text "Hello, ada"\nsnap greeted\n');
   try {
     await waitForFile(page, 'asked.txt');
     await page.locator('#brix-canvas').focus();
-    await page.keyboard.type('ada');
+    await page.keyboard.type('ad');
+    // A key let go while CTRL and SHIFT are held (the browser's keys then)
+    // is let go in the PC too: held there, it would repeat after the
+    // keyboard's delay, which the pause outlasts.
+    await page.keyboard.down('KeyA');
+    await page.keyboard.down('Control');
+    await page.keyboard.down('Shift');
+    await page.keyboard.up('KeyA');
+    await page.keyboard.up('Shift');
+    await page.keyboard.up('Control');
+    await page.waitForTimeout(1000);
     await page.keyboard.press('Enter');
     await waitForFile(page, 'greeted.txt');
     assert.match(await page.evaluate(() => brix.readText('/drive/greeted.txt')), /Your name: ada.*\n.*Hello, ada\. Press a key\./);
