@@ -582,6 +582,21 @@ TEST_F(RealTimeWindowHost, IdleSleepsUntilInputArrives) {
     EXPECT_EQ(m_->keyboard.pop(), 0x1071);
 }
 
+// A PC behind the host's clock when it begins to wait: the frame shown then
+// is of the host's time, the cursor's next phase of the PC's. Once the PC
+// gets there, the host looks again, and asks to be woken later, not at an
+// instant gone by (which would hold the PC there for good, spinning).
+TEST_F(RealTimeWindowHost, APcBehindTheHostIsNeverWokenForAPhasePast) {
+    const pc::Nanos frame = m_->vga.mode().frame_period;
+    ASSERT_NE(m_->vga.cursor_start & 0x20, 0x20) << "the cursor shows";
+    while (m_->real_now() < 9 * frame) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    host_->idle(*m_, m_->now());
+    ASSERT_LT(host_->next_wake(), 9 * frame) << "the cursor's next phase, of the PC's time";
+    m_->wait_until(host_->next_wake());
+    host_->service(*m_);
+    EXPECT_GT(host_->next_wake(), m_->now());
+}
+
 TEST_F(RealTimeWindowHost, PauseStopsThePcClockAndKeepsTheKeysTypedForAfter) {
     const auto host_keys = [this] {
         push_key(SDL_SCANCODE_LCTRL, true);

@@ -100,7 +100,10 @@ void SdlWindowHost::service(pc::HostPort port) {
     pump(port);
     input_->run_due(port);
     if (script_) script_->run_due(port);
-    if (port.now() >= presenter_->next_frame()) presenter_->present(port.display(), presenter_->dirty());
+    if (port.now() >= presenter_->next_frame())
+        presenter_->present(port.display(), presenter_->dirty());
+    else if (port.now() >= presenter_->next_change())
+        presenter_->look(port.display());  // a phase the PC reached after a frame of the host's time
 
     if (paused_) {
         const std::int64_t start = clock_();

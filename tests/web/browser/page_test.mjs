@@ -163,12 +163,22 @@ test('the classic examples run in their pages to their end', async () => {
   }
 });
 
-test('a classic program\'s line input (scanf) takes the keys typed in its page', async () => {
+test('a classic program\'s line input (scanf) takes the keys typed in its page, each let go once', async () => {
   const page = await open('textdemo', 'until text "Your name"\nsnap asked\nuntil text "Hello, ada"\nsnap greeted\n');
   try {
     await waitForFile(page, 'asked.txt');
     await page.locator('#brix-canvas').focus();
-    await page.keyboard.type('ada');
+    await page.keyboard.type('ad');
+    // A key let go while CTRL and SHIFT are held (the browser's keys then)
+    // is let go in the PC too: held there, it would repeat after the
+    // keyboard's delay, which the pause outlasts.
+    await page.keyboard.down('KeyA');
+    await page.keyboard.down('Control');
+    await page.keyboard.down('Shift');
+    await page.keyboard.up('KeyA');
+    await page.keyboard.up('Shift');
+    await page.keyboard.up('Control');
+    await page.waitForTimeout(1000);
     await page.keyboard.press('Enter');
     await waitForFile(page, 'greeted.txt');
     assert.match(await page.evaluate(() => brix.readText('/drive/greeted.txt')), /Your name: ada.*\n.*Hello, ada\. Press a key\./);

@@ -73,9 +73,11 @@ var BrixPage = (function() {
     e.preventDefault();
     queue({kind: 1, code: e.code});
   });
+  // Every key's release goes to the PC, whatever is held with it: one that
+  // went down before CTRL and SHIFT would otherwise stay down, repeating.
+  // (The host lets go only of keys the PC holds.)
   window.addEventListener('keyup', function(e) {
-    if (e.ctrlKey && e.shiftKey) return;
-    e.preventDefault();
+    if (!(e.ctrlKey && e.shiftKey)) e.preventDefault();
     queue({kind: 2, code: e.code});
   });
   window.addEventListener('blur', function() { queue({kind: 6}); });
