@@ -29,7 +29,12 @@ objects for programs written as for DOS on the IBM PC; brixtour; kelvorad,
 the icon editor; brx-img, image files to and from PNG pictures.")
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libbrixtanola-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "g++, pkg-config, libpng-dev, zlib1g-dev, libsdl2-dev, libchafa-dev, libx11-dev")
+# A program built against it links what the library links of the system's
+# (PkgConfigFile.cmake, included before this file, knows which that is).
+brix_link_closure(brix_all libs systems flags)
+brix_system_field("${systems}" 2 packages)
+list(JOIN packages ", " packages)
+set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "g++, pkg-config, ${packages}")
 set(CPACK_COMPONENT_DEV_DESCRIPTION
   "Brixtanola library for programs written as for DOS, on an emulated PC
 Text and graphics user-interface objects, the emulated PC and its hosts (a
