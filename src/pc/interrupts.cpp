@@ -60,8 +60,9 @@ std::uint32_t InterruptTable::address_of_pointer(const void* p) {
         const std::uint32_t first = linear_of(kFirst);
         if (at >= first && at < Memory::kSize && resolve(std::uint16_t(at >> 4), std::uint16_t(at & 0xF)))
             return 0xF000u << 16 | (at - 0xF0000);
-        if (at < Memory::kSize) return (at >> 4) << 16 | (at & 0xF);
-        return 0xFFFFu << 16 | (at - 0xFFFF0);  // past the top, as FFFF:xxxx reaches it
+        // Past the top as FFFF:xxxx reaches it; the 16 bytes beyond
+        // FFFF:FFFF no segment:offset reaches, and get a stand-in.
+        if (at <= kHighestLinear) return seg_off_of(at);
     }
     return mint(p);
 }

@@ -53,20 +53,28 @@ bool map_memory_file(int& file, std::uint8_t*& reserved) {
 // one: a new file's mappings, and the first touch of each page its power-on
 // writes (the vectors, the text screen), cost more than all the rest of a
 // power-on. The next machine clears only the pages its predecessor wrote.
+// A process forked off shares the memory files it was given with its
+// parent, so it takes none of those: only its own.
 class SpareMemories {
 public:
     bool take(int& file, std::uint8_t*& reserved) {
         const std::lock_guard<std::mutex> hold(lock_);
-        if (count_ == 0) return false;
-        --count_;
-        file = kept_[count_].file;
-        reserved = kept_[count_].reserved;
-        return true;
+        while (count_ > 0) {
+            const Kept k = kept_[--count_];
+            if (k.owner == getpid()) {
+                file = k.file;
+                reserved = k.reserved;
+                return true;
+            }
+            munmap(k.reserved, kReserved);
+            close(k.file);
+        }
+        return false;
     }
     bool keep(int file, std::uint8_t* reserved) {
         const std::lock_guard<std::mutex> hold(lock_);
         if (count_ == kept_.size()) return false;
-        kept_[count_++] = {file, reserved};
+        kept_[count_++] = {file, reserved, getpid()};
         return true;
     }
 
@@ -74,6 +82,7 @@ private:
     struct Kept {
         int file;
         std::uint8_t* reserved;
+        pid_t owner;
     };
     std::mutex lock_;
     std::array<Kept, 2> kept_{};  // a machine, and one built while it lives

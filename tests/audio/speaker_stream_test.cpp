@@ -116,6 +116,28 @@ TEST(SpeakerStream, ASoundAfterAPauseStartsAtOnce) {
     EXPECT_EQ(d.stream.last_start_delay(), 10 * ms);
 }
 
+// The device closes in a silence and opens again for the next tone: its
+// buffers stop for a while, and the tone that opens it is made before the
+// first of the new ones (after a sound queue's rest, which is not heard and
+// opens nothing). It is heard one buffer period after it was made, as ever,
+// in the first buffer the device plays again, its delay counted from it.
+TEST(SpeakerStream, AToneMadeWhileTheDeviceIsClosedIsHeardInItsFirstBufferAgain) {
+    Device d;
+    d.run_until(100 * ms);
+    const std::size_t reopened = d.out.size();
+    // The rest is due 290 samples before the tone: its wave, though silent,
+    // moves on to the middle of a low half, where the tone must not begin.
+    d.stream.push({2 * pc::kSecond, 40000}, 596'960'000);
+    d.stream.push({2 * pc::kSecond + 6'040'000, 1000}, 603 * ms);
+    d.now = 606 * ms;  // the device asks again, half a second after its last buffer
+    d.run_until(700 * ms);
+    const std::size_t start = d.sound_span(reopened).first;
+    EXPECT_EQ(start, reopened + 7u * 48) << "603 + 10 ms, in the buffer asked at 606 ms";
+    EXPECT_GT(d.out[start], 0) << "a tone after one not heard starts on its rising half";
+    EXPECT_EQ(d.run_at(start), 24u) << "1000 Hz";
+    EXPECT_EQ(d.stream.last_start_delay(), 10 * ms) << "from the tone, not from the rest";
+}
+
 TEST(SpeakerStream, VolumeMuteAndInaudibleTones) {
     Device d;
     d.stream.set_volume(100);

@@ -3,6 +3,8 @@
 // far pointers written as numbers reach, and the messages for those that
 // reach no memory.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -77,6 +79,45 @@ TEST(MemoryMap, EachMachineStartsWithAMemoryOfItsOwn) {
         }
         for (std::uint32_t at : written) ASSERT_EQ(m.memory.byte(at), 0xCC) << "the older machine's memory stays its own";
     }
+}
+
+// A process forked off has the memory files of its parent too: the one it
+// powers on is its own, never one its parent's machines use.
+TEST(MemoryMap, AForkedProcessTakesNoMemoryOfItsParent) {
+    { pc::Machine gone; }  // its memory is kept for the next
+    int to_parent[2], to_child[2];
+    ASSERT_EQ(::pipe(to_parent), 0);
+    ASSERT_EQ(::pipe(to_child), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    char c = 'x';
+    if (child == 0) {
+        ::close(to_child[1]);
+        ::close(to_parent[0]);
+        if (::read(to_child[0], &c, 1) != 1) ::_exit(2);  // the parent's machine runs
+        {
+            pc::Machine mine;
+            mine.memory.set_byte(0x10000, 0xCC);
+            if (::write(to_parent[1], &c, 1) != 1) ::_exit(2);
+            (void)::read(to_child[0], &c, 1);  // until the parent has looked
+        }
+        ::_exit(0);
+    }
+    ::close(to_parent[1]);
+    ::close(to_child[0]);
+    {
+        pc::Machine m;
+        m.memory.set_byte(0x20000, 0x55);
+        EXPECT_EQ(::write(to_child[1], &c, 1), 1);
+        EXPECT_EQ(::read(to_parent[0], &c, 1), 1);  // the child's machine runs, and has written
+        EXPECT_EQ(m.memory.byte(0x10000), 0) << "the child's machine is not this one";
+        EXPECT_EQ(m.memory.byte(0x20000), 0x55) << "nor did its power-on clear this one";
+    }
+    ::close(to_child[1]);  // the child ends
+    ::close(to_parent[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << "the child ended";
 }
 
 TEST(MemoryMap, SegmentsThatLiteralsReach) {

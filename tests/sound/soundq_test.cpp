@@ -317,18 +317,20 @@ BusyStretch busy_for(pc::Machine& m, double ms) {
 
 // Real time: a program busy between its poll points still hears the timer
 // tick at the host's pace. A loaded host may stop the test for a while (and
-// a PC far behind its host does not replay every tick): a stretch the host
-// held up for 20 ms or more is taken again.
+// a PC far behind its host does not replay every tick): the PC runs at a
+// tenth of the host's speed, so that a stop of up to 200 ms is a hold of
+// 20 ms on its clock, and a stretch held up for longer is taken again.
 TEST(SoundQRealTime, TicksKeepTheHostsPaceWhileTheProgramIsBusy) {
     pc::Config config;
     config.time = pc::TimeMode::Real;
+    config.speed = 0.1;
     pc::Machine m(config);
     SoundQ q;
     player_tick = getvect(8);
     setvect(8, counting_player_tick);
     BusyStretch b;
     for (int tries = 0; tries < 5; ++tries) {
-        b = busy_for(m, 200);
+        b = busy_for(m, 100);
         if (b.longest_hold_ms < 20) break;
     }
     setvect(8, player_tick);

@@ -104,6 +104,7 @@ void SpeakerStream::fill(std::int16_t* out, int count, HostNanos now) {
         i += run;
     }
     position_ = end;
+    rendered_.store(end, std::memory_order_relaxed);
 }
 
 }  // namespace host

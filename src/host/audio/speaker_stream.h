@@ -40,8 +40,9 @@ public:
     // the render of its first sample; -1 before the first.
     HostNanos last_start_delay() const { return last_start_delay_.load(std::memory_order_relaxed); }
     int sample_rate() const { return rate_; }
-    // The sample index fill() renders next.
-    std::uint64_t position() const { return position_; }
+    // ---- any thread --------------------------------------------------------
+    // How many samples fill() has rendered: the sample index it renders next.
+    std::uint64_t position() const { return rendered_.load(std::memory_order_relaxed); }
 
 private:
     struct Timed {
@@ -76,6 +77,7 @@ private:
     HostNanos clock_host_ = 0;
     std::uint64_t clock_sample_ = 0;
     std::uint64_t position_ = 0;
+    std::atomic<std::uint64_t> rendered_{0};  // position_, for other threads
     std::vector<Timed> pending_;
     std::size_t pending_head_ = 0;
     SquareWave wave_;

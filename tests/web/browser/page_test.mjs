@@ -115,6 +115,23 @@ test('a click on the picture reaches the mouse driver where it was made', async 
   }
 });
 
+test('a resized page places the picture afresh, though the picture stays the same', async () => {
+  // KELVORAD waits with its screen unchanged: 640x480 at scale 1 in the
+  // page's first size, at scale 2 once there is room for it.
+  const page = await open('kelvorad', 'until idle\nsnap still\n');
+  try {
+    await waitForFile(page, 'still.png');
+    const shownWidth = () => document.getElementById('brix-canvas').style.width;
+    assert.equal(await page.evaluate(shownWidth), '640px');
+    await page.setViewportSize({ width: 1400, height: 1150 });
+    await page.waitForFunction(() => document.getElementById('brix-canvas').style.width === '1280px', null,
+                               { timeout: 10000 });
+    await assertNoErrors(page);
+  } finally {
+    await page.close();
+  }
+});
+
 test('the whole demo plays through its script in the page in real time (at 20 times the speed)', async () => {
   const script = execFileSync(process.env.BRIX_DEMO_SCRIPT_TEXT ||
                               path.resolve(import.meta.dirname, '../../../build/tests/web/demo_script_text'),

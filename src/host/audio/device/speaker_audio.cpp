@@ -220,6 +220,8 @@ double SpeakerAudio::last_start_latency_ms() const {
     return double(d) / 1e6 + queued;
 }
 
+std::uint64_t SpeakerAudio::samples_played() const { return stream_->position(); }
+
 int SpeakerAudio::sample_rate() const { return stream_->sample_rate(); }
 
 }  // namespace host

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -54,6 +55,9 @@ public:
     // sample leaving for the device, plus what the device holds ahead of it;
     // -1 before any. For measurements.
     double last_start_latency_ms() const;
+    // How many samples the device has taken since this object opened it
+    // first (across its closings); for tests that wait on the device.
+    std::uint64_t samples_played() const;
     int sample_rate() const;
     int buffer_samples() const { return buffer_samples_; }
     // A device could be opened (it is closed again while the speaker is silent).

@@ -134,7 +134,10 @@ void PageHost::handle(const BrixPageEvent& e, pc::HostPort port) {
             in.set_buttons(e.kind == kPageButtonDown ? in.buttons() | e.button : in.buttons() & ~e.button);
             return;
         case kPageBlur: release_all(in); return;
-        case kPageResize: place_pending_ = true; return;
+        case kPageResize:
+            // Placed at the next frame, even if the picture stays the same.
+            place_pending_ = dirty_ = true;
+            return;
         default: return;
     }
 }
