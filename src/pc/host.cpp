@@ -7,7 +7,7 @@ namespace pc {
 
 void Host::idle(HostPort port, Nanos until) {
     Nanos now = port.real_now();
-    if (until > now) std::this_thread::sleep_for(std::chrono::nanoseconds(until - now));
+    if (until > now) std::this_thread::sleep_for(HostPort::host_time(until - now, port.speed()));
 }
 
 void Host::on_output(int handle, std::string_view bytes) {

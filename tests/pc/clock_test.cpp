@@ -100,6 +100,19 @@ TEST_F(ClockTest, DelayWaitsItsMilliseconds) {
     EXPECT_LT(m().now() - start, 251 * kMillisecond);
 }
 
+// What an idle PC sleeps on the host: its PC time at the run's speed.
+TEST(ClockRealTime, PcTimeTakesTheHostTimeOfItsSpeed) {
+    const struct {
+        pc::Nanos span;
+        double speed;
+        std::chrono::nanoseconds host;
+    } cases[] = {{400 * kMillisecond, 4.0, std::chrono::milliseconds(100)},
+                 {100 * kMillisecond, 0.1, std::chrono::seconds(1)},
+                 {kMillisecond, 1.0, std::chrono::milliseconds(1)},
+                 {0, 2.0, std::chrono::nanoseconds(0)}};
+    for (const auto& c : cases) EXPECT_EQ(pc::HostPort::host_time(c.span, c.speed), c.host) << c.speed;
+}
+
 TEST(ClockRealTime, PollPointsDoNotRunAheadOfTheHost) {
     pc::Config c;
     c.time = pc::TimeMode::Real;

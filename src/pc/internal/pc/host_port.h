@@ -2,6 +2,7 @@
 // the input to feed, and the clock.
 #pragma once
 #include <chrono>
+#include <cmath>
 
 #include "display_view.h"
 #include "host_input.h"
@@ -25,6 +26,10 @@ public:
     Nanos real_now() const;
     // How many PC seconds pass in one host second (--speed).
     double speed() const;
+    // The host time that PC time `span` takes at `speed`.
+    static std::chrono::nanoseconds host_time(Nanos span, double speed) {
+        return std::chrono::nanoseconds(std::llround(double(span) / speed));
+    }
     // Real time: the PC's clock stood still for host time `d` (a paused
     // window), so that the program does not see the pause.
     void hold_real_clock(std::chrono::nanoseconds d);
