@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "classic/include/brix_asm_ops.h"
+#include "classic/internal/far_pointers.h"
 #include "pc/power_on.h"
 #include "runtime/dos.h"
 
@@ -45,16 +46,19 @@ void result_flags(unsigned r, unsigned mask, unsigned sign) {
 
 }  // namespace
 
+// Memory as the program names it: the PC's, or its own data's (a segment
+// that FP_SEG gave it); a word's second byte at the next offset of the
+// same segment.
 extern "C" unsigned brix_asm_read(unsigned segment, unsigned offset, int width) {
     const auto seg = std::uint16_t(segment), off = std::uint16_t(offset);
-    if (width == 1) return peekb(seg, off);
-    return unsigned(peekb(seg, off)) | unsigned(peekb(seg, std::uint16_t(off + 1))) << 8;
+    if (width == 1) return classic::read_far_byte(seg, off);
+    return unsigned(classic::read_far_byte(seg, off)) | unsigned(classic::read_far_byte(seg, std::uint16_t(off + 1))) << 8;
 }
 
 extern "C" void brix_asm_write(unsigned segment, unsigned offset, int width, unsigned value) {
     const auto seg = std::uint16_t(segment), off = std::uint16_t(offset);
-    pokeb(seg, off, std::uint8_t(value));
-    if (width == 2) pokeb(seg, std::uint16_t(off + 1), std::uint8_t(value >> 8));
+    classic::write_far_byte(seg, off, std::uint8_t(value));
+    if (width == 2) classic::write_far_byte(seg, std::uint16_t(off + 1), std::uint8_t(value >> 8));
 }
 
 extern "C" unsigned brix_asm_alu(int op, int width, unsigned a, unsigned b) {

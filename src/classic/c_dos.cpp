@@ -131,13 +131,18 @@ BRIX_C(void*, brix_far_routine, (const void* p)) {
 }
 BRIX_C(unsigned, FP_SEG, (const volatile void* p)) { return far_address_of(p).seg; }
 BRIX_C(unsigned, FP_OFF, (const volatile void* p)) { return far_address_of(p).off; }
-BRIX_C(int, peek, (unsigned seg, unsigned off)) { return std::int16_t(::peek(std::uint16_t(seg), std::uint16_t(off))); }
-BRIX_C(char, peekb, (unsigned seg, unsigned off)) { return char(::peekb(std::uint16_t(seg), std::uint16_t(off))); }
+// Any segment, the program's own data's among them (as FP_SEG gives it).
+BRIX_C(int, peek, (unsigned seg, unsigned off)) {
+    return std::int16_t(classic::read_far_word(std::uint16_t(seg), std::uint16_t(off)));
+}
+BRIX_C(char, peekb, (unsigned seg, unsigned off)) {
+    return char(classic::read_far_byte(std::uint16_t(seg), std::uint16_t(off)));
+}
 BRIX_C(void, poke, (unsigned seg, unsigned off, int value)) {
-    ::poke(std::uint16_t(seg), std::uint16_t(off), std::uint16_t(value));
+    classic::write_far_word(std::uint16_t(seg), std::uint16_t(off), std::uint16_t(value));
 }
 BRIX_C(void, pokeb, (unsigned seg, unsigned off, char value)) {
-    ::pokeb(std::uint16_t(seg), std::uint16_t(off), std::uint8_t(value));
+    classic::write_far_byte(std::uint16_t(seg), std::uint16_t(off), std::uint8_t(value));
 }
 
 BRIX_C(unsigned char, inportb, (int port)) { return ::inportb(port); }

@@ -5,6 +5,7 @@
 #include "pc/far_literals.h"
 #include "pc/machine.h"
 #include "pc/power_on.h"
+#include "runtime/dos.h"
 
 namespace classic {
 namespace {
@@ -54,10 +55,37 @@ bool program_data(std::uint16_t seg) {
 }
 }  // namespace
 
+std::uint8_t* program_byte(std::uint16_t seg, std::uint16_t off) {
+    if (!program_data(seg)) return nullptr;
+    return const_cast<std::uint8_t*>(reinterpret_cast<const volatile std::uint8_t*>(slots.pointer[seg - kFirstSegment])) + off;
+}
+
 void* far_pointer(std::uint16_t seg, std::uint16_t off) {
-    if (program_data(seg))
-        return const_cast<std::uint8_t*>(reinterpret_cast<const volatile std::uint8_t*>(slots.pointer[seg - kFirstSegment])) + off;
+    if (std::uint8_t* p = program_byte(seg, off)) return p;
     return pc::machine().memory.at(seg, off);
+}
+
+std::uint8_t read_far_byte(std::uint16_t seg, std::uint16_t off) {
+    if (const std::uint8_t* p = program_byte(seg, off)) return *p;
+    return peekb(seg, off);
+}
+
+std::uint16_t read_far_word(std::uint16_t seg, std::uint16_t off) {
+    if (!program_data(seg)) return peek(seg, off);
+    return std::uint16_t(read_far_byte(seg, off) | read_far_byte(seg, std::uint16_t(off + 1)) << 8);
+}
+
+void write_far_byte(std::uint16_t seg, std::uint16_t off, std::uint8_t value) {
+    if (std::uint8_t* p = program_byte(seg, off))
+        *p = value;
+    else
+        pokeb(seg, off, value);
+}
+
+void write_far_word(std::uint16_t seg, std::uint16_t off, std::uint16_t value) {
+    if (!program_data(seg)) return poke(seg, off, value);
+    write_far_byte(seg, off, std::uint8_t(value));
+    write_far_byte(seg, std::uint16_t(off + 1), std::uint8_t(value >> 8));
 }
 
 std::size_t far_room(std::uint16_t seg, std::uint16_t off, std::size_t wanted) {

@@ -5,9 +5,17 @@
 
 #include <cstdint>
 
+#include "classic/include/brix_asm_ops.h"
 #include "classic/internal/far_pointers.h"
 #include "pc/far_literals.h"
 #include "pc/machine.h"
+#include "runtime/dos.h"
+
+extern "C" {
+extern REGS brix_pseudo_regs;
+extern SREGS brix_pseudo_sregs;
+void brix_asm_string(int op, int width, int rep);
+}
 
 namespace {
 
@@ -59,6 +67,29 @@ TEST_F(FarPointers, AFarLiteralIntoFE00LeadsBackToThePcsMemory) {
     auto* back = static_cast<std::uint8_t*>(classic::far_pointer(a.seg, a.off));
     EXPECT_EQ(back, m.memory.at(0xFE00, 0x10));
     EXPECT_EQ(*back, 0x77);
+}
+
+// peek, poke and the inline assembly's memory take a segment as MK_FP does:
+// the program's own data through the segment FP_SEG gave it.
+TEST_F(FarPointers, PeekPokeAndTheAssemblyReachTheProgramsOwnData) {
+    char text[8] = "abcdefg";
+    const classic::FarAddress a = classic::far_address(text);
+    EXPECT_EQ(classic::read_far_byte(a.seg, a.off + 2), 'c');
+    EXPECT_EQ(classic::read_far_word(a.seg, a.off), 'a' | 'b' << 8);
+    classic::write_far_word(a.seg, a.off, 'X' | 'Y' << 8);
+    classic::write_far_byte(a.seg, a.off + 3, 'D');
+    brix_pseudo_sregs.es = a.seg;  // rep stosb over the last three
+    brix_pseudo_regs.x.di = a.off + 4;
+    brix_pseudo_regs.x.cx = 3;
+    brix_pseudo_regs.h.al = 'z';
+    brix_pseudo_regs.x.flags = 0;
+    brix_asm_string(BRIX_ASM_STOS, 1, 1);
+    EXPECT_STREQ(text, "XYcDzzz");
+    for (std::uint16_t off = 0; off < 8; ++off)
+        EXPECT_EQ(m.memory.byte(pc::linear(a.seg, off)), 0) << "the PC's memory at that segment is untouched";
+    classic::write_far_byte(0xB800, 0, 'P');
+    EXPECT_EQ(m.memory.byte(0xB8000), 'P') << "any other segment is the PC's memory";
+    EXPECT_EQ(classic::read_far_word(0xB800, 0), 'P' | 0x07 << 8);
 }
 
 TEST_F(FarPointers, ANewRunHandsOutTheDataSegmentsAfresh) {
