@@ -3,6 +3,26 @@
 # dos.h, bios.h, alloc.h, mem.h, process.h) are on its path, brix_classic.h
 # comes before its first line, and its main runs on the emulated PC with the
 # launcher's command line (--host, --script, ...).
+
+# What a classic source is compiled with, by brix_add_dos_program and by
+# brixcc (src/tools/brixcc), beyond the classic headers: the options of
+# both languages, of C and of C++.
+function(brix_classic_options out_both out_c out_cxx)
+  # A program's own y1 or index is its own, whatever the compiler knows of
+  # functions of those names.
+  set(both "-include brix_classic.h")  # one option, its two words together
+  foreach(own index rindex j0 j1 jn y0 y1 yn)
+    list(APPEND both -fno-builtin-${own})
+  endforeach()
+  set(${out_both} ${both} PARENT_SCOPE)
+  # C of the period: one definition of a global may stand in several files;
+  # the PC's ending of a run passes through its frames; exit() called with
+  # no argument and no stdlib.h is a call as any other.
+  set(${out_c} -fcommon -fexceptions -fno-builtin-exit PARENT_SCOPE)
+  # C++ of the period: what compilers then let pass is a warning.
+  set(${out_cxx} -fpermissive -Wno-write-strings -Wno-narrowing -Wno-volatile PARENT_SCOPE)
+endfunction()
+
 function(brix_add_dos_program name)
   if(NOT ARGN)
     message(FATAL_ERROR "brix_add_dos_program(${name}): no sources")
@@ -52,18 +72,11 @@ function(brix_add_dos_program name)
     # What the pre-pass left to the compiler is found beside the source.
     target_compile_options(${name} PRIVATE "SHELL:-iquote ${folder}")
   endforeach()
-  target_compile_options(${name} PRIVATE
-    "SHELL:-include brix_classic.h"
-    # A program's own y1 or index is its own, whatever the compiler knows
-    # of functions of those names.
-    -fno-builtin-index -fno-builtin-rindex -fno-builtin-j0 -fno-builtin-j1 -fno-builtin-jn
-    -fno-builtin-y0 -fno-builtin-y1 -fno-builtin-yn
-    # C of the period: one definition of a global may stand in several
-    # files; the PC's ending of a run passes through its frames; exit()
-    # called with no argument and no stdlib.h is a call as any other.
-    $<$<COMPILE_LANGUAGE:C>:-fcommon -fexceptions -fno-builtin-exit>
-    # C++ of the period: what compilers then let pass is a warning; its
-    # casts and shadowed names are its own style, not faults.
-    $<$<COMPILE_LANGUAGE:CXX>:-fpermissive -Wno-write-strings -Wno-narrowing -Wno-volatile -Wno-old-style-cast -Wno-shadow>)
+  brix_classic_options(both c cxx)
+  list(TRANSFORM both PREPEND "SHELL:")
+  target_compile_options(${name} PRIVATE ${both} "$<$<COMPILE_LANGUAGE:C>:${c}>"
+    # Its casts and shadowed names are its own style, not faults (for the
+    # warnings this library's own build turns on).
+    "$<$<COMPILE_LANGUAGE:CXX>:${cxx};-Wno-old-style-cast;-Wno-shadow>")
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
 endfunction()

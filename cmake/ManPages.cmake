@@ -1,7 +1,10 @@
 # A manual page for each program, made at build time by help2man from the
 # program's own --help and --version and the words of docs/man/NAME.h2m.
+if(BRIX_NATIVE_BUILD)
+  return()  # a cross build's programs do not run here; the native build has the pages
+endif()
 find_program(HELP2MAN help2man)
-if(NOT HELP2MAN OR BRIX_NATIVE_BUILD)
+if(NOT HELP2MAN)
   message(STATUS "No manual pages: help2man is not installed (scripts/setup installs it)")
   return()
 endif()
