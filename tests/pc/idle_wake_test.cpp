@@ -26,7 +26,7 @@ struct WaitLog : pc::Host {
     std::chrono::milliseconds nap{0};
     bool key_when_idle = false;
     void idle(pc::HostPort port, pc::Nanos until) override {
-        waits.push_back(until == pc::kNever ? pc::kNever : until - port.now());
+        waits.push_back(until == pc::kNever ? pc::kNever : until > port.now() ? until - port.now() : 0);
         if (key_when_idle && until != pc::kNever && waits.size() < 100) {
             if (until > port.real_now()) std::this_thread::sleep_for(std::chrono::nanoseconds(until - port.real_now()));
             return;

@@ -16,6 +16,7 @@
 #include "host/render/renderer.h"
 #include "host/sdl/sdl_window_host.h"
 #include "pc/machine.h"
+#include "support/eventually.h"
 #include "support/temp_folder.h"
 #include "x_screen.h"
 #include "xvfb_server.h"
@@ -59,15 +60,14 @@ protected:
         m_->interrupt(0x10, r);
         // The window takes the new size through the X server: wait for it.
         const host::PictureSize want = host::display_size(host::picture_size(m_->vga.mode()), false);
-        for (int i = 0; i < 200; ++i) {
+        const bool taken = eventually([&] {
             host::Image ignored;
             std::string error;
             host_->capture_window(*m_, ignored, error);
             host_->service(*m_);
-            if (host_->layout().picture.w == want.width && host_->layout().picture.h == want.height) return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        FAIL() << "the window did not take the size of mode " << int(mode);
+            return host_->layout().picture.w == want.width && host_->layout().picture.h == want.height;
+        }, kEventuallyLimit, std::chrono::milliseconds(10));
+        ASSERT_TRUE(taken) << "the window did not take the size of mode " << int(mode);
     }
 
     // The window's own pixels of the picture against the renderer's.
@@ -371,17 +371,17 @@ TEST_F(WindowHost, FullScreenLetterboxesThePictureAndKeepsThePointerTrue) {
     push_key(SDL_SCANCODE_LCTRL, false);
     host::Image window;
     std::string error;
-    for (int i = 0; i < 200 && host_->layout().border.x == 0; ++i) {
+    eventually([&] {
         host_->service(*m_);
-        ASSERT_TRUE(host_->read_window(*m_, window, error)) << error;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+        return !host_->read_window(*m_, window, error) || host_->layout().border.x != 0;
+    }, kEventuallyLimit, std::chrono::milliseconds(10));
+    ASSERT_TRUE(host_->read_window(*m_, window, error)) << error;
     ASSERT_EQ(window.width, 1280) << "the window fills the screen";
     ASSERT_EQ(window.height, 1024);
-    for (int i = 0; i < 100 && sdl_test::on_screen(host_->window()).width != 1280; ++i) {
+    eventually([&] {
         host_->service(*m_);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+        return sdl_test::on_screen(host_->window()).width == 1280;
+    }, kEventuallyLimit, std::chrono::milliseconds(10));
     const host::Image shown = sdl_test::on_screen(host_->window());
     EXPECT_EQ(shown.width, 1280) << "as the X server has it, with no window manager";
     EXPECT_EQ(shown.height, 1024);
@@ -408,10 +408,10 @@ TEST_F(WindowHost, FullScreenLetterboxesThePictureAndKeepsThePointerTrue) {
     tap(SDL_SCANCODE_F, KMOD_LCTRL | KMOD_LALT);
     push_key(SDL_SCANCODE_LALT, false, KMOD_LCTRL);
     push_key(SDL_SCANCODE_LCTRL, false);
-    for (int i = 0; i < 200 && sdl_test::on_screen(host_->window()).width != 736; ++i) {
+    eventually([&] {
         host_->service(*m_);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+        return sdl_test::on_screen(host_->window()).width == 736;
+    }, kEventuallyLimit, std::chrono::milliseconds(10));
     for (int i = 0; i < 10; ++i) {
         host_->service(*m_);
         ASSERT_TRUE(host_->read_window(*m_, window, error)) << error;
@@ -520,17 +520,15 @@ TEST_F(WindowHost, PointerMapsThroughTheScaledPictureInGraphicsModes) {
         for (const Size size : {Size{1500, 1100}, Size{600, 400}}) {
             SDL_SetWindowSize(host_->window(), size.w, size.h);
             host::Rect g;
-            for (int i = 0; i < 200; ++i) {  // the X server takes the size in its time
+            eventually([&] {  // the X server takes the size in its time
                 host::Image ignored;
                 std::string error;
                 host_->capture_window(*m_, ignored, error);
                 host_->service(*m_);
                 g = host_->layout().picture;
-                if (host_->layout().border.w == size.w || host_->layout().border.h == size.h ||
-                    (size.w > 1000 && g.w == 2 * host::display_size({width, height}, false).width))
-                    break;
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
+                return host_->layout().border.w == size.w || host_->layout().border.h == size.h ||
+                       (size.w > 1000 && g.w == 2 * host::display_size({width, height}, false).width);
+            }, kEventuallyLimit, std::chrono::milliseconds(10));
             for (auto [px, py] : {std::pair{0, 0}, std::pair{100, 50}, std::pair{width - 1, height - 1}}) {
                 // The middle of picture pixel (px, py) in the window.
                 push_motion(g.x + int((px + 0.5) * g.w / width), g.y + int((py + 0.5) * g.h / height));

@@ -289,10 +289,14 @@ struct BusyStretch {
     int ticks = 0;
 };
 
+// Milliseconds from PC or host time `a` to `b`, less than 0 when `b` is
+// earlier (the times are unsigned).
+double ms_from(pc::Nanos a, pc::Nanos b) { return (double(b) - double(a)) / 1e6; }
+
 BusyStretch busy_for(pc::Machine& m, double ms) {
     // From a PC that has caught up with the host, so that the stretch
     // counts no time from before it.
-    for (int i = 0; i < 1'000'000 && m.real_now() - m.now() > 250 * pc::kMicrosecond; ++i) {
+    for (int i = 0; i < 1'000'000 && m.real_now() > m.now() + 250 * pc::kMicrosecond; ++i) {
         m.activity();
         kbhit();
     }
@@ -300,17 +304,17 @@ BusyStretch busy_for(pc::Machine& m, double ms) {
     busy_ticks = 0;
     const pc::Nanos pc_start = m.now(), host_start = m.real_now();
     pc::Nanos host = host_start;
-    while (double(host - host_start) / 1e6 < ms) {
+    while (ms_from(host_start, host) < ms) {
         m.activity();  // as a drawing call does
         kbhit();
         const pc::Nanos spun = m.real_now() + 20 * pc::kMicrosecond;
         pc::Nanos now = m.real_now();
         while (now < spun) now = m.real_now();
-        b.longest_hold_ms = std::max(b.longest_hold_ms, double(now - host) / 1e6);
+        b.longest_hold_ms = std::max(b.longest_hold_ms, ms_from(host, now));
         host = now;
     }
-    b.pc_ms = double(m.now() - pc_start) / 1e6;
-    b.host_ms = double(host - host_start) / 1e6;
+    b.pc_ms = ms_from(pc_start, m.now());
+    b.host_ms = ms_from(host_start, host);
     b.ticks = busy_ticks;
     return b;
 }

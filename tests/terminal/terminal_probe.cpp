@@ -26,7 +26,13 @@ void show_mouse_state() {
     presses += (r.x.bx & 1) && !(last & 1);
     last = r.x.bx;
     printfxy(1, 8, 15, 1, "mouse %3d %3d buttons %d presses %d   ", r.x.cx, r.x.dx, r.x.bx, presses);
-    printfxy(1, 9, 15, 1, "alt %d ctrl %d   ", altdown(), ctrldown());
+    // ALT is held for a moment only: its presses are counted too, so that a
+    // reader that looks now and then does not miss one.
+    static int alt_presses = 0, alt_was = 0;
+    const int alt = altdown() ? 1 : 0;
+    alt_presses += alt && !alt_was;
+    alt_was = alt;
+    printfxy(1, 9, 15, 1, "alt %d ctrl %d alt presses %d   ", alt, ctrldown() ? 1 : 0, alt_presses);
 }
 
 void set_mode(std::uint8_t mode) {

@@ -78,8 +78,7 @@ TEST_F(ProbeInTmux, KeysReachTheProgram) {
             [&](const auto& lines) {
                 const std::string& l = lines.size() > 6 ? lines[6] : "";
                 return l.size() >= want_count.size() && l.substr(l.size() - want_count.size()) == want_count;
-            },
-            5s);
+            });
         ASSERT_TRUE(came) << c.keys << ": no key came; line 7: " << line(6);
         char want[40];
         std::snprintf(want, sizeof want, "key %3d %3d ", c.code, c.extended);
@@ -90,31 +89,32 @@ TEST_F(ProbeInTmux, KeysReachTheProgram) {
 TEST_F(ProbeInTmux, PasteLongerThanTheBiosBufferArrivesWhole) {
     start();
     tmux_->send_keys("-l " + shell_quote(std::string(100, 'p')));
-    EXPECT_TRUE(tmux_->wait_for_text("count 100", 10s)) << line(6);
+    EXPECT_TRUE(tmux_->wait_for_text("count 100")) << line(6);
 }
 
 TEST_F(ProbeInTmux, MouseReportsMoveThePointer) {
     start();
     tmux_->send_bytes("\x1b[<0;11;4M");  // left button down at column 11, row 4
-    EXPECT_TRUE(tmux_->wait_for_text("mouse  80  24 buttons 1", 5s)) << line(7);
+    EXPECT_TRUE(tmux_->wait_for_text("mouse  80  24 buttons 1")) << line(7);
     tmux_->send_bytes("\x1b[<32;21;6M\x1b[<0;21;6m");  // dragged, then up
-    EXPECT_TRUE(tmux_->wait_for_text("mouse 160  40 buttons 0 presses 1", 5s)) << line(7);
+    EXPECT_TRUE(tmux_->wait_for_text("mouse 160  40 buttons 0 presses 1")) << line(7);
 }
 
 TEST_F(ProbeInTmux, AClickWhosePressAndReleaseComeTogetherIsSeen) {
     start();
     for (int i = 1; i <= 3; ++i) {
         tmux_->send_bytes("\x1b[<0;11;4M\x1b[<0;11;4m");  // one write, as a tap sends it
-        EXPECT_TRUE(tmux_->wait_for_text("buttons 0 presses " + std::to_string(i), 5s)) << line(7);
+        EXPECT_TRUE(tmux_->wait_for_text("buttons 0 presses " + std::to_string(i))) << line(7);
     }
 }
 
 TEST_F(ProbeInTmux, AltKeyHoldsAltForAMoment) {
     start();
     tmux_->send_keys("M-x");
-    // The probe shows the shift state while it polls: ALT down, then up.
-    EXPECT_TRUE(tmux_->wait_for_text("alt 1", 5s));
-    EXPECT_TRUE(tmux_->wait_for_text("alt 0", 5s));
+    // The probe shows the shift state while it polls, and counts the times
+    // it saw ALT go down: down once, then up.
+    EXPECT_TRUE(tmux_->wait_for_text("alt presses 1")) << line(8);
+    EXPECT_TRUE(tmux_->wait_for_text("alt 0 ctrl 0 alt presses 1")) << line(8);
 }
 
 TEST_F(ProbeInTmux, GraphicsPageShowsAsColouredSymbols) {
@@ -123,8 +123,7 @@ TEST_F(ProbeInTmux, GraphicsPageShowsAsColouredSymbols) {
     // Four bands: blue and red above, green and yellow below (256 colours
     // here: tmux announces no truecolour).
     auto shows = [this](const char* sgr) {
-        return tmux_->wait_for([&](const auto&) { return tmux_->capture_with_colours().find(sgr) != std::string::npos; },
-                               5s);
+        return tmux_->wait_for([&](const auto&) { return tmux_->capture_with_colours().find(sgr) != std::string::npos; });
     };
     EXPECT_TRUE(shows("48;5;19m")) << tmux_->capture_with_colours();
     EXPECT_TRUE(shows("48;5;124m"));
@@ -132,22 +131,22 @@ TEST_F(ProbeInTmux, GraphicsPageShowsAsColouredSymbols) {
     EXPECT_TRUE(shows("48;5;227m"));
     EXPECT_FALSE(tmux_->wait_for_text("Terminal probe", 200ms));
     tmux_->send_keys("t");
-    EXPECT_TRUE(tmux_->wait_for_text("Terminal probe", 5s));
+    EXPECT_TRUE(tmux_->wait_for_text("Terminal probe"));
 }
 
 TEST_F(ProbeInTmux, ResizeRedraws) {
     // The notice of a small terminal, whole at each size.
     start(60, 20);
-    EXPECT_TRUE(tmux_->wait_for_text("Terminal 60x20 is smaller than the PC screen (80x25):", 5s));
-    EXPECT_TRUE(tmux_->wait_for_text("enlarge it to see all.", 5s));
+    EXPECT_TRUE(tmux_->wait_for_text("Terminal 60x20 is smaller than the PC screen (80x25):"));
+    EXPECT_TRUE(tmux_->wait_for_text("enlarge it to see all."));
     tmux_->resize(40, 12);
-    EXPECT_TRUE(tmux_->wait_for_text("Terminal 40x12, PC screen 80x25:", 5s));
-    EXPECT_TRUE(tmux_->wait_for_text("enlarge it to see all.", 5s));
+    EXPECT_TRUE(tmux_->wait_for_text("Terminal 40x12, PC screen 80x25:"));
+    EXPECT_TRUE(tmux_->wait_for_text("enlarge it to see all."));
     tmux_->resize(100, 30);
     // Centred in the larger terminal: the title moves right and down, the notice goes.
     EXPECT_TRUE(tmux_->wait_for([](const auto& lines) {
         return lines.size() > 2 && lines[2].find("Terminal probe") == 43;
-    }, 5s)) << tmux_->capture()[2];
+    })) << tmux_->capture()[2];
     EXPECT_FALSE(tmux_->wait_for_text("is smaller", 200ms));
 }
 
@@ -155,19 +154,19 @@ TEST_F(ProbeInTmux, ResizeRedraws) {
 // back to the shell, and `fg` gives the program its screen again.
 TEST_F(ProbeInTmux, StopGivesTheTerminalBackAndFgTakesItAgain) {
     tmux_ = std::make_unique<TmuxSession>(80, 25, "bash --norc --noprofile -i");
-    ASSERT_TRUE(tmux_->wait_for([this](const auto&) { return tmux_->display("#{pane_current_command}") == "bash"; }, 5s));
+    ASSERT_TRUE(tmux_->wait_for([this](const auto&) { return tmux_->display("#{pane_current_command}") == "bash"; }));
     tmux_->send_keys(shell_quote("sh -c 'echo $$ > " + dir_ + "/pid; exec " + TERMINAL_PROBE + "'") + " Enter");
-    ASSERT_TRUE(tmux_->wait_for_text("Terminal probe", 10s));
+    ASSERT_TRUE(tmux_->wait_for_text("Terminal probe"));
     kill(probe_pid(), SIGTSTP);
-    EXPECT_TRUE(tmux_->wait_for_text("Stopped", 5s));
+    EXPECT_TRUE(tmux_->wait_for_text("Stopped"));
     EXPECT_EQ(tmux_->display("#{alternate_on} #{mouse_any_flag} #{cursor_flag}"), "0 0 1");
     tmux_->send_keys("fg Enter");
-    EXPECT_TRUE(tmux_->wait_for_text("Terminal probe", 5s));
+    EXPECT_TRUE(tmux_->wait_for_text("Terminal probe"));
     EXPECT_EQ(tmux_->display("#{alternate_on} #{mouse_any_flag}"), "1 1");
     tmux_->send_keys("a");
-    EXPECT_TRUE(tmux_->wait_for_text("key  97", 5s));
+    EXPECT_TRUE(tmux_->wait_for_text("key  97"));
     tmux_->send_keys("Escape");
-    EXPECT_TRUE(tmux_->wait_for_text("probe done", 5s));
+    EXPECT_TRUE(tmux_->wait_for_text("probe done"));
 }
 
 struct ExitCase {
@@ -187,19 +186,19 @@ TEST_P(ExitPaths, LeaveTheTerminalUsable) {
         tmux_->send_keys(c.keys);
     else
         kill(probe_pid(), c.signal);
-    ASSERT_TRUE(tmux_->wait_for_text("EXIT=" + std::to_string(c.status), 10s)) << c.what;
+    ASSERT_TRUE(tmux_->wait_for_text("EXIT=" + std::to_string(c.status))) << c.what;
     EXPECT_EQ(tmux_->display("#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag} #{cursor_flag}"), "0 0 0 1")
         << c.what;
-    ASSERT_TRUE(tmux_->wait_for([&](const auto&) { return !read_file(dir_ + "/stty").empty(); }, 5s));
+    ASSERT_TRUE(tmux_->wait_for([&](const auto&) { return !read_file(dir_ + "/stty").empty(); }));
     std::string stty = read_file(dir_ + "/stty");
     for (std::string flag : {"icanon", "echo", "icrnl", "opost", "isig"}) {
         EXPECT_NE(stty.find(flag), std::string::npos) << c.what << ": no " << flag << "\n" << stty;
         EXPECT_EQ(stty.find("-" + flag + " "), std::string::npos) << c.what << ": " << flag << " is off\n" << stty;
     }
     if (*c.output) {
-        EXPECT_TRUE(tmux_->wait_for_text(c.output, 2s)) << c.what;
+        EXPECT_TRUE(tmux_->wait_for_text(c.output)) << c.what;
     }
-    EXPECT_TRUE(tmux_->wait_for_text("probe wrote to stderr", 2s)) << c.what;
+    EXPECT_TRUE(tmux_->wait_for_text("probe wrote to stderr")) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(

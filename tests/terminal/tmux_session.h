@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/eventually.h"
 #include "support/temp_folder.h"
 
 namespace host::terminal {
@@ -27,10 +28,12 @@ public:
     std::string capture_with_colours() const;  // capture-pane -e
     std::string display(const std::string& format) const;
 
-    // Waits until `ok` holds for the pane's lines; false after `timeout`.
+    // Waits until `ok` holds for the pane's lines; false after `timeout`
+    // (by default a limit that only turns a hang into a failure; a shorter
+    // one is for checking that something does not come).
     bool wait_for(const std::function<bool(const std::vector<std::string>&)>& ok,
-                  std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
-    bool wait_for_text(const std::string& text, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+                  std::chrono::milliseconds timeout = kEventuallyLimit) const;
+    bool wait_for_text(const std::string& text, std::chrono::milliseconds timeout = kEventuallyLimit) const;
 
 private:
     std::string tmux(const std::string& args) const;
