@@ -19,8 +19,13 @@ function(brix_classic_options out_both out_c out_cxx)
   # the PC's ending of a run passes through its frames; exit() called with
   # no argument and no stdlib.h is a call as any other.
   set(${out_c} -fcommon -fexceptions -fno-builtin-exit PARENT_SCOPE)
-  # C++ of the period: what compilers then let pass is a warning.
-  set(${out_cxx} -fpermissive -Wno-write-strings -Wno-narrowing -Wno-volatile PARENT_SCOPE)
+  # C++ of the period: what compilers then let pass is a warning (the one
+  # of `v++` on a volatile is named otherwise by clang).
+  set(volatile -Wno-volatile)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(volatile -Wno-deprecated-volatile)
+  endif()
+  set(${out_cxx} -fpermissive -Wno-write-strings -Wno-narrowing ${volatile} PARENT_SCOPE)
 endfunction()
 
 function(brix_add_dos_program name)

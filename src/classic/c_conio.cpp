@@ -3,12 +3,12 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include "classic/internal/c_names.h"
 #include "pc/machine.h"
 #include "runtime/conio.h"
 #include "runtime/dos.h"
+#include "runtime/whole_format.h"
 
 extern "C" {
 int directvideo = 1;
@@ -85,23 +85,8 @@ BRIX_C(int, cprintf, (const char* format, ...)) {
     if (!format) return 0;
     va_list args;
     va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    char small[512];
-    int n = std::vsnprintf(small, sizeof small, format, args);
+    const int n = format_whole([](const char* text, std::size_t) { console_cputs(text); }, format, args);
     va_end(args);
-    if (n < 0) {
-        va_end(again);
-        return n;
-    }
-    if (std::size_t(n) < sizeof small) {
-        console_cputs(small);
-    } else {
-        std::vector<char> big(std::size_t(n) + 1);
-        std::vsnprintf(big.data(), big.size(), format, again);
-        console_cputs(big.data());
-    }
-    va_end(again);
     return n;
 }
 

@@ -8,6 +8,7 @@
 
 #include "pc/machine.h"
 #include "runtime/dos.h"
+#include "runtime/whole_format.h"
 
 namespace {
 
@@ -249,20 +250,10 @@ int cputs(const char* s) {
 // The whole of the formatted text is written, however long, and its length
 // is the result (negative when it cannot be formatted).
 int cprintf(const char* format, ...) {
-    va_list args, again;
+    va_list args;
     va_start(args, format);
-    va_copy(again, args);
-    char small[512];
-    int n = std::vsnprintf(small, sizeof small, format, args);
+    const int n = format_whole([](const char* text, std::size_t) { cputs(text); }, format, args);
     va_end(args);
-    if (n >= 0 && std::size_t(n) < sizeof small) {
-        cputs(small);
-    } else if (n >= 0) {
-        std::vector<char> big(std::size_t(n) + 1);
-        std::vsnprintf(big.data(), big.size(), format, again);
-        cputs(big.data());
-    }
-    va_end(again);
     return n;
 }
 

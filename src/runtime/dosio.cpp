@@ -20,6 +20,7 @@
 #include "runtime/dos_devices.h"
 #include "runtime/dos_text_output.h"
 #include "runtime/dosfind.h"
+#include "runtime/whole_format.h"
 
 namespace {
 
@@ -95,19 +96,7 @@ bool inside_drive(const std::string& root, const std::string& path) {
 
 // The whole formatted text goes out, however long it is.
 int dos_vprintf(const char* format, std::va_list args) {
-    std::va_list again;
-    va_copy(again, args);
-    char small[512];
-    int n = std::vsnprintf(small, sizeof small, format, args);
-    if (n >= 0 && std::size_t(n) < sizeof small) {
-        dos_write_text(1, small, std::size_t(n));
-    } else if (n >= 0) {
-        std::vector<char> big(std::size_t(n) + 1);
-        std::vsnprintf(big.data(), big.size(), format, again);
-        dos_write_text(1, big.data(), std::size_t(n));
-    }
-    va_end(again);
-    return n;
+    return format_whole([](const char* text, std::size_t n) { dos_write_text(1, text, n); }, format, args);
 }
 
 int dos_printf(const char* format, ...) {
