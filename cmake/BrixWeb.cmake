@@ -15,23 +15,14 @@ function(brix_web_program target)
     return()
   endif()
 
-  get_target_property(dir ${target} SOURCE_DIR)
-  get_target_property(sources ${target} SOURCES)
+  # The program's own objects, compiled once, linked again for the page.
   get_target_property(libraries ${target} LINK_LIBRARIES)
-  list(TRANSFORM sources PREPEND ${dir}/ REGEX "^[^/]")
   set(page ${target}_page)
-  add_executable(${page} ${sources})
+  add_executable(${page} $<TARGET_OBJECTS:${target}>)
   target_link_libraries(${page} PRIVATE ${libraries})
-  # The same compilation (a classic program's headers and options, made
-  # sources of the program's own), after the program.
-  foreach(property COMPILE_OPTIONS INCLUDE_DIRECTORIES LINKER_LANGUAGE)
-    get_target_property(value ${target} ${property})
-    if(value)
-      set_property(TARGET ${page} PROPERTY ${property} ${value})
-    endif()
-  endforeach()
   add_dependencies(${page} ${target})
-  set_target_properties(${page} PROPERTIES OUTPUT_NAME ${target} SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${BRIX_WEB_SITE})
+  set_target_properties(${page} PROPERTIES OUTPUT_NAME ${target} SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${BRIX_WEB_SITE}
+    LINKER_LANGUAGE CXX)
   # The program blocks (getch, delay) where the page host gives the browser
   # its turn: Asyncify unwinds it there and winds it back.
   target_link_options(${page} PRIVATE ${brix_web_common} -sENVIRONMENT=web -sASYNCIFY -sASYNCIFY_STACK_SIZE=131072
