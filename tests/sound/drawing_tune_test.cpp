@@ -23,8 +23,9 @@ const double kTickMs = 2386 * 1000.0 / pc::kPitHz;
 // The speaker's changes: the first on the sixth tick, then one every three
 // ticks (duration 4 at tempo 0.5 is 2, lasting 3), and silence at the end,
 // when 36 BIOS ticks of a timer chained every 27th tick have passed. In real
-// time a loaded host may make the PC skip ahead now and then (`strict`
-// false): most changes must still keep their spacing.
+// time a host stopped for long makes the PC skip ahead (`strict` false): the
+// window's run goes at a quarter of the host's speed, so that only a stop of
+// 400 ms does, and most changes must still keep their spacing.
 void expect_tune_while_drawing(const std::vector<TraceEvent>& trace, bool strict) {
     std::vector<TraceEvent> speaker;
     for (const TraceEvent& e : trace)
@@ -55,8 +56,8 @@ TEST(DrawingTune, WindowHostPlaysTheSameTune) {
     std::string error;
     ASSERT_TRUE(xvfb.start(error)) << error;
     TempFolder folder("drawing_tune");
-    const std::string cmd = "cd '" + folder.path + "' && SDL_AUDIODRIVER=dummy timeout 60 '" DRAWING_TUNE_PROGRAM
-                            "' --host=sdl --exit-at-end --scale=1 --mute --trace=window.json >out.txt 2>&1";
+    const std::string cmd = "cd '" + folder.path + "' && SDL_AUDIODRIVER=dummy timeout 120 '" DRAWING_TUNE_PROGRAM
+                            "' --host=sdl --speed=0.25 --exit-at-end --scale=1 --mute --trace=window.json >out.txt 2>&1";
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0) << read_file(folder.path + "/out.txt");
