@@ -26,9 +26,11 @@ static_assert(sizeof(CRegs) == sizeof(REGS) && sizeof(CSRegs) == sizeof(SREGS));
 
 REGS* regs(CRegs* r) { return reinterpret_cast<REGS*>(r); }
 
-// The buffer a service takes: DS:DX for DOS, ES:DX for the others.
-void* service_buffer(int intno, const CRegs& in, const CSRegs& s) {
-    return classic::far_pointer(intno == 0x21 ? s.ds : s.es, in.dx);
+// The offset of the buffer a service takes: BP for the video BIOS's write
+// string (function 13h, ES:BP) where the caller has a BP to give, DX for
+// the others (and for a caller with no BP: int86x's registers have none).
+std::uint16_t buffer_offset(int intno, const CRegs& in, std::uint16_t bp) {
+    return intno == 0x10 && (in.ax >> 8) == 0x13 ? bp : in.dx;
 }
 
 // The program's segment registers, as segread gives them: one segment
@@ -45,21 +47,31 @@ BRIX_C(int, int86, (int intno, CRegs* in, CRegs* out)) {
 // A service reads or writes at most 3 x 64 KB of its buffer (a DAC block).
 constexpr std::size_t kMaxServiceBuffer = 3 * 0x10000;
 
-BRIX_C(int, int86x, (int intno, CRegs* in, CRegs* out, CSRegs* segs)) {
-    if (!in || !out) return 0;
+namespace {
+
+// Interrupt intno with its buffer at DS:offset (DOS) or ES:offset (the
+// others).
+int call_with_buffer(int intno, CRegs* in, CRegs* out, CSRegs* segs, std::uint16_t offset) {
     CSRegs none{kProgramSegment, kProgramSegment, kProgramSegment, kProgramSegment};
     CSRegs* s = segs ? segs : &none;
-    std::uint16_t seg = intno == 0x21 ? s->ds : s->es;
-    void* buffer = service_buffer(intno, *in, *s);
+    const std::uint16_t seg = intno == 0x21 ? s->ds : s->es;
+    void* buffer = classic::far_pointer(seg, offset);
     // A buffer near the end of the PC's memory goes to the service through
     // one of the most it can use, so that nothing past the end is touched.
-    std::size_t room = classic::far_room(seg, in->dx, kMaxServiceBuffer);
+    std::size_t room = classic::far_room(seg, offset, kMaxServiceBuffer);
     if (room == kMaxServiceBuffer) return ::int86x(intno, regs(in), regs(out), reinterpret_cast<SREGS*>(s), buffer);
     std::vector<std::uint8_t> bounce(kMaxServiceBuffer, 0);
     std::memcpy(bounce.data(), buffer, room);
     int ax = ::int86x(intno, regs(in), regs(out), reinterpret_cast<SREGS*>(s), bounce.data());
     std::memcpy(buffer, bounce.data(), room);
     return ax;
+}
+
+}  // namespace
+
+BRIX_C(int, int86x, (int intno, CRegs* in, CRegs* out, CSRegs* segs)) {
+    if (!in || !out) return 0;
+    return call_with_buffer(intno, in, out, segs, in->dx);
 }
 
 BRIX_C(int, intdos, (CRegs* in, CRegs* out)) { return classic_int86(0x21, in, out); }
@@ -69,7 +81,7 @@ BRIX_C(void, intr, (int intno, CRegPack* p)) {
     if (!p) return;
     CRegs r{p->r_ax, p->r_bx, p->r_cx, p->r_dx, p->r_si, p->r_di, 0, p->r_flags};
     CSRegs s{p->r_es, kProgramSegment, kProgramSegment, p->r_ds};
-    classic_int86x(intno, &r, &r, &s);
+    call_with_buffer(intno, &r, &r, &s, buffer_offset(intno, r, p->r_bp));
     *p = {r.ax, r.bx, r.cx, r.dx, p->r_bp, r.si, r.di, s.ds, s.es, r.flags};
 }
 
@@ -79,6 +91,7 @@ __attribute__((weak)) unsigned _stklen = 4096;
 __attribute__((weak)) unsigned _heaplen = 0;
 CRegs brix_pseudo_regs;
 CSRegs brix_pseudo_sregs;
+extern unsigned short brix_asm_bp;  // the inline assembly's BP (c_asm.cpp)
 }
 namespace {
 
@@ -94,7 +107,8 @@ const bool mouse_registers_set = (pc::MouseDriver::set_register_sink(mouse_event
 
 BRIX_C(void, geninterrupt, (int intno)) {
     brix_pseudo_regs.cflag = 0;
-    classic_int86x(intno, &brix_pseudo_regs, &brix_pseudo_regs, &brix_pseudo_sregs);
+    call_with_buffer(intno, &brix_pseudo_regs, &brix_pseudo_regs, &brix_pseudo_sregs,
+                     buffer_offset(intno, brix_pseudo_regs, brix_asm_bp));
 }
 
 BRIX_C(void, segread, (CSRegs* s)) {

@@ -14,7 +14,13 @@
 extern "C" {
 extern REGS brix_pseudo_regs;
 extern SREGS brix_pseudo_sregs;
+extern unsigned short brix_asm_bp;
 void brix_asm_string(int op, int width, int rep);
+struct ClassicRegPack {
+    std::uint16_t r_ax, r_bx, r_cx, r_dx, r_bp, r_si, r_di, r_ds, r_es, r_flags;
+};
+void intr(int intno, ClassicRegPack* p);
+void geninterrupt(int intno);
 }
 
 namespace {
@@ -90,6 +96,29 @@ TEST_F(FarPointers, PeekPokeAndTheAssemblyReachTheProgramsOwnData) {
     classic::write_far_byte(0xB800, 0, 'P');
     EXPECT_EQ(m.memory.byte(0xB8000), 'P') << "any other segment is the PC's memory";
     EXPECT_EQ(classic::read_far_word(0xB800, 0), 'P' | 0x07 << 8);
+}
+
+// The video BIOS's write string takes its string at ES:BP, DX its place:
+// through intr's BP, and through the inline assembly's.
+TEST_F(FarPointers, WriteStringFindsItsStringAtEsBp) {
+    char text[] = "Hi";
+    const classic::FarAddress a = classic::far_address(text);
+    const auto cell = [this](int row, int column) { return m.memory.text_screen() + (row * 80 + column) * 2; };
+    ClassicRegPack p{};
+    p.r_ax = 0x1300, p.r_bx = 0x001E, p.r_cx = 2, p.r_dx = 0x0C20, p.r_es = a.seg, p.r_bp = a.off;
+    intr(0x10, &p);
+    EXPECT_EQ(cell(12, 32)[0], 'H');
+    EXPECT_EQ(cell(12, 32)[1], 0x1E);
+    EXPECT_EQ(cell(12, 33)[0], 'i');
+
+    brix_pseudo_regs.x.ax = 0x1300, brix_pseudo_regs.x.bx = 0x004F, brix_pseudo_regs.x.cx = 2;
+    brix_pseudo_regs.x.dx = 0x0500;
+    brix_pseudo_sregs.es = a.seg;
+    brix_asm_bp = a.off;
+    geninterrupt(0x10);
+    EXPECT_EQ(cell(5, 0)[0], 'H');
+    EXPECT_EQ(cell(5, 0)[1], 0x4F);
+    EXPECT_EQ(cell(5, 1)[0], 'i');
 }
 
 TEST_F(FarPointers, ANewRunHandsOutTheDataSegmentsAfresh) {
