@@ -293,23 +293,32 @@ struct BusyStretch {
 // earlier (the times are unsigned).
 double ms_from(pc::Nanos a, pc::Nanos b) { return (double(b) - double(a)) / 1e6; }
 
+// One step of the busy program: a drawing call, a look at the keyboard and
+// 20 us of work; the host time after it.
+pc::Nanos busy_step(pc::Machine& m) {
+    m.activity();  // as a drawing call does
+    kbhit();
+    const pc::Nanos spun = m.real_now() + 20 * pc::kMicrosecond;
+    pc::Nanos now = m.real_now();
+    while (now < spun) now = m.real_now();
+    return now;
+}
+
 BusyStretch busy_for(pc::Machine& m, double ms) {
     // From a PC that has caught up with the host, so that the stretch
-    // counts no time from before it.
-    for (int i = 0; i < 1'000'000 && m.real_now() > m.now() + 250 * pc::kMicrosecond; ++i) {
-        m.activity();
-        kbhit();
-    }
+    // counts no time from before it, and that has been busy so for a while:
+    // how often the PC looks at the host clock is fitted to the program's pace.
+    // (A PC that never catches up is given up on after a stretch's time.)
+    const pc::Nanos from = m.real_now(), settled = from + 10 * pc::kMillisecond;
+    const pc::Nanos give_up = from + pc::Nanos(ms * double(pc::kMillisecond));
+    for (pc::Nanos t = from; t < settled || (t > m.now() + 250 * pc::kMicrosecond && t < give_up);)
+        t = busy_step(m);
     BusyStretch b;
     busy_ticks = 0;
     const pc::Nanos pc_start = m.now(), host_start = m.real_now();
     pc::Nanos host = host_start;
     while (ms_from(host_start, host) < ms) {
-        m.activity();  // as a drawing call does
-        kbhit();
-        const pc::Nanos spun = m.real_now() + 20 * pc::kMicrosecond;
-        pc::Nanos now = m.real_now();
-        while (now < spun) now = m.real_now();
+        const pc::Nanos now = busy_step(m);
         b.longest_hold_ms = std::max(b.longest_hold_ms, ms_from(host, now));
         host = now;
     }
@@ -334,7 +343,7 @@ TEST(SoundQRealTime, TicksKeepTheHostsPaceWhileTheProgramIsBusy) {
     setvect(8, counting_player_tick);
     BusyStretch b;
     for (int tries = 0; tries < 5; ++tries) {
-        b = busy_for(m, 100);
+        b = busy_for(m, 200);
         if (b.longest_hold_ms < 20) break;
     }
     setvect(8, player_tick);
