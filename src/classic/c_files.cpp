@@ -14,6 +14,7 @@
 #include <string>
 
 #include "classic/include/brix_files.h"
+#include "classic/internal/c_names.h"
 #include "classic/internal/dos_streams.h"
 #include "pc/machine.h"
 #include "runtime/dos_devices.h"
@@ -105,6 +106,7 @@ std::string drive_path(const char* name) {
 }  // namespace
 
 extern "C" int brix_open(const char* name, int flags, ...) {
+    flags &= ~(BRIX_O_TEXT | BRIX_O_BINARY);  // a file has no text mode here
     mode_t mode = 0;
     if (flags & O_CREAT) {
         va_list args;
@@ -159,4 +161,18 @@ std::string brix_stream_path(const char* name, bool creates) {
 bool brix_stream_file_exists(const char* path) {
     struct stat st{};
     return path && ::stat(path, &st) == 0;
+}
+
+BRIX_C(int, setmode, (int handle, int mode)) {
+    if (mode != BRIX_O_TEXT && mode != BRIX_O_BINARY) {
+        errno = EINVAL;
+        return -1;
+    }
+    const int was = classic::set_standard_mode(handle, mode == BRIX_O_BINARY);
+    if (was >= 0) return was ? BRIX_O_BINARY : BRIX_O_TEXT;
+    if (::fcntl(handle, F_GETFD) < 0) {
+        errno = EBADF;
+        return -1;
+    }
+    return BRIX_O_BINARY;  // a file has no text mode here
 }

@@ -179,6 +179,15 @@ std::FILE* reopen_standard(std::FILE* stream, const char* name, const char* mode
     return f;
 }
 
+int set_standard_mode(int handle, bool binary) {
+    if (handle < 0 || handle > 2 || !streams.installed || standard_handle(standard_stream(handle)) != handle)
+        return -1;
+    bool& mode = handle == 0 ? c_line.binary : streams.binary[handle];
+    const bool was = mode;
+    mode = binary;
+    return was ? 1 : 0;
+}
+
 bool close_standard(std::FILE* f, int& result) {
     const int slot = standard_slot(f);
     if (slot < 0) return false;

@@ -143,6 +143,15 @@ TEST(ClassicSafety, FilenoOfTheStandardStreamsWorksWithWriteAndRead) {
     run_cases({{"C++", SAFETY_streams_CPP}}, {{"w", 0, "fileno: 0 1 2\n", ""}});
 }
 
+// setmode, as programs that write binary to standard output call it; a
+// file opened with O_BINARY is a file as any other.
+TEST(ClassicSafety, SetmodeTurnsTheStandardStreamsTextModeOffAndOn) {
+    run_cases({{"C", SAFETY_streams_C}},
+              {{"m", 0,
+                "was text\none\r\nwas binary\nbad mode: -1\nCR LF at the end: yes\nopen with O_BINARY: opened, binary\n",
+                "", "until text \"bad mode\"\ntype \"abc\"\nkey ENTER\n"}});
+}
+
 const std::vector<Build> kFiles = {{"C", SAFETY_files_C}, {"C++", SAFETY_files_CPP}};
 
 TEST(ClassicSafety, DeviceNamesActAsDosDevicesAndMakeNoHostFiles) {

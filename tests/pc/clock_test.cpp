@@ -109,7 +109,8 @@ TEST(ClockRealTime, PcTimeTakesTheHostTimeOfItsSpeed) {
     } cases[] = {{400 * kMillisecond, 4.0, std::chrono::milliseconds(100)},
                  {100 * kMillisecond, 0.1, std::chrono::seconds(1)},
                  {kMillisecond, 1.0, std::chrono::milliseconds(1)},
-                 {0, 2.0, std::chrono::nanoseconds(0)}};
+                 {0, 2.0, std::chrono::nanoseconds(0)},
+                 {pc::kNever, 0.5, std::chrono::nanoseconds::max()}};
     for (const auto& c : cases) EXPECT_EQ(pc::HostPort::host_time(c.span, c.speed), c.host) << c.speed;
 }
 

@@ -15,6 +15,10 @@ extern "C" {
 #include <stdio.h>
 #endif
 
+/* open()'s O_TEXT and O_BINARY (io.h), taken off before the host sees the flags. */
+#define BRIX_O_TEXT 0x10000000
+#define BRIX_O_BINARY 0x20000000
+
 FILE* brix_fopen(const char* name, const char* mode);
 FILE* brix_freopen(const char* name, const char* mode, FILE* stream);
 int brix_remove(const char* name);

@@ -10,12 +10,15 @@
 
 #include "brix_classic.h"
 
-/* Files have no text mode here: a byte is a byte. */
+/* Files have no text mode here: a byte is a byte, and open() takes these
+ * and does nothing with them. The standard streams have a text mode (CR LF
+ * to and from the console), which setmode turns off and on. Their values
+ * are bits no host's open() gives a meaning. */
 #ifndef O_BINARY
-#define O_BINARY 0
+#define O_BINARY BRIX_O_BINARY
 #endif
 #ifndef O_TEXT
-#define O_TEXT 0
+#define O_TEXT BRIX_O_TEXT
 #endif
 
 BRIX_C_BEGIN
@@ -23,6 +26,11 @@ BRIX_C_BEGIN
 long filelength(int handle);
 /* 1 at the end of an open file, 0 before it, -1 on error. */
 int eof(int handle);
+/* The mode of an open handle, O_TEXT or O_BINARY: the one it had, or -1
+ * (errno EINVAL for another mode, EBADF for a handle not open). Handles 0,
+ * 1 and 2 of the run's own streams change; a file stays binary. */
+int setmode(int handle, int mode);
+#define _setmode setmode
 BRIX_C_END
 
 #endif

@@ -30,6 +30,10 @@ std::FILE* reopen_standard(std::FILE* stream, const char* path, const char* mode
 // put there is closed and the run's stream is back in its place. False for
 // any other stream.
 bool close_standard(std::FILE* f, int& result);
+// setmode() of handle 0, 1 or 2 while the run's own stream stands there:
+// `binary` turns the text mode's CR LF off, false back on. Whether it was
+// binary (0 or 1), or -1 for any other handle.
+int set_standard_mode(int handle, bool binary);
 // read() of handle 0 and write() of handles 1 and 2 (what fileno gives for
 // the standard streams), through what stands in that stream's place now.
 // -1 with errno EBADF for a handle no standard stream has.

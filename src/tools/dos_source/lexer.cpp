@@ -158,9 +158,11 @@ private:
     // text's end when it has none. False (nothing read) when what follows
     // the quote is no delimiter.
     bool raw_string() {
-        const std::size_t open = s_.find('(', at_ + 1);
-        if (open == std::string_view::npos || open - at_ - 1 > 16) return false;
-        const std::string_view delimiter = s_.substr(at_ + 1, open - at_ - 1);
+        // A delimiter has 16 characters at most: look no further for its (.
+        const std::size_t length = s_.substr(at_ + 1, 17).find('(');
+        if (length == std::string_view::npos) return false;
+        const std::size_t open = at_ + 1 + length;
+        const std::string_view delimiter = s_.substr(at_ + 1, length);
         if (delimiter.find_first_of(" ()\\\t\v\f\r\n") != std::string_view::npos) return false;
         const std::string closing = ")" + std::string(delimiter) + "\"";
         const std::size_t close = s_.find(closing, open + 1);

@@ -1,7 +1,9 @@
 #include "tools/dos_source/old_for_scope.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 namespace dos_source {
 namespace {
@@ -80,13 +82,25 @@ bool declared_at(const TokenTree& t, std::size_t k) {
     return t.is_name(before) && !kNotTypes.count(t.at(before));
 }
 
+// Where each name stands, in the order of the tokens: the uses after a
+// loop are looked up, not looked for (a scan to the block's end for each
+// loop took minutes over a long function of many loops).
+using NamePlaces = std::unordered_map<std::string_view, std::vector<std::size_t>>;
+
+NamePlaces name_places(const TokenTree& t) {
+    NamePlaces places;
+    for (std::size_t k = 0; k < t.size(); ++k)
+        if (t.is_name(k)) places[t.at(k)].push_back(k);
+    return places;
+}
+
 // Whether the program uses `name` in [from, to) as the loop's variable,
 // before anything declares a variable of that name again.
-bool used_after(const TokenTree& t, std::string_view name, std::size_t from, std::size_t to) {
-    for (std::size_t k = from; k < to; ++k) {
-        if (!t.is_name(k) || t.at(k) != name) continue;
-        if (t.is(k - 1, ".") || t.is(k - 1, "->") || t.is(k - 1, "::")) continue;
-        return !declared_at(t, k);
+bool used_after(const TokenTree& t, const NamePlaces& places, std::string_view name, std::size_t from, std::size_t to) {
+    const std::vector<std::size_t>& at = places.at(name);
+    for (auto k = std::lower_bound(at.begin(), at.end(), from); k != at.end() && *k < to; ++k) {
+        if (t.is(*k - 1, ".") || t.is(*k - 1, "->") || t.is(*k - 1, "::")) continue;
+        return !declared_at(t, *k);
     }
     return false;
 }
@@ -131,6 +145,7 @@ void hoist(const TokenTree& t, std::size_t for_at, const ForDeclaration& d, std:
 
 std::vector<Edit> old_for_scope(const TokenTree& t) {
     std::vector<Edit> edits;
+    const NamePlaces places = name_places(t);
     for (std::size_t i = 0; i + 2 < t.size(); ++i) {
         if (!t.is(i, "for") || !t.is(i + 1, "(") || !starts_statement(t, i)) continue;
         const std::size_t close = t.partner(i + 1);
@@ -147,7 +162,7 @@ std::vector<Edit> old_for_scope(const TokenTree& t) {
         const std::size_t block_end = t.partner(block);
         const std::size_t loop_end = t.statement_end(close + 1, block_end);
         for (const Declarator& decl : d.declarators) {
-            if (used_after(t, t.at(decl.name), loop_end, block_end)) {
+            if (used_after(t, places, t.at(decl.name), loop_end, block_end)) {
                 hoist(t, i, d, edits);
                 break;
             }

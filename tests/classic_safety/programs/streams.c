@@ -4,7 +4,8 @@
  *   b  freopen(NULL, "wb", stdout) and freopen(NULL, "rb", stdin)
  *   w  fileno of the standard streams, and write and read on them
  *   r  stdout put on a file twice, then closed: the screen again
- *   c  fclose(stdout), then the end of the run */
+ *   c  fclose(stdout), then the end of the run
+ *   m  setmode of stdout and stdin (C), and open() with O_BINARY */
 #include <conio.h>
 #include <stdio.h>
 #include <string.h>
@@ -73,6 +74,23 @@ int main(void)
       show_file("FIRST.TXT");
       show_file("SECOND.TXT");
       break;
+#ifndef __cplusplus
+   case 'm':
+      printf("was %s\n", setmode(fileno(stdout), O_BINARY) == O_TEXT ? "text" : "?");
+      printf("one\r\n");
+      printf("was %s\n", setmode(fileno(stdout), O_TEXT) == O_BINARY ? "binary" : "?");
+      printf("bad mode: %d\n", setmode(fileno(stdout), 3));
+      setmode(fileno(stdin), O_BINARY);
+      fgets(line, sizeof line, stdin);
+      printf("CR LF at the end: %s\n", strlen(line) >= 2 && line[strlen(line) - 2] == '\r' ? "yes" : "no");
+      {
+         int h = open("BIN.DAT", O_CREAT | O_WRONLY | O_BINARY, 0644);
+         printf("open with O_BINARY: %s, %s\n", h >= 0 ? "opened" : "refused",
+                setmode(h, O_TEXT) == O_BINARY ? "binary" : "?");
+         close(h);
+      }
+      break;
+#endif
    case 'c':
       printf("closing stdout\n");
       fclose(stdout);

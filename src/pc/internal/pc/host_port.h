@@ -26,9 +26,12 @@ public:
     Nanos real_now() const;
     // How many PC seconds pass in one host second (--speed).
     double speed() const;
-    // The host time that PC time `span` takes at `speed`.
+    // The host time that PC time `span` takes at `speed` (kNever: for ever,
+    // as long a time as there is).
     static std::chrono::nanoseconds host_time(Nanos span, double speed) {
-        return std::chrono::nanoseconds(std::llround(double(span) / speed));
+        const double ns = double(span) / speed;
+        if (ns >= double(std::chrono::nanoseconds::max().count())) return std::chrono::nanoseconds::max();
+        return std::chrono::nanoseconds(std::llround(ns));
     }
     // Real time: the PC's clock stood still for host time `d` (a paused
     // window), so that the program does not see the pause.
