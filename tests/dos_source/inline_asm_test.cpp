@@ -31,6 +31,7 @@ TEST(InlineAsm, EachFormOfTheSubsetBecomesStatementsOnThePc) {
         {"asm mov ax, 13h", "brix_pseudo_regs.x.ax = (unsigned short)((0x13));"},
         {"_asm mov al, 101b;", "brix_pseudo_regs.h.al = (unsigned char)((5));;"},
         {"asm mov al, 'A\\\n'\n", "brix_pseudo_regs.h.al = (unsigned char)(('A'));\n\n"},  // a spliced literal, its line kept
+        {"asm mov al, 'A\\\n'", "brix_pseudo_regs.h.al = (unsigned char)(('A'));\n"},  // the same on a last line without its newline
         {"asm mov ax, 11111111111111111111111111111111111111111111111111111111111111111b",  // 65 bits: C says it is too large
          "brix_pseudo_regs.x.ax = (unsigned short)((0x1ffffffffffffffff));"},
         {"__asm int 10h", "geninterrupt(0x10);"},
