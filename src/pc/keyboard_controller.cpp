@@ -33,12 +33,14 @@ int KeyboardController::makes_coming() const {
 
 bool KeyboardController::load_next(Nanos now, Keyboard& keyboard) {
     // The shift states a host set before the next byte go first.
+    bool shifts_taken = false;
     while (!queue_.empty() && queue_.front().shift_bits && queue_.front().due <= now) {
         keyboard.set_shift_bits(queue_.front().shift_bits, queue_.front().shift_down);
         queue_.pop_front();
+        shifts_taken = true;
     }
     if (queue_.empty() || queue_.front().due > now) {
-        post();  // the shift states taken may have moved the next byte up
+        if (shifts_taken) post();  // the next byte moved up
         return false;
     }
     const Byte b = queue_.front();

@@ -10,6 +10,7 @@ void TimerPorts::reset() {
 }
 
 std::uint8_t TimerPorts::in(std::uint16_t port, Nanos now, News& news) {
+    if (port == 0x43) return 0xFF;  // the control word cannot be read back
     news.changed = true;
     if (port == kPortB) {
         // Bit 4 toggles with each memory refresh (every 15 us); bit 5
@@ -18,9 +19,7 @@ std::uint8_t TimerPorts::in(std::uint16_t port, Nanos now, News& news) {
         const bool out2 = (now % pit_.period(2)) < pit_.period(2) / 2;
         return std::uint8_t((port_b_ & 0x0F) | (refresh ? 0x10 : 0) | (out2 ? 0x20 : 0));
     }
-    if (port <= 0x42) return pit_.read_data(port - 0x40, now);
-    news.changed = false;
-    return 0xFF;  // the control word cannot be read back
+    return pit_.read_data(port - 0x40, now);
 }
 
 PortDevice::Effects TimerPorts::out(std::uint16_t port, std::uint8_t value, Nanos now) {

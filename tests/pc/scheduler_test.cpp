@@ -50,22 +50,20 @@ TEST(Scheduler, AParkedInterruptWaitsWithoutWakingUntilTheWayOpens) {
     s.post(EventSource::kTimer, 500);
     s.post(EventSource::kKeyboard, 800);
     s.park(EventSource::kTimer);  // due, but the CPU keeps it out
-    EXPECT_TRUE(s.parked(EventSource::kTimer));
     EXPECT_FALSE(s.due(EventSource::kTimer, 10'000));
     EXPECT_EQ(s.next(), 800) << "a parked event is not looked at on every poll point";
     EXPECT_EQ(s.next_wake(), 800);
 
     s.unpark();
-    EXPECT_FALSE(s.parked(EventSource::kTimer));
     EXPECT_TRUE(s.due(EventSource::kTimer, 0));
     EXPECT_EQ(s.next(), Scheduler::kAtOnce);
 
     s.park(EventSource::kMouse);
     s.post(EventSource::kMouse, 900);  // its source moved it: no longer parked
-    EXPECT_FALSE(s.parked(EventSource::kMouse));
     s.post(EventSource::kTimer, 600);
     s.unpark();
     EXPECT_EQ(s.next(), 600) << "nothing was parked";
+    EXPECT_FALSE(s.due(EventSource::kMouse, 899));
 }
 
 }  // namespace

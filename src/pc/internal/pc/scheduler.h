@@ -15,12 +15,12 @@
 
 namespace pc {
 
-// In the order a run of due events serves them.
+// In the order a run of due events serves them (kRetrace last).
 enum class EventSource : std::uint8_t { kTimer, kHost, kKeyboard, kMouse, kRetrace };
 
 class Scheduler {
 public:
-    static constexpr int kSources = 5;
+    static constexpr int kSources = int(EventSource::kRetrace) + 1;
     // Due at any time: "as soon as the program reaches a poll point".
     static constexpr Nanos kAtOnce = 0;
 
@@ -59,9 +59,7 @@ public:
     }
 
     Nanos next() const { return next_; }
-    Nanos at(EventSource s) const { return slots_[index(s)].at; }
     bool due(EventSource s, Nanos now) const { return slots_[index(s)].at <= now; }
-    bool parked(EventSource s) const { return parked_ & bit(s); }
 
     // When a waiting program next wakes.
     Nanos next_wake() const {
