@@ -164,11 +164,7 @@ std::FILE* reopen_standard(std::FILE* stream, const char* name, const char* mode
     if (!name) {
         const int handle = standard_handle(stream);
         if (handle < 0) return std::freopen(nullptr, mode, stream);  // a file of the program's
-        const bool binary = std::strchr(mode, 'b') != nullptr;
-        if (handle == 0)
-            c_line.binary = binary;
-        else
-            streams.binary[handle] = binary;
+        set_standard_mode(handle, std::strchr(mode, 'b') != nullptr);
         return stream;
     }
     std::FILE* f = dos_fopen(name, mode);
