@@ -65,8 +65,8 @@ void Machine::set_host(Host* host) {
     post_host();
 }
 
+// On a memory that is all zero, as a new Memory is.
 void Machine::power_on() {
-    memory.clear();
     for (int i = 0; i < 256; ++i) vectors.set(std::uint8_t(i), iret_handler);
     vectors.set(0x08, bios_timer_handler);
     vectors.set(0x09, bios_keyboard_handler);

@@ -408,15 +408,13 @@ TEST_F(WindowHost, FullScreenLetterboxesThePictureAndKeepsThePointerTrue) {
     tap(SDL_SCANCODE_F, KMOD_LCTRL | KMOD_LALT);
     push_key(SDL_SCANCODE_LALT, false, KMOD_LCTRL);
     push_key(SDL_SCANCODE_LCTRL, false);
+    // The host's layout follows the X server's event, in the server's time.
     eventually([&] {
         host_->service(*m_);
-        return sdl_test::on_screen(host_->window()).width == 736;
+        return sdl_test::on_screen(host_->window()).width == 736 && host_->read_window(*m_, window, error) &&
+               window.width == 736 && host_->layout().picture.x == 8 && host_->layout().picture.y == 8;
     }, kEventuallyLimit, std::chrono::milliseconds(10));
-    for (int i = 0; i < 10; ++i) {
-        host_->service(*m_);
-        ASSERT_TRUE(host_->read_window(*m_, window, error)) << error;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    ASSERT_TRUE(host_->read_window(*m_, window, error)) << error;
     EXPECT_EQ(sdl_test::on_screen(host_->window()).width, 736);
     EXPECT_EQ(window.width, 736);
     EXPECT_EQ(host_->layout().picture.x, 8) << "the picture not shifted";
@@ -520,7 +518,7 @@ TEST_F(WindowHost, PointerMapsThroughTheScaledPictureInGraphicsModes) {
         for (const Size size : {Size{1500, 1100}, Size{600, 400}}) {
             SDL_SetWindowSize(host_->window(), size.w, size.h);
             host::Rect g;
-            eventually([&] {  // the X server takes the size in its time
+            ASSERT_TRUE(eventually([&] {  // the X server takes the size in its time
                 host::Image ignored;
                 std::string error;
                 host_->capture_window(*m_, ignored, error);
@@ -528,7 +526,7 @@ TEST_F(WindowHost, PointerMapsThroughTheScaledPictureInGraphicsModes) {
                 g = host_->layout().picture;
                 return host_->layout().border.w == size.w || host_->layout().border.h == size.h ||
                        (size.w > 1000 && g.w == 2 * host::display_size({width, height}, false).width);
-            }, kEventuallyLimit, std::chrono::milliseconds(10));
+            }, kEventuallyLimit, std::chrono::milliseconds(10))) << "window " << size.w;
             for (auto [px, py] : {std::pair{0, 0}, std::pair{100, 50}, std::pair{width - 1, height - 1}}) {
                 // The middle of picture pixel (px, py) in the window.
                 push_motion(g.x + int((px + 0.5) * g.w / width), g.y + int((py + 0.5) * g.h / height));

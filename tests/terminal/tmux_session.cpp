@@ -79,12 +79,7 @@ std::string TmuxSession::display(const std::string& format) const {
 
 bool TmuxSession::wait_for(const std::function<bool(const std::vector<std::string>&)>& ok,
                            std::chrono::milliseconds timeout) const {
-    auto end = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
-        if (ok(capture())) return true;
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    return eventually([&] { return ok(capture()); }, timeout, std::chrono::milliseconds(50));
 }
 
 bool TmuxSession::wait_for_text(const std::string& text, std::chrono::milliseconds timeout) const {

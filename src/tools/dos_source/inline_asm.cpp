@@ -393,7 +393,6 @@ private:
                 refuse_operand("a shift counts by a number or by CL");
             Operand sized = count;
             sized.kind = Operand::Expr;
-            sized.value = count.value;
             const int w = a.width ? a.width : a.kind == Operand::Expr ? 2 : 0;
             if (!w) refuse_operand("its size is not known: say byte ptr or word ptr");
             return alu(shift->second, true, a, sized, w);

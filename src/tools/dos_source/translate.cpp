@@ -56,10 +56,10 @@ Translation translate(std::string_view source, const std::string& shown_name, bo
     // The run time's side of inline assembly comes before the first line.
     out.text = std::string(assembly.any ? "#include <brix_asm.h>\n" : "") + "#line 1 " + quoted_for_line(shown_name) + "\n" +
                apply_edits(text, std::move(edits));
-    // A last line without its newline gets one. Decided by the source, as
-    // an edit may end with the newline of a line it spliced (a literal of
-    // inline assembly, written on one line), which is not the last's.
-    if (out.text.back() != '\n' || (!text.empty() && text.back() != '\n')) out.text += '\n';
+    // A last line without its newline gets one. Decided by the source (whose
+    // last newline no edit touches), as an edit may end with the newline of
+    // a line it spliced (a literal of inline assembly, written on one line).
+    if (!text.empty() && text.back() != '\n') out.text += '\n';
     return out;
 }
 
