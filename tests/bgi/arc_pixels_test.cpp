@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -145,28 +144,12 @@ protected:
 
 TEST_F(ArcPixels, EveryFigureLightsThePixelsItAlwaysHas) {
     const std::vector<Case> cases = all_cases();
+    const auto draw_case = [this](const Case& c) { return draw(c); };
     if (const char* out = std::getenv("BRIX_WRITE_ARC_PIXELS")) {
-        std::ofstream file(out);
-        for (const Case& c : cases) file << std::hex << draw(c) << "\n";
+        bgi_test::write_fingerprints(cases, out, draw_case);
         GTEST_SKIP() << "wrote " << cases.size() << " fingerprints to " << out;
     }
-    std::ifstream file(std::string(BRIX_TEST_SOURCE_DIR) + "/data/arc_pixels.txt");
-    std::vector<std::uint64_t> want;
-    for (std::uint64_t h; file >> std::hex >> h;) want.push_back(h);
-    ASSERT_EQ(want.size(), cases.size()) << "data/arc_pixels.txt holds a fingerprint for each case";
-    int wrong = 0;
-    for (std::size_t i = 0; i < cases.size() && wrong < 10; ++i) {
-        const std::uint64_t got = draw(cases[i]);
-        if (got != want[i]) {
-            ++wrong;
-            ADD_FAILURE() << "case " << i << ": " << cases[i].describe() << " lights other pixels";
-        }
-        const int row = bgi_test::unmarked_row(m.vga, seen_);
-        if (row >= 0) {
-            ++wrong;
-            ADD_FAILURE() << "case " << i << ": " << cases[i].describe() << " left row " << row << " unmarked";
-        }
-    }
+    bgi_test::check_fingerprints(cases, "arc_pixels.txt", draw_case, [this] { return bgi_test::unmarked_row(m.vga, seen_); });
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 // For tests that keep what a drawing lights as a fingerprint of its page:
 // a small number generator of our own (the same table of cases everywhere),
-// the fingerprint, and the first row drawn but not marked for the display.
+// the fingerprint, the first row drawn but not marked for the display, and
+// the run of a table of cases against the fingerprints kept for them.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "pc/machine.h"
 
@@ -47,6 +53,36 @@ inline int unmarked_row(const pc::Vga& vga, const pc::PageMarks::Seen& seen) {
         if (drawn && vga.marks(0).next_written(y, seen) != y) return y;
     }
     return -1;
+}
+
+// The fingerprint `draw(c)` gives for each case, one a line, to `path`
+// (to keep them when the drawing rightly changed).
+template <class Case, class Draw>
+void write_fingerprints(const std::vector<Case>& cases, const char* path, Draw draw) {
+    std::ofstream file(path);
+    for (const Case& c : cases) file << std::hex << draw(c) << "\n";
+}
+
+// Each case drawn against the fingerprint kept for it in data/`kept`, and
+// checked for a row it left unmarked (`unmarked()`, the row or -1); the
+// first ten faults are told.
+template <class Case, class Draw, class Unmarked>
+void check_fingerprints(const std::vector<Case>& cases, const std::string& kept, Draw draw, Unmarked unmarked) {
+    std::ifstream file(std::string(BRIX_TEST_SOURCE_DIR) + "/data/" + kept);
+    std::vector<std::uint64_t> want;
+    for (std::uint64_t h; file >> std::hex >> h;) want.push_back(h);
+    ASSERT_EQ(want.size(), cases.size()) << "data/" << kept << " holds a fingerprint for each case";
+    int wrong = 0;
+    for (std::size_t i = 0; i < cases.size() && wrong < 10; ++i) {
+        if (draw(cases[i]) != want[i]) {
+            ++wrong;
+            ADD_FAILURE() << "case " << i << ": " << cases[i].describe() << " lights other pixels";
+        }
+        if (const int row = unmarked(); row >= 0) {
+            ++wrong;
+            ADD_FAILURE() << "case " << i << ": " << cases[i].describe() << " left row " << row << " unmarked";
+        }
+    }
 }
 
 }  // namespace bgi_test
